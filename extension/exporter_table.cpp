@@ -1,0 +1,87 @@
+// The image type table over the recogniser's format table.
+#include "extension/exporter_table.h"
+
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "platform/image_formats.h"
+#include "platform/mac_roman.h"
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+namespace {
+ExporterTable g_table;
+
+// Copies at most 256 bytes of `text`, like an atom copy into a 256-byte field.
+void CopyField(const char* text, char* field, QString* string) {
+  size_t n = text ? strnlen(text, 256) : 0;
+  memcpy(field, text ? text : "", n);
+  field[n] = '\0';
+  *string = FromMacRoman(field, n);
+}
+}  // namespace
+
+const ExporterTable& Exporters() { return g_table; }
+
+std::vector<ExportFormat> RecogniserExportFormats() {
+  std::vector<ExportFormat> formats;
+  const ImageFormat* table = ImageFormats();
+  for (size_t i = 0; i < ImageFormatCount(); ++i) {
+    ExportFormat f;
+    memcpy(f.typeCode, table[i].typeCode, 4);
+    f.description = table[i].description;
+    f.extension = table[i].extension;
+    f.mimeType = table[i].mimeTypes[0];
+    formats.push_back(f);
+  }
+  return formats;
+}
+
+void LoadExporterTable() { LoadExporterTable(RecogniserExportFormats()); }
+
+void LoadExporterTable(const std::vector<ExportFormat>& formats) {
+  // The count is a signed 16-bit value; formats beyond it are not loaded.
+  size_t count = std::min<size_t>(formats.size(), std::numeric_limits<int16_t>::max());
+  g_table.exporterCount = static_cast<int16_t>(count);
+  g_table.exporters.clear();
+  if (count == 0) return;
+  g_table.exporters.resize(count);
+  printf("Namorex: Loading %d Quicktime exporters", int(count));
+  for (size_t i = 0; i < count; ++i) {
+    putchar('.');
+    const ExportFormat& f = formats[i];
+    ExporterRecord& r = g_table.exporters[i];
+    r.typeCode = uint32_t(uint8_t(f.typeCode[0])) << 24 | uint32_t(uint8_t(f.typeCode[1])) << 16 |
+                 uint32_t(uint8_t(f.typeCode[2])) << 8 | uint32_t(uint8_t(f.typeCode[3]));
+    memcpy(r.typeText, f.typeCode, 4);
+    r.typeText[4] = '\0';
+    r.typeTextString = FromMacRoman(r.typeText, strnlen(r.typeText, 4));
+    CopyField(f.description, r.description, &r.descriptionString);
+    CopyField(f.extension, r.extension, &r.extensionString);
+    CopyField(f.mimeType, r.mimeType, &r.mimeTypeString);
+  }
+  puts("\nNamorex: Quicktime exporters successfully loaded.");
+  fflush(stdout);
+}
+
+std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
+  for (const ExporterRecord& r : g_table.exporters) {
+    // The record's texts are Mac OS Roman bytes already; comparing them is
+    // what converting the text objects back would give.
+    if (!(mimeType == r.mimeType)) continue;
+    FixedString candidate(".");
+    candidate.Append(r.extension);
+    if (IgnoreList().Contains(candidate.c_str())) continue;
+    return candidate;
+  }
+  return std::nullopt;
+}
+
+void ResetExporterTableForTesting() {
+  g_table.exporterCount = 0;
+  g_table.exporters.clear();
+}
+
+}  // namespace namorex

@@ -1,0 +1,57 @@
+// The image type table: one ExporterRecord per image format, loaded once.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "support/fixed_string.h"
+
+namespace namorex {
+
+struct ExporterRecord {
+  uint32_t typeCode = 0;  // host order
+  char typeText[5] = {};
+  QString typeTextString;
+  // One byte beyond the 256 of the field, so a full field keeps its NUL.
+  char description[257] = {};
+  QString descriptionString;
+  char extension[257] = {};  // without a leading dot
+  QString extensionString;
+  char mimeType[257] = {};
+  QString mimeTypeString;
+};
+
+// What one export format brings: the source of the table's records.
+struct ExportFormat {
+  char typeCode[4];
+  const char* description;
+  const char* extension;
+  const char* mimeType;
+};
+
+struct ExporterTable {
+  int16_t exporterCount = 0;
+  std::vector<ExporterRecord> exporters;  // records numbered from 1 are [0]..
+};
+
+const ExporterTable& Exporters();
+
+// The recogniser's formats in table order, each with its first MIME type.
+std::vector<ExportFormat> RecogniserExportFormats();
+
+// Fills the table and prints "Namorex: Loading %d Quicktime exporters", one
+// "." per record, then the success line, on standard output. With no formats
+// the table stays empty and nothing is printed. Called once at start-up.
+void LoadExporterTable();
+void LoadExporterTable(const std::vector<ExportFormat>& formats);
+
+// ".ext" of the first record whose MIME type equals `mimeType` byte for byte
+// and whose candidate IgnoreList does not hold; nothing when none.
+std::optional<FixedString> FindExporterExtension(const FixedString& mimeType);
+
+// Empties the table, for tests that load another one.
+void ResetExporterTableForTesting();
+
+}  // namespace namorex

@@ -1,0 +1,60 @@
+// File references over POSIX paths.
+#include "platform/file_ref.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace namorex {
+
+namespace {
+std::string WithoutTrailingSlashes(const std::string& path) {
+  size_t end = path.size();
+  while (end > 1 && path[end - 1] == '/') --end;
+  return path.substr(0, end);
+}
+}  // namespace
+
+std::string LastComponent(const std::string& path) {
+  std::string p = WithoutTrailingSlashes(path);
+  if (p == "/") return p;
+  size_t slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+std::string ParentPath(const std::string& path) {
+  std::string p = WithoutTrailingSlashes(path);
+  size_t slash = p.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return p.substr(0, slash);
+}
+
+std::string AbsolutePath(const std::string& path) {
+  std::string p = WithoutTrailingSlashes(path);
+  if (!p.empty() && p[0] == '/') return p;
+  char cwd[PATH_MAX];
+  if (!getcwd(cwd, sizeof cwd)) return p;
+  std::string base(cwd);
+  if (p == "." || p.empty()) return base;
+  while (p.compare(0, 2, "./") == 0) p.erase(0, 2);
+  return base == "/" ? "/" + p : base + "/" + p;
+}
+
+std::optional<std::string> CatalogName(const FileRef& ref) {
+  struct stat st;
+  if (ref.empty() || lstat(ref.c_str(), &st) != 0) return std::nullopt;
+  return LastComponent(ref);
+}
+
+bool IsDirectory(const FileRef& ref) {
+  struct stat st;
+  return stat(ref.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+QString DisplayName(const std::string& bytes) {
+  return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace namorex

@@ -1,0 +1,187 @@
+// The recogniser's entry points and the formats settled by a fixed signature.
+#include "platform/image_recogniser.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/recognise_internal.h"
+
+namespace namorex {
+
+using recognise::Found;
+using recognise::Sniff;
+
+size_t MemorySource::ReadAt(uint64_t offset, uint8_t* buffer, size_t length) {
+  if (offset >= size_) return 0;
+  size_t n = std::min<uint64_t>(length, size_ - offset);
+  memcpy(buffer, data_ + offset, n);
+  return n;
+}
+
+namespace {
+
+class FileSource : public ByteSource {
+ public:
+  FileSource(int fd, uint64_t size) : fd_(fd), size_(size) {}
+  uint64_t Size() const override { return size_; }
+  size_t ReadAt(uint64_t offset, uint8_t* buffer, size_t length) override {
+    size_t done = 0;
+    while (done < length) {
+      ssize_t n = pread(fd_, buffer + done, length - done, static_cast<off_t>(offset + done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<size_t>(n);
+    }
+    return done;
+  }
+
+ private:
+  int fd_;
+  uint64_t size_;
+};
+
+Recognition RecognisePng(const Sniff& s) {
+  // Walk the chunks: an acTL before the first IDAT makes it animated. Bounded
+  // by the file's size and a chunk count, so a damaged file ends the walk.
+  uint64_t offset = 8;
+  for (int chunks = 0; chunks < 4096; ++chunks) {
+    uint8_t header[8];
+    if (!s.Read(offset, header, 8)) break;
+    uint32_t length = uint32_t(header[0]) << 24 | header[1] << 16 | header[2] << 8 | header[3];
+    if (memcmp(header + 4, "acTL", 4) == 0) return Found("APNG", "PNG acTL chunk before IDAT");
+    if (memcmp(header + 4, "IDAT", 4) == 0) break;
+    offset += 12ull + length;
+  }
+  return Found("PNG", "PNG signature");
+}
+
+bool IsBmpHeaderSize(uint32_t n) {
+  switch (n) {
+    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Recognition RecogniseFixed(const Sniff& s) {
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  static const uint8_t kMng[] = {0x8A, 'M', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  static const uint8_t kJng[] = {0x8B, 'J', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  static const uint8_t kJxlBox[] = {0, 0, 0, 0x0C, 'J', 'X', 'L', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+  static const uint8_t kJp2Box[] = {0, 0, 0, 0x0C, 'j', 'P', ' ', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+  static const uint8_t kKtx1[] = {0xAB, 'K', 'T', 'X', ' ', '1', '1', 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
+  static const uint8_t kKtx2[] = {0xAB, 'K', 'T', 'X', ' ', '2', '0', 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
+  static const uint8_t kExr[] = {0x76, 0x2F, 0x31, 0x01};
+  static const uint8_t kBpg[] = {'B', 'P', 'G', 0xFB};
+  static const uint8_t kRas[] = {0x59, 0xA6, 0x6A, 0x95};
+  static const uint8_t kJ2c[] = {0xFF, 0x4F, 0xFF, 0x51};
+  static const uint8_t kWmfPlaceable[] = {0xD7, 0xCD, 0xC6, 0x9A};
+
+  if (s.U8(0) == 0xFF && s.U8(1) == 0xD8 && s.U8(2) == 0xFF) {
+    if (s.U8(3) == 0xF7) return Found("JLS", "JPEG-LS SOF55 marker");
+    return Found("JPEG", "JPEG SOI marker");
+  }
+  if (s.Has(0, kPng, 8)) return RecognisePng(s);
+  if (s.Has(0, "GIF87a") || s.Has(0, "GIF89a")) return Found("GIF", "GIF signature");
+  if (s.Has(0, "RIFF") && s.Has(8, "WEBP")) return Found("WebP", "RIFF form WEBP");
+  if (s.Has(0, "RIFF") && s.Has(8, "ACON")) return Found("ANI", "RIFF form ACON");
+  if (s.Has(0, "BM") && IsBmpHeaderSize(s.U32LE(14))) return Found("BMP", "BMP header");
+  if (s.Has(0, "8BPS") && (s.U16BE(4) == 1 || s.U16BE(4) == 2))
+    return Found("PSD", "Photoshop 8BPS signature");
+  if (s.Has(0, kJxlBox, sizeof kJxlBox)) return Found("JXL", "JPEG XL container signature");
+  if (s.U8(0) == 0xFF && s.U8(1) == 0x0A) return Found("JXL", "JPEG XL codestream signature");
+  if (s.Has(0, kJp2Box, sizeof kJp2Box)) {
+    if (s.Has(20, "jpx ")) return Found("JPX", "JPEG 2000 signature, brand jpx");
+    if (s.Has(20, "jpm ")) return Found("JPM", "JPEG 2000 signature, brand jpm");
+    if (s.Has(20, "mjp2") || s.Has(20, "mj2s")) return {};  // Motion JPEG 2000: a movie
+    return Found("JP2", "JPEG 2000 signature");
+  }
+  if (s.Has(0, kJ2c, 4)) return Found("J2C", "JPEG 2000 codestream SOC and SIZ markers");
+  if (s.Has(0, kMng, 8)) return Found("MNG", "MNG signature");
+  if (s.Has(0, kJng, 8)) return Found("JNG", "JNG signature");
+  if (s.Has(0, "icns") && s.U32BE(4) >= 8 && s.U32BE(4) <= s.size)
+    return Found("ICNS", "icns signature and length");
+  if (s.Has(0, "gimp xcf ")) return Found("XCF", "GIMP xcf signature");
+  if (s.Has(0, kExr, 4)) return Found("EXR", "OpenEXR magic");
+  if (s.Has(0, "#?RADIANCE\n") || s.Has(0, "#?RGBE\n")) return Found("HDR", "Radiance header");
+  if (s.Has(0, "DDS ") && s.U32LE(4) == 124) return Found("DDS", "DDS magic and header size");
+  if (s.Has(0, kKtx1, sizeof kKtx1)) return Found("KTX", "KTX 11 identifier");
+  if (s.Has(0, kKtx2, sizeof kKtx2)) return Found("KTX2", "KTX 20 identifier");
+  if (s.Has(0, "qoif") && s.headLength >= 14 && (s.U8(12) == 3 || s.U8(12) == 4) && s.U8(13) <= 1)
+    return Found("QOI", "qoif magic");
+  if (s.U16BE(0) == 474 && s.U8(2) <= 1 && (s.U8(3) == 1 || s.U8(3) == 2) && s.U16BE(4) >= 1 &&
+      s.U16BE(4) <= 3)
+    return Found("SGI", "SGI magic and header fields");
+  if (s.Has(0, kRas, 4)) return Found("RAS", "Sun raster magic");
+  if (s.Has(0, "SIMPLE  =") && s.U8(29) == 'T') return Found("FITS", "FITS SIMPLE card");
+  if (s.Has(128, "DICM")) return Found("DICOM", "DICOM preamble and DICM");
+  if (s.Has(0, "AT&TFORM") &&
+      (s.Has(12, "DJVU") || s.Has(12, "DJVM") || s.Has(12, "DJVI") || s.Has(12, "THUM")))
+    return Found("DjVu", "DjVu IFF form");
+  if (s.Has(0, kWmfPlaceable, 4)) return Found("WMF", "placeable metafile key");
+  if ((s.U16LE(0) == 1 || s.U16LE(0) == 2) && s.U16LE(2) == 9 &&
+      (s.U16LE(4) == 0x0100 || s.U16LE(4) == 0x0300))
+    return Found("WMF", "metafile header");
+  if (s.U32LE(0) == 1 && s.Has(40, " EMF")) return Found("EMF", "EMF header record");
+  if (s.Has(0, "FLIF") && strchr("134ACDQSTacd", s.U8(4)) && s.U8(4) &&
+      s.U8(5) >= '0' && s.U8(5) <= '2')
+    return Found("FLIF", "FLIF signature");
+  if (s.Has(0, kBpg, 4)) return Found("BPG", "BPG signature");
+  if (s.Has(0, "PK\x03\x04") && s.U16LE(8) == 0 && s.U16LE(26) == 8 && s.Has(30, "mimetype")) {
+    if (s.Has(38, "image/openraster")) return Found("ORA", "zip first member mimetype image/openraster");
+    if (s.Has(38, "application/x-krita")) return Found("KRA", "zip first member mimetype application/x-krita");
+  }
+  if (s.Has(0, "farbfeld")) return Found("farbfeld", "farbfeld magic");
+  if (s.Has(0, "FUJIFILMCCD-RAW ")) return Found("RAF", "FUJIFILMCCD-RAW header");
+  if (s.Has(0, "FOVb")) return Found("X3F", "FOVb signature");
+  if (s.Has(0, "\0MRM", 4)) return Found("MRW", "MRM block");
+  if ((s.Has(0, "II\x1A\0\0\0", 6) || s.Has(0, "MM\0\0\0\x1A", 6)) &&
+      (s.Has(6, "HEAPCCDR") || s.Has(6, "HEAPJPGM")))
+    return Found("CRW", "CRW HEAPCCDR header");
+  return {};
+}
+
+}  // namespace
+
+Recognition Recognise(ByteSource& source) {
+  uint8_t head[kHeadSize];
+  size_t n = source.ReadAt(0, head, sizeof head);
+  Sniff s{head, n, source.Size(), &source};
+  if (n == 0) return {};
+  // Fixed signatures first, then the parsed families, then the weak
+  // signatures whose guards need everything else ruled out.
+  if (Recognition r = RecogniseFixed(s)) return r;
+  if (Recognition r = recognise::RecogniseTiffFamily(s)) return r;
+  if (Recognition r = recognise::RecogniseIsoMedia(s)) return r;
+  if (Recognition r = recognise::RecogniseGzip(s)) return r;
+  if (Recognition r = recognise::RecogniseText(s)) return r;
+  return recognise::RecogniseWeak(s);
+}
+
+Recognition RecogniseFile(const char* path, std::string* error) {
+  // O_NONBLOCK: opening a FIFO must not wait for a writer. Only a regular
+  // file is ever read.
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    if (error) *error = strerror(errno);
+    return {};
+  }
+  struct stat st;
+  Recognition result;
+  if (fstat(fd, &st) != 0) {
+    if (error) *error = strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    if (error) *error = "not a regular file";
+  } else {
+    FileSource source(fd, static_cast<uint64_t>(st.st_size));
+    result = Recognise(source);
+  }
+  close(fd);
+  return result;
+}
+
+}  // namespace namorex

@@ -1,0 +1,49 @@
+// The image recogniser: names a file's image format from its content alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/image_formats.h"
+
+namespace namorex {
+
+// Where the recogniser reads from: a regular file, or bytes in memory.
+class ByteSource {
+ public:
+  virtual ~ByteSource() = default;
+  virtual uint64_t Size() const = 0;
+  // Reads up to `length` bytes at `offset`; returns how many were read.
+  virtual size_t ReadAt(uint64_t offset, uint8_t* buffer, size_t length) = 0;
+};
+
+class MemorySource : public ByteSource {
+ public:
+  MemorySource(const void* data, size_t size)
+      : data_(static_cast<const uint8_t*>(data)), size_(size) {}
+  uint64_t Size() const override { return size_; }
+  size_t ReadAt(uint64_t offset, uint8_t* buffer, size_t length) override;
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+};
+
+struct Recognition {
+  const ImageFormat* format = nullptr;  // null: not an image the recogniser knows
+  std::string evidence;                 // what decided it ("JPEG SOI marker")
+  explicit operator bool() const { return format != nullptr; }
+};
+
+// The first read takes this many bytes; most formats are settled by it.
+constexpr size_t kHeadSize = 4096;
+
+Recognition Recognise(ByteSource& source);
+
+// Opens `path` without blocking and reads only what the decision needs. A
+// FIFO, a device, a socket, a folder or a file that cannot be opened is not an
+// image; `error` (if given) then says why.
+Recognition RecogniseFile(const char* path, std::string* error = nullptr);
+
+}  // namespace namorex

@@ -1,0 +1,147 @@
+// PreferencesDomain: atomic JSON writes that never lose a file they cannot parse.
+#include "platform/preferences_domain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace namorex {
+
+namespace {
+// Two keys fit in a few hundred bytes; anything this large is not ours.
+constexpr qint64 kMaxFileSize = 1 << 20;
+}  // namespace
+
+PreferencesDomain::PreferencesDomain(std::string path) : path_(std::move(path)) {
+  Read(&values_);
+}
+
+std::string PreferencesDomain::DefaultPath() {
+  std::string base;
+  const char* xdg = getenv("XDG_CONFIG_HOME");
+  if (xdg && xdg[0] == '/') {
+    base = xdg;
+  } else {
+    const char* home = getenv("HOME");
+    base = std::string(home && home[0] ? home : ".") + "/.config";
+  }
+  return base + "/namorex/namorex.json";
+}
+
+PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out) const {
+  *out = QJsonObject();
+  // O_NONBLOCK: a FIFO put in the file's place must not hang start-up.
+  int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? FileState::kMissing : FileState::kCorrupt;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return FileState::kCorrupt;
+  }
+  if (st.st_size == 0) {
+    close(fd);
+    return FileState::kMissing;  // nothing in it to lose
+  }
+  if (st.st_size > kMaxFileSize) {
+    close(fd);
+    return FileState::kCorrupt;
+  }
+  QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < data.size()) {
+    ssize_t n = read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += n;
+  }
+  close(fd);
+  data.truncate(got);
+  QJsonParseError error;
+  QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+  if (error.error != QJsonParseError::NoError || !doc.isObject()) return FileState::kCorrupt;
+  *out = doc.object();
+  return FileState::kGood;
+}
+
+bool PreferencesDomain::SetCorruptFileAside() {
+  struct stat st;
+  if (lstat(path_.c_str(), &st) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
+    lastError_ = QString::fromLocal8Bit(path_.c_str()) + QStringLiteral(" is not a file");
+    return false;
+  }
+  // Never replace an earlier corrupt copy: the first free of .corrupt, .corrupt.2...
+  for (int i = 1; i < 100; ++i) {
+    std::string aside = path_ + ".corrupt" + (i == 1 ? "" : "." + std::to_string(i));
+    if (link(path_.c_str(), aside.c_str()) == 0) return true;
+    if (errno != EEXIST) break;
+  }
+  lastError_ = QStringLiteral("cannot keep the unreadable preferences file aside: ") +
+               QString::fromLocal8Bit(strerror(errno));
+  return false;
+}
+
+bool PreferencesDomain::Synchronize() {
+  bool ok = true;
+  if (!pending_.empty()) {
+    QJsonObject current;
+    FileState state = Read(&current);
+    if (state == FileState::kCorrupt) ok = SetCorruptFileAside();
+    if (ok) {
+      for (const auto& [key, value] : pending_) {
+        if (value) {
+          current.insert(key, *value);
+        } else {
+          current.remove(key);
+        }
+      }
+      QDir().mkpath(QFileInfo(QString::fromLocal8Bit(path_.c_str())).absolutePath());
+      // QSaveFile writes a temporary file and renames it over the old one.
+      QSaveFile file(QString::fromLocal8Bit(path_.c_str()));
+      if (file.open(QIODevice::WriteOnly)) {
+        file.write(QJsonDocument(current).toJson(QJsonDocument::Indented));
+        ok = file.commit();
+      } else {
+        ok = false;
+      }
+      if (ok) {
+        pending_.clear();
+        lastError_.clear();
+      } else {
+        lastError_ = QStringLiteral("cannot write ") + QString::fromLocal8Bit(path_.c_str()) +
+                     QStringLiteral(": ") + file.errorString();
+      }
+    }
+  }
+  Read(&values_);
+  return ok;
+}
+
+std::optional<QJsonValue> PreferencesDomain::CopyValue(const QString& key) const {
+  auto it = pending_.find(key);
+  if (it != pending_.end()) return it->second;
+  auto v = values_.constFind(key);
+  if (v == values_.constEnd()) return std::nullopt;
+  return *v;
+}
+
+void PreferencesDomain::SetValue(const QString& key, std::optional<QJsonValue> value) {
+  pending_[key] = std::move(value);
+}
+
+PreferencesDomain& ApplicationPreferences() {
+  static PreferencesDomain domain(PreferencesDomain::DefaultPath());
+  return domain;
+}
+
+}  // namespace namorex

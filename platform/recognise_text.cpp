@@ -1,0 +1,167 @@
+// Text-based images: SVG (also in UTF-16), XPM, XBM and the Netpbm family,
+// and SVG compressed with gzip.
+#include <zlib.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "platform/recognise_internal.h"
+
+namespace namorex::recognise {
+
+namespace {
+
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// The head as 8-bit text: UTF-16 with a byte-order mark is narrowed (characters
+// above 0xFF become '?'); a UTF-8 byte-order mark is dropped.
+std::string HeadText(const uint8_t* p, size_t n) {
+  if (n >= 2 && ((p[0] == 0xFF && p[1] == 0xFE) || (p[0] == 0xFE && p[1] == 0xFF))) {
+    bool le = p[0] == 0xFF;
+    std::string out;
+    for (size_t i = 2; i + 1 < n; i += 2) {
+      unsigned c = le ? p[i] | p[i + 1] << 8 : p[i] << 8 | p[i + 1];
+      out.push_back(c < 0x100 ? static_cast<char>(c) : '?');
+    }
+    return out;
+  }
+  if (n >= 3 && p[0] == 0xEF && p[1] == 0xBB && p[2] == 0xBF) return std::string(reinterpret_cast<const char*>(p) + 3, n - 3);
+  return std::string(reinterpret_cast<const char*>(p), n);
+}
+
+// Skips the XML prolog: white space, the declaration, processing
+// instructions, comments and a DOCTYPE (with an internal subset). Returns the
+// position of the root element's '<', or npos.
+size_t RootElement(std::string_view t) {
+  size_t i = 0;
+  while (i < t.size()) {
+    while (i < t.size() && IsSpace(t[i])) ++i;
+    if (i >= t.size() || t[i] != '<') return std::string_view::npos;
+    std::string_view rest = t.substr(i);
+    size_t end;
+    if (rest.substr(0, 2) == "<?") {
+      end = rest.find("?>");
+      if (end == std::string_view::npos) return end;
+      i += end + 2;
+    } else if (rest.substr(0, 4) == "<!--") {
+      end = rest.find("-->", 4);
+      if (end == std::string_view::npos) return end;
+      i += end + 3;
+    } else if (rest.substr(0, 9) == "<!DOCTYPE") {
+      size_t bracket = rest.find('[');
+      size_t close = rest.find('>');
+      if (close == std::string_view::npos) return close;
+      if (bracket != std::string_view::npos && bracket < close) {
+        end = rest.find("]", bracket);
+        if (end == std::string_view::npos) return end;
+        close = rest.find('>', end);
+        if (close == std::string_view::npos) return close;
+      }
+      i += close + 1;
+    } else {
+      return i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+bool IsSvgText(std::string_view t) {
+  size_t root = RootElement(t);
+  if (root == std::string_view::npos) return false;
+  std::string_view tag = t.substr(root + 1);
+  size_t nameEnd = 0;
+  while (nameEnd < tag.size() && !IsSpace(tag[nameEnd]) && tag[nameEnd] != '>' &&
+         tag[nameEnd] != '/')
+    ++nameEnd;
+  std::string_view name = tag.substr(0, nameEnd);
+  size_t colon = name.find(':');
+  if (colon != std::string_view::npos) name = name.substr(colon + 1);
+  return name == "svg";
+}
+
+// Netpbm: 'P' digit, white space, then width and height as decimal numbers
+// (comments from '#' to the line's end may come between them).
+bool NetpbmSize(std::string_view t, size_t from) {
+  size_t i = from;
+  int numbers = 0;
+  while (i < t.size() && numbers < 2) {
+    if (IsSpace(t[i])) {
+      ++i;
+    } else if (t[i] == '#') {
+      while (i < t.size() && t[i] != '\n' && t[i] != '\r') ++i;
+    } else if (isdigit(static_cast<unsigned char>(t[i]))) {
+      size_t start = i;
+      while (i < t.size() && isdigit(static_cast<unsigned char>(t[i]))) ++i;
+      if (i - start > 9) return false;
+      if (i < t.size() && !IsSpace(t[i]) && t[i] != '#') return false;
+      ++numbers;
+    } else {
+      return false;
+    }
+  }
+  return numbers == 2;
+}
+
+Recognition RecogniseNetpbm(std::string_view t) {
+  if (t.size() < 3 || t[0] != 'P') return {};
+  char kind = t[1];
+  if (kind == '7') {
+    if (t.substr(2, 4) == " 332") return {};  // an XV thumbnail, not PAM
+    if (IsSpace(t[2]) && t.find("WIDTH") != std::string_view::npos &&
+        t.find("HEIGHT") != std::string_view::npos && t.find("ENDHDR") != std::string_view::npos)
+      return Found("PAM", "P7 header with WIDTH, HEIGHT and ENDHDR");
+    return {};
+  }
+  if (kind == 'F' || kind == 'f' || kind == 'H' || kind == 'h') {
+    if (!IsSpace(t[2]) || !NetpbmSize(t, 3)) return {};
+    bool half = kind == 'H' || kind == 'h';
+    return Found(half ? "PHM" : "PFM", std::string(half ? "PHM" : "PFM") + " header");
+  }
+  static const char* const kNames[] = {"PBM", "PGM", "PPM", "PBM", "PGM", "PPM"};
+  if (kind < '1' || kind > '6' || !IsSpace(t[2]) || !NetpbmSize(t, 3)) return {};
+  return Found(kNames[kind - '1'], std::string("Netpbm P") + kind + " header");
+}
+
+Recognition RecogniseXbm(std::string_view t) {
+  size_t define = t.find("#define ");
+  if (define == std::string_view::npos || define > 2048) return {};
+  size_t width = t.find("_width ", define);
+  if (width == std::string_view::npos) return {};
+  size_t eol = t.find('\n', define);
+  if (eol != std::string_view::npos && width > eol) return {};
+  if (t.find("_height", width) == std::string_view::npos) return {};
+  return Found("XBM", "C #define of _width and _height");
+}
+
+}  // namespace
+
+Recognition RecogniseText(const Sniff& s) {
+  std::string text = HeadText(s.head, s.headLength);
+  std::string_view t = text;
+  if (t.substr(0, 9) == "/* XPM */" || t.substr(0, 7) == "! XPM2\n")
+    return Found("XPM", "XPM header comment");
+  if (Recognition r = RecogniseNetpbm(t)) return r;
+  if (IsSvgText(t)) return Found("SVG", "XML root element svg");
+  return RecogniseXbm(t);
+}
+
+Recognition RecogniseGzip(const Sniff& s) {
+  if (!(s.U8(0) == 0x1F && s.U8(1) == 0x8B && s.U8(2) == 0x08)) return {};
+  // Inflate the first few KiB of the head: enough to pass the prolog.
+  uint8_t out[8192];
+  z_stream z{};
+  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return {};
+  z.next_in = const_cast<uint8_t*>(s.head);
+  z.avail_in = static_cast<uInt>(s.headLength);
+  z.next_out = out;
+  z.avail_out = sizeof out;
+  inflate(&z, Z_SYNC_FLUSH);
+  size_t produced = sizeof out - z.avail_out;
+  inflateEnd(&z);
+  std::string text = HeadText(out, produced);
+  if (IsSvgText(text)) return Found("SVGZ", "gzip stream that inflates to SVG");
+  return {};
+}
+
+}  // namespace namorex::recognise

@@ -1,0 +1,176 @@
+// Formats without a real signature, each accepted only when its header fields
+// hold together: ICO and CUR (a directory whose first image is a DIB or PNG),
+// PICT, MacPaint, PCX, WBMP and, last of all, TGA.
+#include "platform/recognise_internal.h"
+
+namespace namorex::recognise {
+
+namespace {
+
+const uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+Recognition RecogniseIconDirectory(const Sniff& s) {
+  uint16_t type = s.U16LE(2);
+  uint16_t count = s.U16LE(4);
+  if (s.U16LE(0) != 0 || (type != 1 && type != 2) || count == 0 || count > 512) return {};
+  uint64_t directoryEnd = 6 + 16ull * count;
+  if (directoryEnd > s.size) return {};
+  uint8_t entry[16];
+  for (uint16_t i = 0; i < count; ++i) {
+    if (!s.Read(6 + 16ull * i, entry, 16)) return {};
+    uint32_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | uint32_t(entry[11]) << 24;
+    uint32_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | uint32_t(entry[15]) << 24;
+    if (entry[3] != 0 && entry[3] != 0xFF) return {};  // reserved byte
+    if (size == 0 || offset < directoryEnd || offset >= s.size) return {};
+    if (i == 0) {
+      uint8_t payload[8];
+      if (!s.Read(offset, payload, 8)) return {};
+      bool dib = payload[0] == 40 && payload[1] == 0 && payload[2] == 0 && payload[3] == 0;
+      bool png = memcmp(payload, kPngSignature, 8) == 0;
+      if (!dib && !png) return {};
+    }
+  }
+  return type == 1 ? Found("ICO", "icon directory with DIB or PNG image")
+                   : Found("CUR", "cursor directory with DIB or PNG image");
+}
+
+bool PictAt(const Sniff& s, size_t o) {
+  // Version 2: 00 11 02 FF then 0C 00; version 1: 11 01.
+  static const uint8_t kV2[] = {0x00, 0x11, 0x02, 0xFF, 0x0C, 0x00};
+  if (s.Has(o + 10, kV2, sizeof kV2)) return true;
+  return s.U8(o + 10) == 0x11 && s.U8(o + 11) == 0x01;
+}
+
+Recognition RecognisePict(const Sniff& s) {
+  // The picture's frame (top, left, bottom, right) must not be empty.
+  auto framed = [&](size_t o) {
+    int top = int16_t(s.U16BE(o + 2)), left = int16_t(s.U16BE(o + 4));
+    int bottom = int16_t(s.U16BE(o + 6)), right = int16_t(s.U16BE(o + 8));
+    return bottom > top && right > left;
+  };
+  if (s.headLength >= 530 && PictAt(s, 512) && framed(512))
+    return Found("PICT", "PICT opcodes after a 512-byte header");
+  if (PictAt(s, 0) && framed(0)) return Found("PICT", "PICT opcodes at 10");
+  return {};
+}
+
+// MacPaint: a version long, then 720 PackBits-packed rows of 72 bytes from 512.
+bool UnpacksAsMacPaint(const Sniff& s, uint64_t start) {
+  uint8_t buffer[4096];
+  uint64_t offset = start;
+  size_t have = 0, pos = 0;
+  auto next = [&](uint8_t* b) {
+    if (pos == have) {
+      if (offset >= s.size) return false;
+      have = std::min<uint64_t>(sizeof buffer, s.size - offset);
+      if (!s.Read(offset, buffer, have)) return false;
+      offset += have;
+      pos = 0;
+    }
+    *b = buffer[pos++];
+    return true;
+  };
+  for (int row = 0; row < 720; ++row) {
+    int filled = 0;
+    while (filled < 72) {
+      uint8_t flag, b;
+      if (!next(&flag)) return row >= 8;  // a cut file still shows its rows
+      int8_t n = static_cast<int8_t>(flag);
+      if (n >= 0) {
+        for (int k = 0; k <= n; ++k)
+          if (!next(&b)) return row >= 8;
+        filled += n + 1;
+      } else if (n != -128) {
+        if (!next(&b)) return row >= 8;
+        filled += 1 - n;
+      }
+    }
+    if (filled != 72) return false;  // a run across a row's end
+  }
+  return true;
+}
+
+Recognition RecogniseMacPaint(const Sniff& s) {
+  if (s.Has(65, "PNTGMPNT")) return Found("MacPaint", "MacBinary type PNTG, creator MPNT");
+  uint32_t version = s.U32BE(0);
+  if (s.size < 512 + 720 || (version != 0 && version != 2 && version != 3)) return {};
+  if (version == 0 && s.U32BE(4) != 0xFFFFFFFF && s.U32BE(4) != 0) return {};
+  if (UnpacksAsMacPaint(s, 512)) return Found("MacPaint", "MacPaint header and PackBits rows");
+  return {};
+}
+
+Recognition RecognisePcx(const Sniff& s) {
+  uint8_t version = s.U8(1), encoding = s.U8(2), bpp = s.U8(3), planes = s.U8(65);
+  if (s.U8(0) != 0x0A || s.headLength < 70) return {};
+  if (version > 5 || version == 1 || encoding != 1) return {};
+  if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8) return {};
+  if (s.U8(64) != 0 || planes < 1 || planes > 4) return {};
+  if (s.U16LE(8) < s.U16LE(4) || s.U16LE(10) < s.U16LE(6)) return {};
+  return Found("PCX", "PCX header fields");
+}
+
+// WBMP type 0: two zero bytes, width and height as multi-byte integers, then
+// exactly ceil(width / 8) * height bytes: the file's size is the only proof.
+Recognition RecogniseWbmp(const Sniff& s) {
+  if (s.U8(0) != 0 || s.U8(1) != 0) return {};
+  size_t pos = 2;
+  uint64_t dims[2];
+  for (uint64_t& d : dims) {
+    d = 0;
+    for (int k = 0;; ++k) {
+      if (k == 4 || pos >= s.headLength) return {};
+      uint8_t b = s.U8(pos++);
+      d = d << 7 | (b & 0x7F);
+      if (!(b & 0x80)) break;
+    }
+    if (d == 0) return {};
+  }
+  if (pos + (dims[0] + 7) / 8 * dims[1] == s.size) return Found("WBMP", "WBMP header matching the file size");
+  return {};
+}
+
+Recognition RecogniseTga(const Sniff& s) {
+  if (s.headLength < 18) return {};
+  uint8_t idLength = s.U8(0), mapType = s.U8(1), type = s.U8(2);
+  uint16_t mapLength = s.U16LE(5);
+  uint8_t mapEntry = s.U8(7), depth = s.U8(16), descriptor = s.U8(17);
+  uint16_t width = s.U16LE(12), height = s.U16LE(14);
+  bool footer = false;
+  if (s.size >= 44) {
+    uint8_t tail[18];
+    footer = s.Read(s.size - 18, tail, 18) && memcmp(tail, "TRUEVISION-XFILE.\0", 18) == 0;
+  }
+  if (mapType > 1) return {};
+  if (type != 1 && type != 2 && type != 3 && type != 9 && type != 10 && type != 11) return {};
+  bool mapped = type == 1 || type == 9;
+  if (mapped != (mapType == 1)) return {};
+  if (mapType == 1 && (mapLength == 0 || (mapEntry != 15 && mapEntry != 16 && mapEntry != 24 &&
+                                          mapEntry != 32)))
+    return {};
+  if (mapType == 0 && (mapLength != 0 || mapEntry != 0)) return {};
+  if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32) return {};
+  if ((descriptor & 0xC0) == 0xC0 || width == 0 || height == 0) return {};
+  if (footer) return Found("TGA", "TGA footer");
+  // Without the footer, an uncompressed image must fit the file exactly enough.
+  uint64_t header = 18ull + idLength + uint64_t(mapLength) * ((mapEntry + 7) / 8);
+  uint64_t pixels = uint64_t(width) * height * ((depth + 7) / 8);
+  if (type == 1 || type == 2 || type == 3) {
+    if (s.size < header + pixels) return {};
+    return Found("TGA", "TGA header whose image fits the file");
+  }
+  if (s.size <= header) return {};
+  return Found("TGA", "TGA header, run-length image");
+}
+
+}  // namespace
+
+Recognition RecogniseWeak(const Sniff& s) {
+  if (Recognition r = RecogniseIconDirectory(s)) return r;
+  if (Recognition r = RecognisePict(s)) return r;
+  if (Recognition r = RecogniseMacPaint(s)) return r;
+  if (Recognition r = RecognisePcx(s)) return r;
+  if (Recognition r = RecogniseWbmp(s)) return r;
+  return RecogniseTga(s);
+}
+
+}  // namespace namorex::recognise
