@@ -1,0 +1,39 @@
+// The batch run: the dropped items, expanded and processed one by one.
+#pragma once
+
+#include <atomic>
+#include <vector>
+
+#include "platform/file_ref.h"
+
+namespace namorex {
+
+// The instruction text of the idle window.
+extern const char* const kIdleText;
+
+// The items of the latest open-documents event, in order.
+using DocumentList = std::vector<FileRef>;
+const DocumentList& CurrentDocumentList();
+
+// Set by Stop (and the first Ctrl-C); cleared when a run starts. Atomic: a
+// signal handler sets it.
+extern std::atomic<bool> CancelFlag;
+
+// The open-documents handler: stores the list and arms the run 1 ms later.
+// A list that arrives while a run is under way is held and gets its own run
+// after it, so no run reads a list or counter that another replaced. Returns 0.
+int HandleOpenDocuments(const DocumentList& items);
+
+// The run timer's callback: the whole run, start look to end sequence.
+void RunBatch();
+
+// The quit timer's callback: "Bye.", the fade, the end of the process.
+void QuitAfterRun();
+
+// True while RunBatch is under way.
+bool RunInProgress();
+
+// True when the object is a folder (a volume's root counts as one).
+bool IsFolder(const FileRef& ref);
+
+}  // namespace namorex

@@ -1,0 +1,33 @@
+// The default shell over the Qt event loop.
+#include "batch/shell.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+namespace namorex {
+
+namespace {
+Shell g_defaultShell;
+Shell* g_shell = nullptr;
+}  // namespace
+
+void Shell::Yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void Shell::ArmTimer(double seconds, std::function<void()> callback) {
+  QTimer::singleShot(static_cast<int>(seconds * 1000.0 + 0.5), std::move(callback));
+}
+
+void Shell::ExitToShell(int status) {
+  fflush(stdout);
+  fflush(stderr);
+  // No unwinding back into the event loop: the run is over and so is the process.
+  std::_Exit(status);
+}
+
+Shell& CurrentShell() { return g_shell ? *g_shell : g_defaultShell; }
+
+void UseShell(Shell* shell) { g_shell = shell; }
+
+}  // namespace namorex

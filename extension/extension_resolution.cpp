@@ -1,0 +1,117 @@
+// ProcessFile: recognise, resolve each MIME type, rename with the first found.
+#include "extension/extension_resolution.h"
+
+#include "extension/exporter_table.h"
+#include "extension/rename_with_extension.h"
+#include "internetconfig/internet_config.h"
+#include "platform/image_recogniser.h"
+#include "platform/system_log.h"
+#include "settings/preferences_store.h"
+#include "support/pooled_list.h"
+
+namespace namorex {
+
+namespace {
+constexpr uint32_t kCreator = 'Q' << 24 | 'z' << 16 | 'v' << 8 | 'd';
+}  // namespace
+
+StringDictionary& ExtensionCache() {
+  // Made on first use; its destructor at exit gives the nodes back.
+  static StringDictionary cache;
+  return cache;
+}
+
+std::optional<QString> PathExtension(const std::string& name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0) return std::nullopt;
+  return DisplayName(name.substr(dot + 1));
+}
+
+std::optional<QString> CopyFileName(const FileRef& file) {
+  std::optional<std::string> name = CatalogName(file);
+  if (!name) return std::nullopt;
+  return DisplayName(*name);
+}
+
+std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
+  std::optional<FixedString> answer;
+  CInternetConfig config(kCreator);
+  config.Start();
+  config.BeginMapping();
+  MapEntry entry;
+  while (config.NextMapEntry(entry)) {
+    FixedString extension, type;
+    extension.AssignPascal(entry.extension);
+    type.AssignPascal(entry.mimeType);
+    if (!(type == mimeType)) continue;
+    if (IgnoreList().Contains(extension.c_str())) continue;
+    answer = extension;
+    break;
+  }
+  config.EndMapping();
+  config.Stop();
+  return answer;
+}
+
+std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
+                                                    ExtensionSource* source) {
+  StringDictionary& cache = ExtensionCache();
+  if (DictionaryNode* hit = cache.Find(mimeType)) {
+    if (source) *source = ExtensionSource::kCache;
+    return hit->value;  // not tested against IgnoreList again
+  }
+  if (std::optional<FixedString> candidate = FindExporterExtension(mimeType)) {
+    DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
+    node->value = *candidate;
+    if (source) *source = ExtensionSource::kImageTypeTable;
+    return candidate;
+  }
+  std::optional<FixedString> mapped = FindMappedExtension(mimeType);
+  if (source) *source = mapped ? ExtensionSource::kMappingTable : ExtensionSource::kNone;
+  return mapped;
+}
+
+bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
+  if (file.empty()) return false;
+  std::optional<QString> existingExtension = PathExtension(LastComponent(file));
+  std::optional<QString> fileName = CopyFileName(file);
+  if (!fileName) {
+    if (report) report->error = "the file is gone";
+    return false;
+  }
+  StringList found;  // the FoundExtensionList; cleared by its destructor on every path
+  // Without file specifications, the second reference is the name read again.
+  std::optional<QString> lookupName = CopyFileName(file);
+  if (!lookupName) {
+    if (report) report->error = "the file is gone";
+    return false;
+  }
+  LogLine(QStringLiteral("Finding extension for \"%1\"").arg(*lookupName));
+
+  std::string error;
+  Recognition recognition = RecogniseFile(file.c_str(), &error);
+  ExtensionSource firstSource = ExtensionSource::kNone;
+  if (recognition) {
+    for (const char* const* mime = recognition.format->mimeTypes; *mime; ++mime) {
+      FixedString mimeType(*mime);
+      ExtensionSource source = ExtensionSource::kNone;
+      std::optional<FixedString> extension = FindExtensionForMimeType(mimeType, &source);
+      if (!extension) continue;
+      LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
+                  .arg(QString::fromUtf8(extension->c_str()), QString::fromUtf8(mimeType.c_str())));
+      if (found.count == 0) firstSource = source;
+      found.Append(*extension);
+    }
+  }
+  if (report) {
+    report->recognition = recognition;
+    report->source = firstSource;
+    report->error = error;
+    report->outcome = recognition ? FileOutcome::kNoExtension : FileOutcome::kNotAnImage;
+  }
+  if (found.count == 0) return false;
+  FixedString* first = found.First();
+  return RenameWithExtension(file, newRef, *first, existingExtension, *fileName, report);
+}
+
+}  // namespace namorex

@@ -1,0 +1,38 @@
+// ProcessFile and the choice of an extension through the three sources.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "extension/file_outcome.h"
+#include "platform/file_ref.h"
+#include "support/fixed_string.h"
+#include "support/string_dictionary.h"
+
+namespace namorex {
+
+// The per-file operation: logs the Finding line, resolves every MIME type of
+// the file's format (logging a Found line for each that yields an extension)
+// and gives the file the extension found for the earliest one. True when the
+// file was renamed (to a new name or its own); `newRef` then holds its path.
+bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report = nullptr);
+
+// The ExtensionCache first, then the image type table (whose answer is
+// cached), then the mapping table (not cached). `source` says which answered.
+std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
+                                                    ExtensionSource* source = nullptr);
+
+// The first mapping entry for `mimeType` whose extension IgnoreList does not hold.
+std::optional<FixedString> FindMappedExtension(const FixedString& mimeType);
+
+// The object's catalog name, or nothing when it cannot be read.
+std::optional<QString> CopyFileName(const FileRef& file);
+
+// The process-wide cache from MIME type to the image type table's extension.
+StringDictionary& ExtensionCache();
+
+// The text after the last "." of `name`; a dot that starts the name (a
+// hidden file) does not start an extension.
+std::optional<QString> PathExtension(const std::string& name);
+
+}  // namespace namorex

@@ -1,0 +1,36 @@
+// What happened to one file: the values a run's outcome is made of.
+#pragma once
+
+#include <string>
+
+#include "platform/file_ref.h"
+#include "platform/image_recogniser.h"
+#include "support/fixed_string.h"
+
+namespace namorex {
+
+enum class FileOutcome {
+  kRenamed,         // the extension was appended
+  kAlreadyCarries,  // the name's extension already is the chosen one
+  kNotAnImage,      // the recogniser knows no image format in it
+  kNoExtension,     // no MIME type of its format resolved to an extension
+  kNameTaken,       // another item already bears the new name
+  kNameTooLong,     // the new name does not fit the file system
+  kRefused,         // the extension holds a character a name cannot take
+  kError,           // the rename failed otherwise, or the file vanished
+};
+
+enum class ExtensionSource { kNone, kCache, kImageTypeTable, kMappingTable };
+
+struct FileReport {
+  FileOutcome outcome = FileOutcome::kError;
+  Recognition recognition;
+  FixedString extension;  // the chosen one, with its dot
+  ExtensionSource source = ExtensionSource::kNone;
+  FileRef newPath;        // set when the file ends up with a new name
+  std::string error;      // the reason, for kError and the rename failures
+};
+
+const char* OutcomeName(FileOutcome outcome);
+
+}  // namespace namorex
