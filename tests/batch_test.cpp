@@ -1,0 +1,234 @@
+// The batch run and folder expansion, driven through the real event loop.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "extension/exporter_table.h"
+#include "extension/extension_resolution.h"
+#include "platform/folder_walker.h"
+#include "settings/preferences_store.h"
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::LogCapture;
+using testing::MakeDir;
+using testing::Names;
+using testing::RecordingWindow;
+using testing::SampleBytes;
+using testing::TempDir;
+using testing::TempPreferences;
+using testing::TestShell;
+using testing::WriteFile;
+
+class BatchTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    FILE* saved = stdout;
+    stdout = fopen("/dev/null", "w");
+    LoadExporterTable();
+    fclose(stdout);
+    stdout = saved;
+  }
+  static void TearDownTestSuite() { ResetExporterTableForTesting(); }
+  void SetUp() override { CancelFlag = false; }
+
+  // Runs one open-documents list to the end of its runs.
+  void Run(const DocumentList& items) {
+    HandleOpenDocuments(items);
+    ASSERT_TRUE(shell_.WaitForRuns());
+  }
+  std::vector<std::string> Processed(const LogCapture& log) {
+    std::vector<std::string> names;
+    for (const QString& line : log.lines())
+      if (line.startsWith("Finding extension for "))
+        names.push_back(line.mid(23, line.size() - 24).toStdString());
+    return names;
+  }
+
+  TempDir dir_;
+  TempPreferences prefs_;
+  RecordingWindow window_;
+  TestShell shell_;
+};
+
+TEST_F(BatchTest, OneFileRunsTheStartAndEndLooksOnly) {
+  WriteFile(dir_ / "photo", SampleBytes("holiday"));
+  Run({dir_ / "photo"});
+  EXPECT_EQ(Names(dir_.path()), std::vector<std::string>{"photo.jpg"});
+  const std::vector<QString> expected = {
+      "RunIndicator: show",  "IdleIndicator: hide", "StopButton: enable", "StopButton: show",
+      "RunIndicator: hide",  "IdleIndicator: show", "StopButton: hide",   "StopButton: disable",
+      QString("StatusText: text ") + kIdleText,
+  };
+  EXPECT_EQ(window_.history, expected);
+  EXPECT_FALSE(window_.counter.visible);
+}
+
+TEST_F(BatchTest, AFolderAtThreeDepthsInWalkOrderWithCounterAndBar) {
+  MakeDir(dir_ / "trip");
+  MakeDir(dir_ / "trip/day1");
+  MakeDir(dir_ / "trip/day1/raw");
+  WriteFile(dir_ / "trip/day1/raw/c", SampleBytes("screenshot"));
+  WriteFile(dir_ / "trip/day1/b", SampleBytes("holiday"));
+  WriteFile(dir_ / "trip/a", SampleBytes("animation"));
+  // The walk's own order: what the folder listings say, an object before
+  // its contents.
+  std::vector<std::string> walkOrder;
+  WalkContainer(dir_ / "trip", [](bool isFolder, int, const std::string& p, void* out) {
+    if (!isFolder) static_cast<std::vector<std::string>*>(out)->push_back(p.substr(p.rfind('/') + 1));
+    return false;
+  }, &walkOrder);
+  ASSERT_EQ(walkOrder.size(), 3u);
+
+  LogCapture log;
+  Run({dir_ / "trip"});
+  EXPECT_EQ(Processed(log), walkOrder);
+  EXPECT_EQ(Names(dir_ / "trip/day1/raw"), std::vector<std::string>{"c.png"});
+  EXPECT_EQ(Names(dir_ / "trip/day1"), (std::vector<std::string>{"b.jpg", "raw"}));
+  EXPECT_EQ(window_.counter.texts, (std::vector<QString>{"(1 of 3)", "(2 of 3)", "(3 of 3)"}));
+  EXPECT_EQ(window_.bar.values, (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(window_.bar.maximum, 2);
+  const std::vector<QString>& t = window_.status.texts;
+  ASSERT_GE(t.size(), 3u);
+  EXPECT_EQ(t[0], "Counting files in trip...");
+  EXPECT_EQ(t[1], "Collecting files in trip..");
+  EXPECT_EQ(t[2], QString("File: ") + QString::fromStdString(walkOrder[0]));
+  EXPECT_FALSE(window_.bar.visible);
+  EXPECT_FALSE(window_.counter.visible);
+}
+
+TEST_F(BatchTest, AnEmptyFolderIsCountedAndLeft) {
+  MakeDir(dir_ / "empty");
+  MakeDir(dir_ / "empty/only-a-subfolder");
+  Run({dir_ / "empty"});
+  EXPECT_EQ(window_.status.texts.front(), "Counting files in empty...");
+  for (const QString& text : window_.status.texts) EXPECT_FALSE(text.startsWith("Collecting"));
+  EXPECT_TRUE(window_.counter.texts.empty());
+}
+
+TEST_F(BatchTest, FifosSocketsAndLinkLoopsNeitherHangNorChange) {
+  MakeDir(dir_ / "odd");
+  ASSERT_EQ(mkfifo((dir_ / "odd/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("..", (dir_ / "odd/loop").c_str()), 0);
+  ASSERT_EQ(symlink("loop", (dir_ / "odd/self").c_str()), 0);
+  ASSERT_EQ(symlink(".", (dir_ / "odd/here").c_str()), 0);
+  WriteFile(dir_ / "odd/real", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("real", (dir_ / "odd/link to real").c_str()), 0);
+  LogCapture log;
+  Run({dir_ / "odd"});
+  // Links are files to the walk: read through, never walked into; the link
+  // itself carries the new name and its target keeps its own.
+  EXPECT_EQ(Names(dir_ / "odd"), (std::vector<std::string>{"fifo", "here", "link to real.jpg",
+                                                            "loop", "real.jpg", "self"}));
+  EXPECT_EQ(window_.counter.texts.back(), "(6 of 6)");
+}
+
+TEST_F(BatchTest, AFileAddedBetweenThePassesLeavesTheFolderUnprocessed) {
+  MakeDir(dir_ / "busy");
+  WriteFile(dir_ / "busy/one", SampleBytes("holiday"));
+  shell_.onYield = [this] {
+    if (window_.status.text.startsWith("Collecting")) WriteFile(dir_ / "busy/two", "x");
+  };
+  Run({dir_ / "busy"});
+  EXPECT_EQ(CollectedCount, FileCount + 1);
+  EXPECT_EQ(Names(dir_ / "busy"), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(BatchTest, StopDuringAFolderEndsTheRunBeforeTheNextFile) {
+  MakeDir(dir_ / "five");
+  for (const char* n : {"1", "2", "3", "4", "5"}) WriteFile(dir_ / ("five/" + std::string(n)), SampleBytes("holiday"));
+  WriteFile(dir_ / "after", SampleBytes("holiday"));
+  shell_.onYield = [this] {
+    // Pressed while the second file is shown: its counter is not there yet.
+    if (window_.status.text.startsWith("File: ") && window_.counter.texts.size() == 1 &&
+        window_.status.texts.size() == 4)
+      CancelFlag = true;
+  };
+  LogCapture log;
+  Run({dir_ / "five", dir_ / "after"});
+  EXPECT_EQ(Processed(log).size(), 2u);
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"after", "five"}));
+  EXPECT_TRUE(window_.idle.visible);
+  EXPECT_FALSE(window_.stop.visible);
+
+  // The next drop clears the flag and runs normally.
+  shell_.onYield = nullptr;
+  Run({dir_ / "after"});
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"after.jpg", "five"}));
+}
+
+TEST_F(BatchTest, AListArrivingDuringARunIsHeldForItsOwnRun) {
+  MakeDir(dir_ / "first");
+  for (const char* n : {"a", "b", "c"}) WriteFile(dir_ / ("first/" + std::string(n)), SampleBytes("holiday"));
+  WriteFile(dir_ / "late", SampleBytes("screenshot"));
+  bool sent = false;
+  shell_.onYield = [&] {
+    if (!sent && window_.status.text.startsWith("File: ")) {
+      sent = true;
+      HandleOpenDocuments({dir_ / "late"});
+    }
+  };
+  LogCapture log;
+  Run({dir_ / "first"});
+  std::vector<std::string> processed = Processed(log);
+  ASSERT_EQ(processed.size(), 4u);
+  EXPECT_EQ(processed.back(), "late");
+  EXPECT_EQ(window_.counter.texts.back(), "(3 of 3)");  // the first run's counter was its own
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"first", "late.png"}));
+  EXPECT_EQ(CurrentDocumentList(), DocumentList{dir_ / "late"});
+}
+
+TEST_F(BatchTest, TwoListsBeforeTheTimerGiveTwoRunsOverTheSecond) {
+  WriteFile(dir_ / "one", SampleBytes("holiday"));
+  WriteFile(dir_ / "two", "not an image");
+  LogCapture log;
+  HandleOpenDocuments({dir_ / "one"});
+  HandleOpenDocuments({dir_ / "two"});
+  ASSERT_TRUE(shell_.WaitForRuns());
+  EXPECT_EQ(Processed(log), (std::vector<std::string>{"two", "two"}));
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
+  prefs_.Write(R"({"QuitWhenDone": true})");
+  HandleOpenDocuments({});
+  ASSERT_TRUE(shell_.WaitForRuns(5000));
+  EXPECT_EQ(shell_.exitStatus, 0);
+  EXPECT_TRUE(shell_.faded);
+  ASSERT_GE(window_.status.texts.size(), 2u);
+  EXPECT_EQ(window_.status.texts.end()[-2], QString(kIdleText));
+  EXPECT_EQ(window_.status.texts.back(), "Bye.");
+}
+
+TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
+  MakeDir(dir_ / "big");
+  for (int i = 0; i < 20; ++i) WriteFile(dir_ / ("big/" + std::to_string(i)), SampleBytes("holiday"));
+  shell_.onYield = [] { QuitFlag = true; };
+  LogCapture log;
+  Run({dir_ / "big"});
+  QuitFlag = false;  // the flag is for the whole process; later tests need it clear
+  EXPECT_EQ(FileCount, 1);
+  EXPECT_TRUE(Processed(log).empty());
+}
+
+TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  MakeDir(dir_ / "top");
+  MakeDir(dir_ / "top/locked");
+  WriteFile(dir_ / "top/locked/hidden", SampleBytes("holiday"));
+  WriteFile(dir_ / "top/open", SampleBytes("holiday"));
+  chmod((dir_ / "top/locked").c_str(), 0);
+  Run({dir_ / "top"});
+  chmod((dir_ / "top/locked").c_str(), 0755);
+  EXPECT_EQ(Names(dir_ / "top"), (std::vector<std::string>{"locked", "open.jpg"}));
+}
+
+}  // namespace
+}  // namespace namorex

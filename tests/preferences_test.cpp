@@ -1,0 +1,146 @@
+// The preferences store and its JSON domain.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <string>
+#include <sys/stat.h>
+
+#include "settings/preferences_store.h"
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::Exists;
+using testing::ReadFile;
+using testing::TempPreferences;
+
+std::vector<std::string> IgnoreEntries() {
+  std::vector<std::string> out;
+  StringList& list = IgnoreList();
+  for (FixedString* s = list.First(); s; s = list.Next()) out.emplace_back(s->c_str());
+  return out;
+}
+
+TEST(PreferencesStoreTest, IgnoreExtensionsParsing) {
+  struct Case {
+    const char* name;
+    std::string json;
+    std::vector<std::string> expected;
+  };
+  const std::string e = "\xC3\xA9";  // é, one Mac OS Roman byte
+  const Case cases[] = {
+      {"no key", "{}", {}},
+      {"empty text", R"({"IgnoreExtensions": ""})", {}},
+      {"spaces only", R"({"IgnoreExtensions": "    "})", {}},
+      {"two entries among runs of spaces", R"({"IgnoreExtensions": "  .tif   .tiff  "})",
+       {".tif", ".tiff"}},
+      {"a tab is part of a token", R"({"IgnoreExtensions": ".tif\t.tiff"})", {".tif\t.tiff"}},
+      {"duplicates stay", R"({"IgnoreExtensions": ".jpg .jpg"})", {".jpg", ".jpg"}},
+      {"a number", R"({"IgnoreExtensions": 42})", {}},
+      {"an array", R"({"IgnoreExtensions": [".jpg"]})", {}},
+      {"an accented letter", "{\"IgnoreExtensions\": \".caf" + e + "\"}", {".caf\x8E"}},
+      {"a character outside Mac OS Roman", R"({"IgnoreExtensions": ".jpg .\u4e2d"})", {}},
+      {"exactly 255 bytes", "{\"IgnoreExtensions\": \".a " + std::string(252, 'b') + "\"}",
+       {".a", std::string(252, 'b')}},
+      {"256 bytes", "{\"IgnoreExtensions\": \".a " + std::string(253, 'b') + "\"}", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempPreferences prefs;
+    prefs.Write(c.json);
+    LoadIgnoreList();
+    EXPECT_EQ(IgnoreEntries(), c.expected);
+  }
+  IgnoreList().Clear();
+}
+
+TEST(PreferencesStoreTest, ReloadReplacesTheWholeList) {
+  TempPreferences prefs;
+  prefs.Write(R"({"IgnoreExtensions": ".a .b"})");
+  LoadIgnoreList();
+  prefs.Write(R"({"IgnoreExtensions": ".c"})");
+  LoadIgnoreList();
+  EXPECT_EQ(IgnoreEntries(), std::vector<std::string>{".c"});
+  ASSERT_TRUE(IgnoreExtensionsValue().has_value());
+  EXPECT_EQ(*IgnoreExtensionsValue(), QStringLiteral(".c"));
+  IgnoreList().Clear();
+}
+
+TEST(PreferencesStoreTest, QuitWhenDoneOnlyForABooleanTrue) {
+  struct Case {
+    const char* json;
+    bool expected;
+  };
+  const Case cases[] = {{R"({"QuitWhenDone": true})", true},  {R"({"QuitWhenDone": false})", false},
+                        {R"({"QuitWhenDone": 1})", false},    {R"({"QuitWhenDone": "YES"})", false},
+                        {"{}", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    TempPreferences prefs;
+    prefs.Write(c.json);
+    EXPECT_EQ(ReadQuitWhenDone(), c.expected);
+  }
+}
+
+TEST(PreferencesDomainTest, UnreadableFilesReadAsNoValues) {
+  const char* files[] = {"", "not json at all", "[1, 2, 3]", "{\"QuitWhenDone\": tr"};
+  for (const char* content : files) {
+    SCOPED_TRACE(content);
+    TempPreferences prefs;
+    prefs.Write(content);
+    PreferencesDomain domain(prefs.path());
+    EXPECT_TRUE(domain.Synchronize());
+    EXPECT_FALSE(domain.CopyValue(kQuitWhenDoneKey).has_value());
+  }
+}
+
+TEST(PreferencesDomainTest, ACorruptFileIsKeptAsideBeforeTheFirstWrite) {
+  TempPreferences prefs;
+  prefs.Write("{\"QuitWhenDone\": tr");
+  PreferencesDomain domain(prefs.path());
+  domain.Synchronize();
+  EXPECT_FALSE(Exists(prefs.path() + ".corrupt"));  // reading alone touches nothing
+  domain.SetValue(kQuitWhenDoneKey, QJsonValue(true));
+  ASSERT_TRUE(domain.Synchronize());
+  EXPECT_EQ(ReadFile(prefs.path() + ".corrupt"), "{\"QuitWhenDone\": tr");
+  EXPECT_EQ(domain.CopyValue(kQuitWhenDoneKey), QJsonValue(true));
+
+  // A second corrupt file does not replace the first one kept aside.
+  prefs.Write("garbage");
+  domain.SetValue(kQuitWhenDoneKey, QJsonValue(false));
+  ASSERT_TRUE(domain.Synchronize());
+  EXPECT_EQ(ReadFile(prefs.path() + ".corrupt"), "{\"QuitWhenDone\": tr");
+  EXPECT_EQ(ReadFile(prefs.path() + ".corrupt.2"), "garbage");
+}
+
+TEST(PreferencesDomainTest, WritesKeepUnknownKeysAndChangesMadeByOthers) {
+  TempPreferences prefs;
+  prefs.Write(R"({"WindowGeometry": [1, 2], "IgnoreExtensions": ".a"})");
+  PreferencesDomain domain(prefs.path());
+  // Another process changes the file after this one read it.
+  prefs.Write(R"({"WindowGeometry": [3, 4], "IgnoreExtensions": ".a", "Other": "x"})");
+  domain.SetValue(kQuitWhenDoneKey, QJsonValue(true));
+  domain.SetValue(kIgnoreExtensionsKey, std::nullopt);
+  ASSERT_TRUE(domain.Synchronize());
+  QJsonObject stored = QJsonDocument::fromJson(QByteArray::fromStdString(ReadFile(prefs.path()))).object();
+  EXPECT_EQ(stored.value("WindowGeometry").toArray().at(0).toInt(), 3);
+  EXPECT_EQ(stored.value("Other").toString(), QStringLiteral("x"));
+  EXPECT_TRUE(stored.value("QuitWhenDone").toBool());
+  EXPECT_FALSE(stored.contains("IgnoreExtensions"));
+}
+
+TEST(PreferencesDomainTest, ADirectoryInPlaceOfTheFileFailsTheWriteCleanly) {
+  TempPreferences prefs;
+  mkdir(prefs.path().c_str(), 0755);
+  PreferencesDomain domain(prefs.path());
+  EXPECT_FALSE(domain.CopyValue(kQuitWhenDoneKey).has_value());
+  domain.SetValue(kQuitWhenDoneKey, QJsonValue(true));
+  EXPECT_FALSE(domain.Synchronize());
+  EXPECT_FALSE(domain.lastError().isEmpty());
+}
+
+}  // namespace
+}  // namespace namorex

@@ -1,0 +1,147 @@
+// The image recogniser on real files and on hand-made headers.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "platform/image_recogniser.h"
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::CorpusFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::string NameOf(const std::string& bytes) {
+  MemorySource source(bytes.data(), bytes.size());
+  Recognition r = Recognise(source);
+  return r ? r.format->name : "-";
+}
+
+TEST(RecogniserTest, RealFilesOfTheCommonFormats) {
+  struct Case {
+    const char* file;
+    const char* format;
+    const char* what;
+  };
+  const Case cases[] = {
+      {"r0002", "JPEG", "progressive JPEG"},  {"r0035", "PNG", "PNG"},
+      {"r0008", "APNG", "animated PNG"},      {"r0007", "GIF", "GIF"},
+      {"r0187", "TIFF", "little-endian TIFF"}, {"r0033", "TIFF", "big-endian TIFF"},
+      {"r0039", "BMP", "BMP"},                {"r0101", "WebP", "lossy WebP"},
+      {"r0162", "WebP", "lossless WebP"},     {"r0158", "PSD", "Photoshop"},
+      {"r0067", "ICO", "icon"},               {"r0069", "ICO", "icon holding a PNG"},
+      {"r0021", "HEIC", "HEIC"},              {"r0103", "AVIF", "AVIF"},
+      {"r0070", "JP2", "JPEG 2000"},          {"r0134", "JXL", "JPEG XL container"},
+      {"r0262", "JXL", "JPEG XL codestream"}, {"r0051", "SVG", "SVG"},
+      {"r0155", "SVG", "SVG in UTF-16"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(NameOf(CorpusFile(c.file)), c.format) << c.file;
+  }
+}
+
+TEST(RecogniserTest, HandMadeHeaders) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* format;
+  };
+  std::string bmp = "BM" + std::string(12, '\0') + std::string("\x28\0\0\0", 4) + std::string(20, '\0');
+  const Case cases[] = {
+      {"JPEG SOI and a marker", std::string("\xFF\xD8\xFF\xE0", 4), "JPEG"},
+      {"BMP with a 40-byte header", bmp, "BMP"},
+      {"'BM' followed by text", "BM is short for bookmark, not a bitmap", "-"},
+      {"TIFF header only, little-endian", std::string("II*\0\x08\0\0\0", 8), "TIFF"},
+      {"TIFF header only, big-endian", std::string("MM\0*\0\0\0\x08", 8), "TIFF"},
+      {"GIF signature only", "GIF89a", "GIF"},
+      {"GIF8 and nothing of a version", "GIF8", "-"},
+      {"RIFF WAVE audio", std::string("RIFF\x24\0\0\0WAVEfmt ", 16), "-"},
+      {"ftyp mif1 with heic", std::string("\0\0\0\x18" "ftypmif1\0\0\0\0mif1heic", 24), "HEIC"},
+      {"ftyp mif1 with avif", std::string("\0\0\0\x18" "ftypmif1\0\0\0\0mif1avif", 24), "AVIF"},
+      {"ftyp mif1 alone", std::string("\0\0\0\x14" "ftypmif1\0\0\0\0mif1", 20), "HEIF"},
+      {"ftyp isom video", std::string("\0\0\0\x18" "ftypisom\0\0\x02\0isomavc1", 24), "-"},
+      {"ftyp qt movie", std::string("\0\0\0\x14" "ftypqt  \0\0\0\0qt  ", 20), "-"},
+      {"a PDF", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n", "-"},
+      {"plain text", "Dear diary, today I took 200 photos.\n", "-"},
+      {"XML that is not SVG", "<?xml version=\"1.0\"?><html><svg/></html>", "-"},
+      {"SVG after a DOCTYPE and a comment",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"x\">\n"
+       "<!-- made by hand -->\n<svg xmlns=\"http://www.w3.org/2000/svg\"/>", "SVG"},
+      {"empty", "", "-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(NameOf(c.bytes), c.format);
+  }
+}
+
+TEST(RecogniserTest, TruncatedFilesOfWeakFormatsAreNotGuessed) {
+  // Only the first bytes of an icon directory: nothing to validate.
+  EXPECT_EQ(NameOf(std::string("\0\0\x01\0\x01\0", 6)), "-");
+  EXPECT_EQ(NameOf(std::string("\xFF\xD8", 2)), "-");
+  EXPECT_EQ(NameOf(std::string("\x89PNG", 4)), "-");
+}
+
+TEST(RecogniserTest, NonRegularFilesAreNeverRead) {
+  TempDir dir;
+  std::string fifo = dir / "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::string sock = dir / "sock";
+  int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  strncpy(addr.sun_path, sock.c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  std::string error;
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(RecogniseFile(fifo.c_str(), &error));
+  EXPECT_EQ(error, "not a regular file");
+  EXPECT_FALSE(RecogniseFile(sock.c_str(), &error));
+  EXPECT_FALSE(RecogniseFile("/dev/zero", &error));
+  EXPECT_FALSE(RecogniseFile(dir.path().c_str(), &error));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  close(s);
+}
+
+TEST(RecogniserTest, AFileThatCannotBeOpenedIsNoImage) {
+  if (geteuid() == 0) GTEST_SKIP() << "root opens any file";
+  TempDir dir;
+  std::string path = dir / "locked";
+  WriteFile(path, CorpusFile("r0002"));
+  chmod(path.c_str(), 0);
+  std::string error;
+  EXPECT_FALSE(RecogniseFile(path.c_str(), &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
+  const ImageFormat* heic = FindImageFormat("HEIC");
+  ASSERT_NE(heic, nullptr);
+  EXPECT_STREQ(heic->mimeTypes[0], "image/heic");
+  EXPECT_STREQ(heic->mimeTypes[1], "image/heif");
+  const ImageFormat* j2c = FindImageFormat("J2C");
+  ASSERT_NE(j2c, nullptr);
+  EXPECT_STREQ(j2c->mimeTypes[0], "image/j2c");
+  // Every row: a unique four-character code, an extension, at least one type.
+  for (size_t i = 0; i < ImageFormatCount(); ++i) {
+    const ImageFormat& f = ImageFormats()[i];
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(strlen(f.typeCode), 4u);
+    EXPECT_NE(f.mimeTypes[0], nullptr);
+    EXPECT_GT(strlen(f.extension), 0u);
+    for (size_t j = 0; j < i; ++j) EXPECT_STRNE(ImageFormats()[j].typeCode, f.typeCode);
+  }
+}
+
+}  // namespace
+}  // namespace namorex

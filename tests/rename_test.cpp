@@ -1,0 +1,150 @@
+// RenameWithExtension on real files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "extension/extension_resolution.h"
+#include "extension/rename_with_extension.h"
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::Exists;
+using testing::LogCapture;
+using testing::Names;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct Result {
+  bool ok;
+  std::vector<std::string> names;
+  FileReport report;
+  FileRef newRef;
+};
+
+Result Rename(TempDir& dir, const std::string& name, const char* extension) {
+  std::string path = dir / name;
+  if (!Exists(path)) WriteFile(path, "content of " + name);
+  Result r;
+  r.ok = RenameWithExtension(path, &r.newRef, FixedString(extension),
+                             PathExtension(name), DisplayName(name), &r.report);
+  r.names = Names(dir.path());
+  return r;
+}
+
+TEST(RenameTest, TheAppendRule) {
+  struct Case {
+    const char* name;
+    const char* extension;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"photo", ".jpg", "photo.jpg"},
+      {"photo.JPG", ".jpg", "photo.JPG"},
+      {"photo.jpeg", ".jpg", "photo.jpeg.jpg"},
+      {"photo.tif", ".jpg", "photo.tif.jpg"},
+      {"archive.old", ".png", "archive.old.png"},
+      {".thumb", ".png", ".thumb.png"},     // a hidden file's dot starts no extension
+      {".png", ".png", ".png.png"},
+      {"photo", "jpg", "photojpg"},         // no dot: appended as it is
+      {"photo.jpg", "jpg", "photo.jpg"},    // compared without the dot either way
+      {"two dots", "..x", "two dots..x"},   // only one leading dot is dropped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    Result r = Rename(dir, c.name, c.extension);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.names, std::vector<std::string>{c.expected});
+    EXPECT_EQ(r.newRef, dir / c.expected);
+    EXPECT_EQ(ReadFile(dir / c.expected), std::string("content of ") + c.name);
+  }
+}
+
+TEST(RenameTest, TheAppendingLineComesFirstAlways) {
+  TempDir dir;
+  WriteFile(dir / "photo.jpg", "already here");
+  LogCapture log;
+  Result r = Rename(dir, "photo", ".jpg");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.report.outcome, FileOutcome::kNameTaken);
+  ASSERT_EQ(log.lines().size(), 1);
+  EXPECT_EQ(log.lines()[0], QStringLiteral("Appending extension \".jpg\" to file \"photo\""));
+  // Nothing replaced: both files keep their names and contents.
+  EXPECT_EQ(ReadFile(dir / "photo.jpg"), "already here");
+  EXPECT_EQ(ReadFile(dir / "photo"), "content of photo");
+}
+
+TEST(RenameTest, ANewNameTooLongForTheFileSystemLeavesTheFile) {
+  TempDir dir;
+  std::string name(252, 'n');
+  Result r = Rename(dir, name, ".tiff");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.report.outcome, FileOutcome::kNameTooLong);
+  EXPECT_EQ(r.names, std::vector<std::string>{name});
+
+  TempDir fits;
+  std::string exact(250, 'n');
+  EXPECT_TRUE(Rename(fits, exact, ".jpeg").ok);
+  EXPECT_EQ(Names(fits.path()), std::vector<std::string>{exact + ".jpeg"});
+}
+
+TEST(RenameTest, NamesKeepEveryByte) {
+  const std::string invalid = "bad\xff\xfe name";
+  std::string longGreek;
+  for (int i = 0; i < 100; ++i) longGreek += "\xCE\xB1";  // 100 alphas, 200 bytes
+  for (const std::string& name : {invalid, longGreek}) {
+    TempDir dir;
+    Result r = Rename(dir, name, ".png");
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.names, std::vector<std::string>{name + ".png"});
+  }
+}
+
+TEST(RenameTest, AnExtensionWithASlashIsNeverApplied) {
+  TempDir dir;
+  testing::MakeDir(dir / "sub");
+  Result r = Rename(dir, "photo", "/../sub/x");
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.report.outcome, FileOutcome::kRefused);
+  EXPECT_EQ(r.names, (std::vector<std::string>{"photo", "sub"}));
+  EXPECT_TRUE(Names(dir / "sub").empty());
+}
+
+TEST(RenameTest, AVanishedFileIsAFailure) {
+  TempDir dir;
+  FileRef newRef;
+  EXPECT_FALSE(RenameWithExtension(dir / "gone", &newRef, FixedString(".jpg"), std::nullopt,
+                                   QStringLiteral("gone")));
+}
+
+TEST(RenameTest, AReadOnlyFolderLeavesTheFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir dir;
+  WriteFile(dir / "photo", "x");
+  chmod(dir.path().c_str(), 0555);
+  Result r = Rename(dir, "photo", ".jpg");
+  chmod(dir.path().c_str(), 0755);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.names, std::vector<std::string>{"photo"});
+}
+
+TEST(RenameTest, TheNotificationHookGetsTheNewPath) {
+  TempDir dir;
+  std::vector<FileRef> told;
+  SetRenameNotification([&](const FileRef& p) { told.push_back(p); });
+  Rename(dir, "photo", ".jpg");
+  WriteFile(dir / "x", "1");
+  WriteFile(dir / "x.png", "2");
+  Rename(dir, "x", ".png");  // fails: nobody told
+  SetRenameNotification(nullptr);
+  EXPECT_EQ(told, std::vector<FileRef>{dir / "photo.jpg"});
+}
+
+}  // namespace
+}  // namespace namorex

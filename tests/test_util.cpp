@@ -1,0 +1,159 @@
+// Helpers shared by the tests.
+#include "test_util.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <dirent.h>
+#include <ftw.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/system_log.h"
+#include "settings/preferences_store.h"
+
+namespace namorex::testing {
+
+TempDir::TempDir() {
+  const char* base = getenv("TMPDIR");
+  std::string pattern = std::string(base && base[0] ? base : "/tmp") + "/namorex-test-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  // Give back search and write permission first so tests may lock folders.
+  nftw(path_.c_str(), [](const char* p, const struct stat* st, int type, struct FTW*) {
+    if (type == FTW_D || type == FTW_DNR) chmod(p, 0700);
+    (void)st;
+    return 0;
+  }, 64, FTW_PHYS);
+  nftw(path_.c_str(), [](const char* p, const struct stat*, int type, struct FTW*) {
+    if (type == FTW_DNR) chmod(p, 0700);
+    return remove(p) == 0 ? 0 : 0;
+  }, 64, FTW_DEPTH | FTW_PHYS);
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void MakeDir(const std::string& path) { mkdir(path.c_str(), 0755); }
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (struct dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") names.push_back(n);
+    }
+    closedir(d);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0;
+}
+
+std::string CorpusFile(const std::string& name) {
+  return ReadFile(std::string(NAMOREX_CORPUS_DIR) + "/" + name);
+}
+
+std::string SampleBytes(const std::string& kind) {
+  return ReadFile(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
+}
+
+LogCapture::LogCapture() {
+  SetLogSink([this](const QString& line) {
+    // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message"
+    qsizetype start = line.indexOf(QLatin1String("] "));
+    lines_.push_back(start < 0 ? line : line.mid(start + 2));
+  });
+}
+
+LogCapture::~LogCapture() { SetLogSink(nullptr); }
+
+RecordingWindow::RecordingWindow() {
+  MainWindowControls& c = MainControls();
+  c.statusText = &status;
+  c.runIndicator = &run;
+  c.idleIndicator = &idle;
+  c.progressBar = &bar;
+  c.counterText = &counter;
+  c.stopButton = &stop;
+  idle.visible = true;
+}
+
+RecordingWindow::~RecordingWindow() { MainControls() = MainWindowControls(); }
+
+TestShell::TestShell() { UseShell(this); }
+TestShell::~TestShell() { UseShell(nullptr); }
+
+void TestShell::Yield() {
+  ++yields;
+  if (onYield) onYield();
+  Shell::Yield();
+}
+
+void TestShell::RunsFinished() {
+  ++runsFinished;
+  done_ = true;
+}
+
+void TestShell::ExitToShell(int status) {
+  exitStatus = status;
+  done_ = true;
+}
+
+bool TestShell::WaitForRuns(int timeoutMs) {
+  done_ = false;
+  QElapsedTimer timer;
+  timer.start();
+  while (!done_ && timer.elapsed() < timeoutMs)
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+  return done_;
+}
+
+TempPreferences::TempPreferences()
+    : domain_(std::make_unique<PreferencesDomain>(dir_ / "namorex.json")) {
+  UseStoreDomain(domain_.get());
+}
+
+TempPreferences::~TempPreferences() { UseStoreDomain(nullptr); }
+
+void TempPreferences::Write(const std::string& json) { WriteFile(path(), json); }
+
+ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
+  const char* old = getenv(name);
+  had_ = old != nullptr;
+  if (old) old_ = old;
+  setenv(name, value.c_str(), 1);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (had_) {
+    setenv(name_.c_str(), old_.c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+}  // namespace namorex::testing
