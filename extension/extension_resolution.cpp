@@ -9,6 +9,10 @@
 #include "settings/preferences_store.h"
 #include "support/pooled_list.h"
 
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 namespace namorex {
 
 namespace {
@@ -28,12 +32,38 @@ std::optional<QString> PathExtension(const std::string& name) {
 }
 
 std::optional<QString> CopyFileName(const FileRef& file) {
-  std::optional<std::string> name = CatalogName(file);
-  if (!name) return std::nullopt;
-  return DisplayName(*name);
+  // A reference is a path: its catalog name is its last component, so no
+  // lookup is made (the recogniser's open and the rename find a file that is
+  // gone). Only an empty reference has no name.
+  if (file.empty()) return std::nullopt;
+  return DisplayName(LastComponent(file));
 }
 
+namespace {
+// The mapping table's answers, kept while neither the table (a new object
+// whenever a mapping file changes) nor the IgnoreList changed: the walk
+// would give the same answer again, and it copies every entry.
+struct MappedAnswers {
+  std::shared_ptr<const MappingTable> table;
+  uint64_t ignoreGeneration = 0;
+  std::unordered_map<std::string, std::optional<FixedString>> answers;
+};
+MappedAnswers& Memo() {
+  static MappedAnswers memo;
+  return memo;
+}
+}  // namespace
+
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
+  MappedAnswers& memo = Memo();
+  std::shared_ptr<const MappingTable> table = ReadMappingTable();
+  if (memo.table != table || memo.ignoreGeneration != IgnoreListGeneration()) {
+    memo.answers.clear();
+    memo.table = table;
+    memo.ignoreGeneration = IgnoreListGeneration();
+  }
+  auto known = memo.answers.find(mimeType.c_str());
+  if (known != memo.answers.end()) return known->second;
   std::optional<FixedString> answer;
   CInternetConfig config(kCreator);
   config.Start();
@@ -50,6 +80,7 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
   }
   config.EndMapping();
   config.Stop();
+  memo.answers.emplace(mimeType.c_str(), answer);
   return answer;
 }
 

@@ -51,10 +51,10 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
   LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
               .arg(QString::fromUtf8(extension.c_str()), fileName));
   if (report) report->extension = extension;
-  // The current name, read afresh: the file may have gone since it was found.
-  std::optional<std::string> current = CatalogName(file);
-  if (!current) {
-    SetOutcome(report, FileOutcome::kError, strerror(errno));
+  // The current name, read afresh: the last component of the reference.
+  std::optional<std::string> current = LastComponent(file);
+  if (file.empty()) {
+    SetOutcome(report, FileOutcome::kError, "no file");
     return false;
   }
   // A "/" would make the name a path into another folder: never applied.
@@ -71,8 +71,12 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
     if (!carries) newName.append(extension.c_str());
   }
   if (newName == *current) {
-    // Renaming a file to its own name changes nothing and cannot fail while
-    // the file is there, which CatalogName has just seen.
+    // Renaming a file to its own name changes nothing; it succeeds while the
+    // file is there.
+    if (!CatalogName(file)) {
+      SetOutcome(report, FileOutcome::kError, strerror(errno));
+      return false;
+    }
     *newRef = file;
     SetOutcome(report, FileOutcome::kAlreadyCarries);
     if (report) report->newPath = file;

@@ -29,6 +29,9 @@ class FileSource : public ByteSource {
   uint64_t Size() const override { return size_; }
   size_t ReadAt(uint64_t offset, uint8_t* buffer, size_t length) override {
     size_t done = 0;
+    if (offset >= size_) return 0;
+    // Never ask past the end: a short file is read with one call.
+    if (length > size_ - offset) length = static_cast<size_t>(size_ - offset);
     while (done < length) {
       ssize_t n = pread(fd_, buffer + done, length - done, static_cast<off_t>(offset + done));
       if (n < 0 && errno == EINTR) continue;

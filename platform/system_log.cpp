@@ -1,6 +1,7 @@
 // The system log: syslog plus a time-stamped copy on standard error.
 #include "platform/system_log.h"
 
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -14,14 +15,24 @@ namespace {
 LogSink g_sink;
 bool g_toStandardError = true;
 
-void OpenLogOnce() {
+// True when a log daemon's socket is there. Without one, glibc's syslog()
+// opens and fails to connect a socket for every line, so the lines are not
+// sent; the socket is looked for again at most once a second.
+bool SyslogAvailable() {
   static bool opened = false;
-  if (!opened) {
-    // LOG_NDELAY connects once now; without it glibc tries to connect again
-    // for every line while no log daemon listens.
-    openlog("Namorex", LOG_PID | LOG_NDELAY, LOG_USER);
-    opened = true;
+  static bool available = false;
+  static time_t checked = 0;
+  time_t now = time(nullptr);
+  if (now != checked) {
+    checked = now;
+    struct stat st;
+    available = stat("/dev/log", &st) == 0 && S_ISSOCK(st.st_mode);
+    if (available && !opened) {
+      openlog("Namorex", LOG_PID | LOG_NDELAY, LOG_USER);
+      opened = true;
+    }
   }
+  return available;
 }
 
 QString Stamp() {
@@ -31,7 +42,8 @@ QString Stamp() {
   localtime_r(&tv.tv_sec, &tm);
   char buf[64];
   size_t n = strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  snprintf(buf + n, sizeof buf - n, ".%03d Namorex[%d] ", int(tv.tv_usec / 1000), int(getpid()));
+  static const int pid = int(getpid());
+  snprintf(buf + n, sizeof buf - n, ".%03d Namorex[%d] ", int(tv.tv_usec / 1000), pid);
   return QString::fromLatin1(buf);
 }
 }  // namespace
@@ -56,9 +68,7 @@ QString EscapeControlCharacters(const QString& text) {
 }
 
 void LogLine(const QString& message) {
-  OpenLogOnce();
-  QByteArray utf8 = message.toUtf8();
-  syslog(LOG_NOTICE, "%s", utf8.constData());
+  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", message.toUtf8().constData());
   if (!g_toStandardError) return;
   QString line = Stamp() + EscapeControlCharacters(message);
   if (g_sink) {

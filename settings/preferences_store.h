@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "platform/preferences_domain.h"
@@ -29,6 +30,10 @@ void UseStoreDomain(PreferencesDomain* domain);
 // key, a value that is not text, or a text that does not convert leaves the
 // list empty.
 void LoadIgnoreList();
+
+// Changes each time LoadIgnoreList rebuilds the list, so an answer that
+// depends on the list can be kept until then.
+uint64_t IgnoreListGeneration();
 
 // True only when QuitWhenDone holds a stored boolean true; read afresh each time.
 bool ReadQuitWhenDone();

@@ -134,11 +134,14 @@ TEST_F(ResolutionTest, AnImageWhoseTypesResolveNowhereKeepsItsName) {
   EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
 }
 
-TEST_F(ResolutionTest, AVanishedFileLogsNothing) {
+TEST_F(ResolutionTest, AVanishedFileIsNoImageAndNothingIsCreated) {
   LogCapture log;
   FileRef renamed;
-  EXPECT_FALSE(ProcessFile(dir_ / "gone", &renamed));
-  EXPECT_TRUE(log.lines().isEmpty());
+  FileReport report;
+  EXPECT_FALSE(ProcessFile(dir_ / "gone", &renamed, &report));
+  EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"gone\""}));
+  EXPECT_EQ(report.error, "No such file or directory");
+  EXPECT_EQ(Names(dir_.path()), std::vector<std::string>{"mime.types"});
 }
 
 TEST_F(ResolutionTest, PathExtension) {
