@@ -86,6 +86,8 @@ Recognition RecogniseFixed(const Sniff& s) {
 
   if (s.U8(0) == 0xFF && s.U8(1) == 0xD8 && s.U8(2) == 0xFF) {
     if (s.U8(3) == 0xF7) return Found("JLS", "JPEG-LS SOF55 marker");
+    // A stereo pair: APP3 holding "_JPSJPS_".
+    if (s.U8(3) == 0xE3 && s.Has(6, "_JPSJPS_")) return Found("JPS", "JPEG APP3 _JPSJPS_");
     return Found("JPEG", "JPEG SOI marker");
   }
   if (s.Has(0, kPng, 8)) return RecognisePng(s);
@@ -161,6 +163,7 @@ Recognition Recognise(ByteSource& source) {
   if (Recognition r = recognise::RecogniseTiffFamily(s)) return r;
   if (Recognition r = recognise::RecogniseIsoMedia(s)) return r;
   if (Recognition r = recognise::RecogniseGzip(s)) return r;
+  if (Recognition r = recognise::RecogniseRare(s)) return r;
   if (Recognition r = recognise::RecogniseText(s)) return r;
   return recognise::RecogniseWeak(s);
 }

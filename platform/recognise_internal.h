@@ -1,7 +1,9 @@
 // Shared helpers of the recogniser's format checks.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 #include <string>
 
 #include "platform/image_recogniser.h"
@@ -47,6 +49,7 @@ Recognition RecogniseTiffFamily(const Sniff& s);
 Recognition RecogniseIsoMedia(const Sniff& s);
 Recognition RecogniseText(const Sniff& s);      // SVG, XPM, XBM, Netpbm, PAM, PFM
 Recognition RecogniseGzip(const Sniff& s);      // SVGZ
+Recognition RecogniseRare(const Sniff& s);      // signatures of rarer formats
 Recognition RecogniseWeak(const Sniff& s);      // ICO/CUR, TGA, PCX, PICT, MacPaint, WBMP
 
 }  // namespace namorex::recognise

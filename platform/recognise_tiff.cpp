@@ -185,6 +185,8 @@ Recognition RecogniseTiffFamily(const Sniff& s) {
   }
   if (magic != 42) return {};
   if (s.Has(8, "CR\x02\0", 4)) return Found("CR2", "TIFF header with CR 02 at 8");
+  if (s.Has(8, "IIIICwaR") || s.Has(8, "MMMMRawC"))
+    return Found("IIQ", "Phase One raw header at 8");
   if (ifd0 < 8 || !reader.ReadIfd(ifd0, &facts, true)) return Found("TIFF", "TIFF header");
   for (uint32_t sub : facts.subIfds) reader.ReadIfd(sub, &facts, false);
   return Decide(facts);

@@ -129,6 +129,23 @@ Recognition RecogniseWbmp(const Sniff& s) {
   return {};
 }
 
+// PlayStation TIM: 10 00 00 00, a pixel mode, then the optional colour table
+// and the image as blocks whose lengths must add up to the file.
+Recognition RecogniseTim(const Sniff& s) {
+  uint32_t mode = s.U32LE(4);
+  if (s.U32LE(0) != 0x10 || (mode & ~0xBu) != 0 || (mode & 3) == 3) return {};
+  uint64_t offset = 8;
+  for (int block = (mode & 8) ? 2 : 1; block > 0; --block) {
+    uint8_t length[4];
+    if (!s.Read(offset, length, 4)) return {};
+    uint32_t n = length[0] | length[1] << 8 | length[2] << 16 | uint32_t(length[3]) << 24;
+    if (n < 12) return {};
+    offset += n;
+  }
+  if (offset != s.size) return {};
+  return Found("TIM", "TIM header with blocks filling the file");
+}
+
 Recognition RecogniseTga(const Sniff& s) {
   if (s.headLength < 18) return {};
   uint8_t idLength = s.U8(0), mapType = s.U8(1), type = s.U8(2);
@@ -170,6 +187,7 @@ Recognition RecogniseWeak(const Sniff& s) {
   if (Recognition r = RecogniseMacPaint(s)) return r;
   if (Recognition r = RecognisePcx(s)) return r;
   if (Recognition r = RecogniseWbmp(s)) return r;
+  if (Recognition r = RecogniseTim(s)) return r;
   return RecogniseTga(s);
 }
 

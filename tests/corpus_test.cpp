@@ -1,0 +1,97 @@
+// The real binary over the shared corpus of real files: every name must come
+// out as tests/corpus_expected.tsv says.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTextStream>
+#include <cstdio>
+#include <map>
+
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::Names;
+using testing::TempDir;
+
+std::map<std::string, std::string> ReadExpected() {
+  std::map<std::string, std::string> expected;
+  QFile file(NAMOREX_CORPUS_EXPECTED);
+  if (!file.open(QIODevice::ReadOnly)) return expected;
+  QTextStream in(&file);
+  while (!in.atEnd()) {
+    QString line = in.readLine();
+    if (line.startsWith('#') || line.isEmpty()) continue;
+    QStringList f = line.split('\t');
+    if (f.size() >= 2) expected[f[0].toStdString()] = f[1].toStdString();
+  }
+  return expected;
+}
+
+// The manifest's columns: 0 path, 3 exiftool extension, 6 file extension,
+// 12 expected extension.
+std::vector<QStringList> ReadManifest() {
+  std::vector<QStringList> rows;
+  QFile file(QStringLiteral(NAMOREX_CORPUS_DIR) + "/manifest.tsv");
+  if (!file.open(QIODevice::ReadOnly)) return rows;
+  QTextStream in(&file);
+  in.readLine();
+  while (!in.atEnd()) rows.push_back(in.readLine().split('\t'));
+  return rows;
+}
+
+TEST(CorpusTest, EveryFileIsNamedAsExpected) {
+  std::map<std::string, std::string> expected = ReadExpected();
+  ASSERT_GT(expected.size(), 300u);
+  TempDir home, tree;
+  for (const auto& [name, ext] : expected)
+    ASSERT_TRUE(QFile::copy(QStringLiteral(NAMOREX_CORPUS_DIR "/") + name.c_str(),
+                            QString::fromStdString(tree / name)))
+        << name;
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home.path()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  p.setProcessEnvironment(env);
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.setStandardErrorFile(QProcess::nullDevice());
+  p.start(NAMOREX_BINARY, {"--no-window", QString::fromStdString(tree.path())});
+  ASSERT_TRUE(p.waitForFinished(120000)) << "the run hung";
+  ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << "the run crashed";
+  EXPECT_EQ(p.exitCode(), 0);
+
+  std::map<std::string, std::string> got;
+  for (const std::string& n : Names(tree.path())) {
+    size_t dot = n.find('.');
+    got[n.substr(0, dot)] = dot == std::string::npos ? "-" : n.substr(dot + 1);
+  }
+  int images = 0, agree = 0;
+  for (const auto& [name, ext] : expected) {
+    EXPECT_EQ(got[name], ext) << name;
+    if (ext != "-") {
+      ++images;
+      agree += got[name] == ext;
+    }
+  }
+  // The same figure for the peers recorded in the manifest, against the same truth.
+  int exiftool = 0, file = 0;
+  for (const QStringList& row : ReadManifest()) {
+    if (row.size() < 13) continue;
+    std::string truth = expected[row[0].toStdString()];
+    if (truth == "-") continue;
+    exiftool += row[3].toStdString() == truth;
+    file += row[6].split('/').value(0).toStdString() == truth;
+  }
+  printf("corpus: %d images; named as expected: namorex %d (%.1f%%), exiftool %d (%.1f%%), "
+         "file %d (%.1f%%)\n",
+         images, agree, 100.0 * agree / images, exiftool, 100.0 * exiftool / images, file,
+         100.0 * file / images);
+  EXPECT_GE(agree * 100, images * 98);
+}
+
+}  // namespace
+}  // namespace namorex
