@@ -169,18 +169,26 @@ Recognition Recognise(ByteSource& source) {
 }
 
 Recognition RecogniseFile(const char* path, std::string* error) {
-  // O_NONBLOCK: opening a FIFO must not wait for a writer. Only a regular
-  // file is ever read.
+  // Look before opening: opening a device can have effects of its own (a
+  // tape rewinds), and only a regular file is ever read.
+  struct stat st;
+  if (stat(path, &st) != 0) {
+    if (error) *error = strerror(errno);
+    return {};
+  }
+  if (!S_ISREG(st.st_mode)) {
+    if (error) *error = "not a regular file";
+    return {};
+  }
+  // O_NONBLOCK: should a FIFO take the file's place after the look, opening
+  // and reading it still does not wait for a writer.
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (error) *error = strerror(errno);
     return {};
   }
-  struct stat st;
   Recognition result;
-  if (fstat(fd, &st) != 0) {
-    if (error) *error = strerror(errno);
-  } else if (!S_ISREG(st.st_mode)) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     if (error) *error = "not a regular file";
   } else {
     FileSource source(fd, static_cast<uint64_t>(st.st_size));

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Identification alone: Namorex's recogniser against `file --mime-type` on the
+# same files in the same run, over the shared corpus and a tree of small images.
+#
+#   bench/identify.sh [FILES]     (default: 20000 files for the tree)
+source "$(dirname "$0")/../scripts/common.sh"
+install_missing file
+build "$ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DNAMOREX_BUILD_TESTS=OFF -DNAMOREX_BUILD_BENCH=ON
+BIN="$ROOT/build-bench"
+CORPUS="${NAMOREX_CORPUS_DIR:-$ROOT/../shared/corpus/real}"
+FILES="${1:-20000}"
+work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-identify-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$work/tree" "$FILES" "$ROOT/resources/samples" <<'PY'
+import os, sys
+root, count, samples = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+kinds = [open(os.path.join(samples, k), "rb").read()
+         for k in ["holiday", "screenshot", "animation", "old scan", "scan.old", "download"]]
+for d in range(20): os.makedirs(os.path.join(root, "d%d" % d), exist_ok=True)
+for i in range(count):
+    open(os.path.join(root, "d%d" % (i % 20), "f%06d" % i), "wb").write(kinds[i % 6])
+PY
+
+measure() {
+  local name="$1" list="$2" repeat="$3"
+  local n; n=$(wc -l < "$list")
+  python3 - "$BIN/bench/namorex_identify" "$list" "$repeat" "$name" "$n" <<'PY'
+import subprocess, sys, time, statistics
+ident, lst, repeat, name, n = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], int(sys.argv[5])
+def run(cmd, stdin):
+    t = time.perf_counter()
+    with open(lst) as f:
+        subprocess.run(cmd, stdin=f if stdin else None, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return time.perf_counter() - t
+ours, theirs = [], []
+for _ in range(repeat):
+    ours.append(run([ident], True))
+    theirs.append(run(["file", "--mime-type", "-b", "-f", lst], False))
+o, t = statistics.median(ours), statistics.median(theirs)
+print(f"{name}: {n} files; namorex {o * 1e6 / n:.1f} us/file, file --mime-type {t * 1e6 / n:.1f} us/file; "
+      f"namorex is {t / o:.1f}x faster")
+PY
+}
+
+find "$CORPUS" -type f -name 'r[0-9]*' | sort > "$work/corpus.list"
+find "$work/tree" -type f | sort > "$work/tree.list"
+measure corpus "$work/corpus.list" 15
+measure tree "$work/tree.list" 3
