@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "app/terminal_front_end.h"
+#include "app/window_front_end.h"
 
 namespace {
 void PrintUsage(FILE* out) {
   fputs(
-      "Usage: namorex --no-window PATH...\n"
+      "Usage: namorex [PATH...]              open the window (with PATH: run on them)\n"
+      "       namorex --no-window PATH...  run in the terminal\n"
       "Gives every image file among PATH (and in folders, at every depth) the\n"
       "filename extension its content calls for, by appending it: photo becomes\n"
       "photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever\n"
@@ -52,9 +54,6 @@ int main(int argc, char** argv) {
     }
     options.paths.emplace_back(arg);
   }
-  if (!noWindow) {
-    fputs("namorex: this build has no window yet; run 'namorex --no-window PATH...'.\n", stderr);
-    return 2;
-  }
+  if (!noWindow) return namorex::RunWindow(argc, argv, options.paths);
   return namorex::RunTerminal(argc, argv, options);
 }

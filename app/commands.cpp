@@ -1,0 +1,121 @@
+// The command handlers, the Help-menu set-up and the chain between them.
+#include "app/commands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QUrl>
+
+#include "app/interface_file.h"
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "settings/preferences_sheet.h"
+
+namespace namorex {
+
+namespace {
+constexpr uint32_t kHelp = FourCharCode("HELP");
+constexpr uint32_t kCancel = FourCharCode("not!");
+constexpr uint32_t kPreferences = FourCharCode("pref");
+constexpr uint32_t kQuit = FourCharCode("quit");
+constexpr uint32_t kWeb = FourCharCode("WEB1");
+constexpr uint32_t kStore = FourCharCode("MAS1");
+
+void OpenWithDesktop(const char* address) {
+  QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
+}
+PageOpener g_opener = OpenWithDesktop;
+
+void OpenPage(const char* address) { g_opener(address); }
+
+bool OnHelpMenu(QObject* source) { return source && source->property("helpMenuItem").toBool(); }
+}  // namespace
+
+void SetPageOpener(PageOpener opener) { g_opener = opener ? opener : OpenWithDesktop; }
+
+int32_t HandleCommand(uint32_t command) {
+  switch (command) {
+    case kHelp:
+      OpenPage(NAMOREX_WEB_PAGE);
+      return 0;
+    case kCancel:
+      CancelFlag = true;
+      return 0;
+    case kPreferences:
+      OpenPreferencesSheet();
+      return 0;
+    case kQuit:
+      QuitFlag = true;
+      return kEventNotHandledErr;
+    default:
+      return kEventNotHandledErr;
+  }
+}
+
+int32_t HandleHelpMenuCommand(uint32_t command) {
+  if (command == kWeb) {
+    OpenPage(NAMOREX_WEB_PAGE);
+    return 0;
+  }
+  if (command == kStore) {
+    OpenPage(NAMOREX_STORE_PAGE);
+    return 0;
+  }
+  return kEventNotHandledErr;
+}
+
+int32_t SetUpHelpMenu(QMenuBar* menuBar) {
+  QMenu* help = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("helpMenu")) : nullptr;
+  if (!help) return -50;
+  // Both go in at the first position, the website first, so the store item
+  // ends up above it.
+  const struct {
+    const char* text;
+    const char* command;
+  } items[] = {{"View in Corvane Website...", "WEB1"}, {"View in Mac App Store...", "MAS1"}};
+  for (const auto& item : items) {
+    QAction* action = new QAction(QString::fromUtf8(item.text), help);
+    action->setProperty("command", QString::fromLatin1(item.command));
+    action->setProperty("helpMenuItem", true);
+    QList<QAction*> existing = help->actions();
+    help->insertAction(existing.isEmpty() ? nullptr : existing.first(), action);
+    QObject::connect(action, &QAction::triggered, action,
+                     [action] { SendCommand(CommandOf(action), action); });
+  }
+  return 0;
+}
+
+int32_t SendCommand(uint32_t command, QObject* source) {
+  int32_t answer = kEventNotHandledErr;
+  if (IsInPreferencesSheet(source)) answer = HandlePreferencesCommand(command);
+  if (answer == kEventNotHandledErr && OnHelpMenu(source)) answer = HandleHelpMenuCommand(command);
+  if (answer == kEventNotHandledErr) answer = HandleCommand(command);
+  // The standard handling: Quit ends the event loop. During a run this
+  // takes effect once the run has returned to the loop.
+  if (answer == kEventNotHandledErr && command == kQuit) QCoreApplication::quit();
+  return answer;
+}
+
+void ConnectCommands(QObject* root) {
+  for (QAction* action : root->findChildren<QAction*>()) {
+    if (!CommandOf(action)) continue;
+    QObject::connect(action, &QAction::triggered, action,
+                     [action] { SendCommand(CommandOf(action), action); });
+  }
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+    if (!CommandOf(button)) continue;
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button] { SendCommand(CommandOf(button), button); });
+  }
+}
+
+void EnableMenuCommand(QMenuBar* menuBar, uint32_t command) {
+  if (!menuBar) return;
+  for (QAction* action : menuBar->findChildren<QAction*>())
+    if (CommandOf(action) == command) action->setEnabled(true);
+}
+
+}  // namespace namorex

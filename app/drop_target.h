@@ -1,0 +1,44 @@
+// The main window as a drop target: local files, folders and disks dropped on
+// it become one open-documents event for the own application.
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+#include "platform/file_ref.h"
+
+class QMimeData;
+class QWidget;
+
+namespace namorex {
+
+constexpr int32_t kDragNotAcceptedErr = -1857;
+
+enum DragMessage : int {
+  kEnterHandler = 1,
+  kEnterWindow = 2,
+  kInWindow = 3,
+  kLeaveWindow = 4,
+  kLeaveHandler = 5,
+};
+
+int32_t InitDropTarget();
+// Takes the window's drag events; 0, or -50 without a window.
+int32_t InstallDropTarget(QWidget* window);
+
+int32_t DragTrackingHandler(int message, const QMimeData* drag);
+// 0 when the event was posted; -1857 for a drag with no local item; a failed
+// post beeps once and answers its status.
+int32_t DragReceiveHandler(const QMimeData* drag);
+// True when at least one item is a local file URL naming an existing object.
+bool IsAcceptableDrag(const QMimeData* drag);
+// Posts one open-documents event with the items that still exist, in order.
+// -50 for none given; -43 when none of them exists any more.
+int32_t SendOpenDocumentsToSelf(const std::vector<FileRef>& items);
+
+// The highlight's rectangle (the content area inset by 2 px), or an empty one
+// while nothing is highlighted.
+QRect DropHighlightRect();
+
+}  // namespace namorex

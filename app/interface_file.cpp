@@ -1,0 +1,48 @@
+// Loading the interface file's forms with QUiLoader.
+#include "app/interface_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUiLoader>
+#include <cstdlib>
+
+namespace namorex {
+
+bool OpenInterfaceFile(QString* folder) {
+  // The forms are compiled in; a test may point at another folder to show
+  // what start-up does when they are missing.
+  const char* override = getenv("NAMOREX_INTERFACE_DIR");
+  *folder = override ? QString::fromLocal8Bit(override) : QStringLiteral(":/main");
+  return QDir(*folder).exists();
+}
+
+QWidget* CreateFromInterfaceFile(const QString& folder, const QString& name, QWidget* parent) {
+  QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".ui"));
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  QUiLoader loader;
+  QWidget* widget = loader.load(&file, parent);
+  if (widget && widget->objectName() != name) {
+    delete widget;
+    return nullptr;
+  }
+  return widget;
+}
+
+QWidget* FindControlById(QWidget* window, int id) {
+  if (!window) return nullptr;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (w->property("controlSignature").toString() == QLatin1String("CNTL") &&
+        w->property("controlID").toInt() == id)
+      return w;
+  }
+  return nullptr;
+}
+
+uint32_t CommandOf(const QObject* object) {
+  QByteArray code = object->property("command").toString().toLatin1();
+  if (code.size() != 4) return 0;
+  return uint32_t(uint8_t(code[0])) << 24 | uint32_t(uint8_t(code[1])) << 16 |
+         uint32_t(uint8_t(code[2])) << 8 | uint32_t(uint8_t(code[3]));
+}
+
+}  // namespace namorex

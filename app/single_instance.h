@@ -1,0 +1,40 @@
+// One instance per user: a second launch hands its paths to the running one
+// over a local socket in the user's runtime folder.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLocalServer;
+
+namespace namorex {
+
+enum class ForwardResult { kNoInstance, kForwarded, kFailed };
+
+// ${XDG_RUNTIME_DIR}/namorex/instance, or /tmp/namorex-UID/instance when
+// there is no runtime folder; the folder is made private to the user.
+std::string InstanceSocketPath();
+
+// Hands `paths` (absolute) to a running instance of this user. kNoInstance
+// when none answers (a stale socket is left for the listener to clean up).
+ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths,
+                                       std::string* error = nullptr);
+
+// Listens for later launches. Each well-formed message from a peer of the
+// same user is handed to `onPaths`; anything else is dropped.
+class InstanceListener : public QObject {
+ public:
+  explicit InstanceListener(std::function<void(std::vector<std::string>)> onPaths,
+                            QObject* parent = nullptr);
+  // False when the socket cannot be had (another instance won the race).
+  bool Listen(std::string* error = nullptr);
+
+ private:
+  void Accept();
+  std::function<void(std::vector<std::string>)> onPaths_;
+  QLocalServer* server_;
+};
+
+}  // namespace namorex

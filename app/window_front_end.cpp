@@ -1,0 +1,194 @@
+// The window's start-up, in the order of its steps, and its shell.
+#include "app/window_front_end.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "app/commands.h"
+#include "app/drop_target.h"
+#include "app/interface_file.h"
+#include "app/open_documents_event.h"
+#include "app/single_instance.h"
+#include "app/widget_control.h"
+#include "batch/batch_run.h"
+#include "batch/main_controls.h"
+#include "batch/shell.h"
+#include "extension/exporter_table.h"
+#include "platform/file_ref.h"
+#include "settings/preferences_sheet.h"
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+namespace {
+
+constexpr int kStatusInterfaceMissing = 1;
+constexpr int kStatusWindowMissing = 2;
+
+QPointer<QMainWindow> g_window;
+int g_helpStatus = 0;
+QPointer<QMenuBar> g_menuBar;
+std::array<std::unique_ptr<WidgetControl>, 6> g_controls;
+
+class WindowShell : public Shell {
+ public:
+  void HideMainWindowWithFade() override {
+    if (!g_window || !g_window->isVisible()) return;
+    QPropertyAnimation fade(g_window, "windowOpacity");
+    fade.setDuration(300);
+    fade.setStartValue(1.0);
+    fade.setEndValue(0.0);
+    QEventLoop loop;
+    QObject::connect(&fade, &QPropertyAnimation::finished, &loop, &QEventLoop::quit);
+    fade.start();
+    loop.exec();
+    g_window->hide();
+  }
+};
+WindowShell g_shell;
+
+// Closing the main window is Quit: the window stays until the application
+// quits, so a run is never cut in the middle of a file.
+class CloseIsQuit : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && watched == g_window) {
+      event->ignore();
+      SendCommand(FourCharCode("quit"), nullptr);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void FindControls(QMainWindow* window) {
+  // In the order of their IDs: 1, 2, 4, 5, 6, 7.
+  const int ids[] = {1, 2, 4, 5, 6, 7};
+  for (size_t i = 0; i < 6; ++i) {
+    QWidget* widget = FindControlById(window, ids[i]);
+    g_controls[i] = widget ? std::make_unique<WidgetControl>(widget) : nullptr;
+    // Hidden controls keep their room, so the window does not jump during a run.
+    if (widget) {
+      QSizePolicy policy = widget->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      widget->setSizePolicy(policy);
+    }
+  }
+  MainWindowControls& c = MainControls();
+  c.statusText = g_controls[0].get();
+  c.runIndicator = g_controls[1].get();
+  c.idleIndicator = g_controls[2].get();
+  c.progressBar = g_controls[3].get();
+  c.counterText = g_controls[4].get();
+  c.stopButton = g_controls[5].get();
+}
+
+}  // namespace
+
+QMainWindow* MainWindow() { return g_window; }
+QMenuBar* MainMenuBar() { return g_menuBar; }
+
+int StartUp(const std::vector<std::string>& paths) {
+  UseShell(&g_shell);
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/namorex.png")));
+  // 3. The interface file.
+  QString folder;
+  if (!OpenInterfaceFile(&folder)) {
+    fputs("namorex: the interface file is missing\n", stderr);
+    return kStatusInterfaceMissing;
+  }
+  // 4. The menu bar; start-up goes on without one.
+  auto* menuBar = qobject_cast<QMenuBar*>(CreateFromInterfaceFile(folder, "MenuBar", nullptr));
+  // 5. The main window.
+  auto* window = qobject_cast<QMainWindow*>(CreateFromInterfaceFile(folder, "MainWindow", nullptr));
+  if (!window) {
+    delete menuBar;
+    fputs("namorex: the main window cannot be made from the interface file\n", stderr);
+    return kStatusWindowMissing;
+  }
+  g_window = window;
+  if (menuBar) {
+    window->setMenuBar(menuBar);
+    g_menuBar = menuBar;
+  }
+  // 6. Hidden until step 13.
+  window->hide();
+  // 7. The controls.
+  FindControls(window);
+  // 8, 9. The two loads.
+  LoadIgnoreList();
+  LoadExporterTable();
+  // 10. The sheet opens the interface file again for itself.
+  SetPreferencesSheetHost(folder, window);
+  // 11, 12. The drop target; its status is not tested.
+  InitDropTarget();
+  InstallDropTarget(window);
+  // 13.
+  window->show();
+  // 14. The open-documents handler.
+  qApp->installEventFilter(new OpenDocumentsHandler(qApp));
+  // 15, 16. Preferences enabled; the commands of the window and the menus.
+  EnableMenuCommand(menuBar, FourCharCode("pref"));
+  if (menuBar) ConnectCommands(menuBar);
+  ConnectCommands(window);
+  window->installEventFilter(new CloseIsQuit(window));
+  // 17. The Help menu.
+  g_helpStatus = SetUpHelpMenu(menuBar);
+  // The launch's items arrive as the first open-documents event.
+  if (!paths.empty()) QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(paths));
+  return 0;
+}
+
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
+  std::vector<std::string> absolute;
+  for (const std::string& p : paths) absolute.push_back(AbsolutePath(p));
+  {
+    // A second launch: the paths go to the instance that runs.
+    QCoreApplication probe(argc, argv);
+    std::string error;
+    switch (ForwardToRunningInstance(absolute, &error)) {
+      case ForwardResult::kForwarded:
+        return 0;
+      case ForwardResult::kFailed:
+        fprintf(stderr, "namorex: %s\n", error.c_str());
+        return 1;
+      case ForwardResult::kNoInstance:
+        break;
+    }
+  }
+  // 1, 2. The application object stands in for the Cocoa layer and its pool.
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Namorex"));
+  QApplication::setDesktopFileName(QStringLiteral("namorex"));
+  int status = StartUp(absolute);
+  if (status != 0) return status;
+  InstanceListener listener([](std::vector<std::string> forwarded) {
+    if (g_window) {
+      g_window->raise();
+      g_window->activateWindow();
+    }
+    if (!forwarded.empty()) QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(forwarded));
+  });
+  std::string error;
+  if (!listener.Listen(&error))
+    fprintf(stderr, "namorex: later launches will open a window of their own: %s\n", error.c_str());
+  // 18. The event loop, until Quit.
+  app.exec();
+  // 19. The exit status is the Help-menu set-up's.
+  UseShell(nullptr);
+  MainControls() = MainWindowControls();
+  return g_helpStatus;
+}
+
+}  // namespace namorex
