@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 
 namespace namorex {
@@ -17,6 +18,8 @@ void WidgetControl::SetText(const QString& text) {
     label->setText(text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
     button->setText(text);
+  } else if (auto* field = qobject_cast<QLineEdit*>(widget_)) {
+    field->setText(text);
   }
 }
 

@@ -141,7 +141,7 @@ int StartUp(const std::vector<std::string>& paths) {
   // 15, 16. Preferences enabled; the commands of the window and the menus.
   EnableMenuCommand(menuBar, FourCharCode("pref"));
   if (menuBar) ConnectCommands(menuBar);
-  ConnectCommands(window);
+  ConnectCommands(window->centralWidget());
   window->installEventFilter(new CloseIsQuit(window));
   // 17. The Help menu.
   g_helpStatus = SetUpHelpMenu(menuBar);

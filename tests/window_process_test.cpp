@@ -1,0 +1,95 @@
+// The real binary with its window, under the offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <sys/stat.h>
+
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::Names;
+using testing::SampleBytes;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct WindowRun {
+  int status = -1;
+  qint64 ms = 0;
+  QString err;
+};
+
+WindowRun RunWindow(const TempDir& home, const QStringList& args, const QString& interfaceDir = {}) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home.path()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home / "runtime"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  if (!interfaceDir.isEmpty()) env.insert("NAMOREX_INTERFACE_DIR", interfaceDir);
+  mkdir((home / "runtime").c_str(), 0700);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  QElapsedTimer timer;
+  timer.start();
+  p.start(NAMOREX_BINARY, args);
+  bool finished = p.waitForFinished(15000);
+  WindowRun r;
+  r.ms = timer.elapsed();
+  if (!finished) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+void QuitWhenDone(const TempDir& home) {
+  testing::MakeDir(home / "config");
+  testing::MakeDir(home / "config/namorex");
+  WriteFile(home / "config/namorex/namorex.json", R"({"QuitWhenDone": true})");
+}
+
+TEST(WindowProcessTest, QuitWhenDoneEndsTheProcessAboutOneSecondAfterTheRun) {
+  TempDir home, tree;
+  QuitWhenDone(home);
+  WriteFile(tree / "photo", SampleBytes("holiday"));
+  WindowRun r = RunWindow(home, {QString::fromStdString(tree / "photo")});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_GE(r.ms, 1000);
+  EXPECT_LT(r.ms, 8000);
+  EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
+}
+
+TEST(WindowProcessTest, StartUpEndsWhenTheInterfaceFileOrTheWindowIsMissing) {
+  TempDir home, tree, partial;
+  EXPECT_EQ(RunWindow(home, {}, QString::fromStdString(tree / "missing")).status, 1);
+  // An interface file without the window.
+  QFile::copy(QString::fromStdString(std::string(NAMOREX_SOURCE_DIR) + "/resources/main/MenuBar.ui"),
+              QString::fromStdString(partial / "MenuBar.ui"));
+  WindowRun r = RunWindow(home, {}, QString::fromStdString(partial.path()));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_TRUE(r.err.contains("main window")) << r.err.toStdString();
+}
+
+TEST(WindowProcessTest, NoMenuBarStillRuns) {
+  TempDir home, tree, partial;
+  QuitWhenDone(home);
+  for (const char* f : {"MainWindow.ui", "PreferencesWindow.ui"})
+    QFile::copy(QString::fromStdString(std::string(NAMOREX_SOURCE_DIR) + "/resources/main/" + f),
+                QString::fromStdString(partial / f));
+  WriteFile(tree / "picture", SampleBytes("screenshot"));
+  WindowRun r = RunWindow(home, {QString::fromStdString(tree / "picture")}, QString::fromStdString(partial.path()));
+  // Without a Help menu the exit status is that lookup's; the run still happened.
+  EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"picture.png"});
+  EXPECT_NE(r.status, -1);
+}
+
+}  // namespace
+}  // namespace namorex
