@@ -17,7 +17,11 @@
 #include <QTest>
 #include <QUrl>
 #include <memory>
+#include <QLocalServer>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "app/commands.h"
 #include "app/drop_target.h"
@@ -318,6 +322,29 @@ class WindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(received[0], std::vector<std::string>{photo});
+  }
+
+  void aStaleSocketIsCleanedUp() {
+    TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    testing::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    {
+      // An instance that crashed leaves its socket file behind.
+      InstanceListener crashed([](std::vector<std::string>) {});
+      QVERIFY(crashed.Listen());
+    }
+    QLocalServer::removeServer(QString());  // nothing: the file stays as a crash leaves it
+    std::string path = InstanceSocketPath();
+    int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    unlink(path.c_str());
+    QCOMPARE(bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    close(fd);  // bound, never listening: what a crash leaves
+    QCOMPARE(ForwardToRunningInstance({"/x"}), ForwardResult::kNoInstance);
+    InstanceListener listener([](std::vector<std::string>) {});
+    QVERIFY(listener.Listen());
   }
 
   void closingTheWindowIsQuit() {
