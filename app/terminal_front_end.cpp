@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -44,6 +45,16 @@ class TerminalShell : public Shell {
  public:
   explicit TerminalShell(TerminalStatus* status) : status_(status) {}
   void RunsFinished() override { QCoreApplication::exit(0); }
+  // Nothing in the terminal arrives as an event during a run (Ctrl-C sets
+  // the flags in its handler), so the pass over pending events, which only
+  // fires timers here, is made at most every 10 ms.
+  void Yield() override {
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastPass_ < std::chrono::milliseconds(10)) return;
+    lastPass_ = now;
+    status_->Draw(false);
+    Shell::Yield();
+  }
   void ExitToShell(int status) override {
     status_->Finish();
     Shell::ExitToShell(g_interrupts ? 130 : status);
@@ -51,6 +62,7 @@ class TerminalShell : public Shell {
 
  private:
   TerminalStatus* status_;
+  std::chrono::steady_clock::time_point lastPass_{};
 };
 
 QString Quoted(const std::string& path) {
@@ -113,6 +125,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
     HandleOpenDocuments(items);
   });
   app.exec();
+  FlushLog();
   status.Finish();
   status.Uninstall();
   UseShell(nullptr);

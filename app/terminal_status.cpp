@@ -67,7 +67,9 @@ void TerminalStatus::Install() {
   c.progressBar = controls_[kBar].get();
   c.counterText = controls_[kCounter].get();
   c.stopButton = controls_[kStop].get();
-  SetLogSink([this](const QString& line) { WriteLogLine(line); });
+  // Only a terminal has a status line to keep the log lines clear of; a pipe
+  // or a file gets the log's own batched writes.
+  if (isTerminal_) SetLogSink([this](const QString& line) { WriteLogLine(line); });
 }
 
 void TerminalStatus::Uninstall() {

@@ -51,10 +51,11 @@ enum class ItemResult { kNext, kEndRun };
 
 ItemResult ProcessFolder(const FileRef& item, FileRef* scratch) {
   MainWindowControls& controls = MainControls();
+  CountedPathBytes = 0;
   int16_t status = CountFolderFiles(item);
   if (FileCount <= 0) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   FileRefArray& files = CollectedFiles();
-  if (!files.Allocate(FileCount)) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  if (!files.Allocate(FileCount, CountedPathBytes)) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   status = CollectFolderFiles(item);
   if (CollectedCount != FileCount) {
     // The folder changed between the passes: none of its files is processed.

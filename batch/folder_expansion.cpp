@@ -15,11 +15,13 @@ std::atomic<bool> QuitFlag{false};
 int32_t WalkMode = 0;
 int32_t FileCount = 0;
 int32_t CollectedCount = 0;
+uint64_t CountedPathBytes = 0;
 
-bool FileRefArray::Allocate(int32_t slots) {
+bool FileRefArray::Allocate(int32_t slots, uint64_t pathBytes) {
   Release();
   try {
     ends_.reserve(static_cast<size_t>(slots));
+    bytes_.reserve(static_cast<size_t>(pathBytes));
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -60,6 +62,7 @@ bool FolderWalkFilter(bool isFolder, int /*level*/, const std::string& path, voi
     const int32_t* mode = static_cast<const int32_t*>(userData);
     if (mode && *mode == kWalkCount) {
       ++FileCount;
+      CountedPathBytes += path.size();
     } else if (!mode || *mode == kWalkCollect) {
       if (CollectedCount < FileCount) CollectedFiles().Put(CollectedCount, path);
       ++CollectedCount;

@@ -19,13 +19,17 @@ enum : int32_t { kWalkCollect = 1, kWalkCount = 2 };
 extern int32_t WalkMode;
 extern int32_t FileCount;
 extern int32_t CollectedCount;
+// The bytes of the paths the count pass met, so the collect pass's array is
+// allocated once at its full size.
+extern uint64_t CountedPathBytes;
 
 // The file references a collect pass fills, in walk order: FileCount slots
 // of paths kept end to end in one buffer.
 class FileRefArray {
  public:
-  // Makes room for `slots` references; false when the memory is not there.
-  bool Allocate(int32_t slots);
+  // Makes room for `slots` references of `pathBytes` bytes in all; false when
+  // the memory is not there.
+  bool Allocate(int32_t slots, uint64_t pathBytes = 0);
   void Release();
   bool allocated() const { return allocated_; }
   int32_t slots() const { return slots_; }

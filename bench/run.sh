@@ -9,7 +9,7 @@ build "$ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DNAMOREX_BUILD_TESTS=OFF -
 BIN="$ROOT/build-bench"
 FILES="${1:-20000}"
 FOLDERS="${2:-20}"
-ROUNDS=3
+ROUNDS=5
 work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 

@@ -187,13 +187,10 @@ Recognition RecogniseFile(const char* path, std::string* error) {
     if (error) *error = strerror(errno);
     return {};
   }
-  Recognition result;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    if (error) *error = "not a regular file";
-  } else {
-    FileSource source(fd, static_cast<uint64_t>(st.st_size));
-    result = Recognise(source);
-  }
+  // The size is the look's: a file swapped in since then is read no further
+  // than that, and a FIFO swapped in reads as empty without waiting.
+  FileSource source(fd, static_cast<uint64_t>(st.st_size));
+  Recognition result = Recognise(source);
   close(fd);
   return result;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -137,12 +138,77 @@ void ParseMimeTypes(const char* data, size_t size, MappingTable* out) {
   }
 }
 
+namespace {
+
+// Tells whether the mapping files may have changed since the last call
+// without looking at each of them: one read of an inotify descriptor that
+// watches their folders. Where that cannot be set up (a folder missing, a
+// file behind a link, no inotify), every call looks.
+class ChangeWatch {
+ public:
+  ~ChangeWatch() { Close(); }
+  // True when the files must be looked at.
+  bool MayHaveChanged(const std::vector<std::string>& paths) {
+    if (paths != paths_) {
+      Close();
+      paths_ = paths;
+      Open();
+      return true;
+    }
+    if (fd_ < 0) return true;
+    char buffer[4096];
+    bool changed = false;
+    for (;;) {
+      ssize_t n = read(fd_, buffer, sizeof buffer);
+      if (n > 0) {
+        changed = true;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && errno != EAGAIN) changed = true;
+      break;
+    }
+    return changed;
+  }
+
+ private:
+  void Open() {
+    fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd_ < 0) return;
+    for (const std::string& path : paths_) {
+      struct stat st;
+      if (lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        Close();  // the link's target may change where no watch sees it
+        return;
+      }
+      size_t slash = path.rfind('/');
+      std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+      if (inotify_add_watch(fd_, folder.c_str(),
+                            IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |
+                                IN_MODIFY | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF) < 0) {
+        Close();
+        return;
+      }
+    }
+  }
+  void Close() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+  std::vector<std::string> paths_;
+  int fd_ = -1;
+};
+
+}  // namespace
+
 std::shared_ptr<const MappingTable> ReadMappingTable() {
   static std::vector<FileStamp> cachedStamps;
   static std::shared_ptr<const MappingTable> cached;
   static bool haveCache = false;
+  static ChangeWatch watch;
 
   std::vector<std::string> paths = MappingFilePaths();
+  if (!watch.MayHaveChanged(paths) && haveCache) return cached;
   std::vector<FileStamp> stamps;
   stamps.reserve(paths.size());
   for (const std::string& path : paths) stamps.push_back(StampOf(path));

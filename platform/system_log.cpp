@@ -6,6 +6,7 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 
@@ -14,6 +15,11 @@ namespace namorex {
 namespace {
 LogSink g_sink;
 bool g_toStandardError = true;
+QByteArray g_pending;
+constexpr qsizetype kBatchSize = 16 * 1024;
+struct FlushAtExit {
+  FlushAtExit() { atexit([] { FlushLog(); }); }
+} g_flushAtExit;
 
 // True when a log daemon's socket is there. Without one, glibc's syslog()
 // opens and fails to connect a socket for every line, so the lines are not
@@ -36,14 +42,21 @@ bool SyslogAvailable() {
 }
 
 QString Stamp() {
+  // The date and time part changes once a second; only the milliseconds
+  // are formatted for every line.
+  static time_t cachedSecond = -1;
+  static char cached[32];
+  static const int pid = int(getpid());
   struct timeval tv;
   gettimeofday(&tv, nullptr);
-  struct tm tm;
-  localtime_r(&tv.tv_sec, &tm);
-  char buf[64];
-  size_t n = strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  static const int pid = int(getpid());
-  snprintf(buf + n, sizeof buf - n, ".%03d Namorex[%d] ", int(tv.tv_usec / 1000), pid);
+  if (tv.tv_sec != cachedSecond) {
+    struct tm tm;
+    localtime_r(&tv.tv_sec, &tm);
+    strftime(cached, sizeof cached, "%Y-%m-%d %H:%M:%S", &tm);
+    cachedSecond = tv.tv_sec;
+  }
+  char buf[80];
+  snprintf(buf, sizeof buf, "%s.%03d Namorex[%d] ", cached, int(tv.tv_usec / 1000), pid);
   return QString::fromLatin1(buf);
 }
 }  // namespace
@@ -75,9 +88,27 @@ void LogLine(const QString& message) {
     g_sink(line);
     return;
   }
-  QByteArray bytes = line.toUtf8();
-  bytes.append('\n');
-  fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+  // Lines are gathered and written a batch at a time: at every yield of a
+  // run, when the batch is large, and at exit.
+  g_pending.append(line.toUtf8());
+  g_pending.append('\n');
+  if (g_pending.size() >= kBatchSize) FlushLog();
+}
+
+void FlushLogIfDue() {
+  // A reader following the log sees each line within a tenth of a second.
+  static auto last = std::chrono::steady_clock::now();
+  auto now = std::chrono::steady_clock::now();
+  if (now - last < std::chrono::milliseconds(100)) return;
+  last = now;
+  FlushLog();
+}
+
+void FlushLog() {
+  if (g_pending.isEmpty()) return;
+  fwrite(g_pending.constData(), 1, static_cast<size_t>(g_pending.size()), stderr);
+  fflush(stderr);
+  g_pending.clear();
 }
 
 void SetLogSink(LogSink sink) { g_sink = std::move(sink); }

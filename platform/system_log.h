@@ -11,6 +11,13 @@ namespace namorex {
 // characters in the message are escaped so that a line stays one line.
 void LogLine(const QString& message);
 
+// Writes the lines gathered for standard error. The standard-error copy is
+// written in batches: when 16 KiB have gathered, at yields at most every
+// 100 ms, and at exit.
+void FlushLog();
+// FlushLog when the last one is more than 100 ms ago.
+void FlushLogIfDue();
+
 // Where the standard-error copy goes instead (the terminal front end clears
 // its status line around it; tests capture lines). Null restores the default.
 using LogSink = std::function<void(const QString& line)>;
