@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "app/commands.h"
@@ -56,6 +57,24 @@ class WindowShell : public Shell {
   }
 };
 WindowShell g_shell;
+
+// With NAMOREX_TRACE_STARTUP set, says on standard error when the window
+// first paints, so a benchmark can time start-up from outside.
+class FirstPaintTrace : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      fputs("namorex: first paint\n", stderr);
+      fflush(stderr);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
 
 // Closing the main window is Quit: the window stays until the application
 // quits, so a run is never cut in the middle of a file.
@@ -135,6 +154,7 @@ int StartUp(const std::vector<std::string>& paths) {
   InitDropTarget();
   InstallDropTarget(window);
   // 13.
+  if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
   window->show();
   // 14. The open-documents handler.
   qApp->installEventFilter(new OpenDocumentsHandler(qApp));

@@ -141,6 +141,46 @@ TEST_F(BatchTest, AFileAddedBetweenThePassesLeavesTheFolderUnprocessed) {
   EXPECT_EQ(Names(dir_ / "busy"), (std::vector<std::string>{"one", "two"}));
 }
 
+TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
+  MakeDir(dir_ / "album");
+  MakeDir(dir_ / "album/sub");
+  for (const char* n : {"a", "b", "c"}) WriteFile(dir_ / ("album/" + std::string(n)), SampleBytes("holiday"));
+  for (const char* n : {"d", "e"}) WriteFile(dir_ / ("album/sub/" + std::string(n)), SampleBytes("holiday"));
+  int shown = 0;
+  std::string removed;
+  shell_.onYield = [&] {
+    if (!window_.status.text.startsWith("File: ") || window_.counter.texts.size() != size_t(shown)) return;
+    ++shown;
+    if (shown == 1) {
+      // Between the passes and its turn: the next file in the array goes.
+      removed = CollectedFiles().Get(1);
+      unlink(removed.c_str());
+      // And the subfolder is renamed while its files wait.
+      rename((dir_ / "album/sub").c_str(), (dir_ / "album/moved").c_str());
+    }
+  };
+  LogCapture log;
+  Run({dir_ / "album"});
+  EXPECT_FALSE(testing::Exists(removed));
+  EXPECT_EQ(window_.counter.texts.back(), "(5 of 5)");  // the run went on to the end
+  EXPECT_EQ(Names(dir_ / "album/moved"), (std::vector<std::string>{"d", "e"}));
+  size_t jpgs = 0;
+  for (const std::string& n : Names(dir_ / "album")) jpgs += n.size() > 4 && n.substr(n.size() - 4) == ".jpg";
+  EXPECT_EQ(jpgs, 2u);
+}
+
+TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheFolderUnprocessed) {
+  MakeDir(dir_ / "busy");
+  WriteFile(dir_ / "busy/one", SampleBytes("holiday"));
+  WriteFile(dir_ / "busy/two", SampleBytes("holiday"));
+  shell_.onYield = [this] {
+    if (window_.status.text.startsWith("Collecting")) unlink((dir_ / "busy/two").c_str());
+  };
+  Run({dir_ / "busy"});
+  EXPECT_EQ(CollectedCount, FileCount - 1);
+  EXPECT_EQ(Names(dir_ / "busy"), std::vector<std::string>{"one"});
+}
+
 TEST_F(BatchTest, StopDuringAFolderEndsTheRunBeforeTheNextFile) {
   MakeDir(dir_ / "five");
   for (const char* n : {"1", "2", "3", "4", "5"}) WriteFile(dir_ / ("five/" + std::string(n)), SampleBytes("holiday"));
