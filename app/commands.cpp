@@ -12,6 +12,8 @@
 #include "app/interface_file.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
+#include "batch/main_controls.h"
+#include "extension/journal.h"
 #include "settings/preferences_sheet.h"
 
 namespace namorex {
@@ -23,6 +25,7 @@ constexpr uint32_t kPreferences = FourCharCode("pref");
 constexpr uint32_t kQuit = FourCharCode("quit");
 constexpr uint32_t kWeb = FourCharCode("WEB1");
 constexpr uint32_t kStore = FourCharCode("MAS1");
+constexpr uint32_t kUndo = FourCharCode("undo");
 
 void OpenWithDesktop(const char* address) {
   QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
@@ -50,6 +53,18 @@ int32_t HandleCommand(uint32_t command) {
     case kQuit:
       QuitFlag = true;
       return kEventNotHandledErr;
+    case kUndo: {
+      // Renames back the files of the newest run; the status line says how it went.
+      QString text;
+      if (RunInProgress()) {
+        text = QStringLiteral("A run is under way: undo the last run once it has ended.");
+      } else {
+        std::string journal = LatestJournal();
+        text = journal.empty() ? QStringLiteral("There is no run to undo.") : UndoSummary(UndoJournal(journal));
+      }
+      SetControlCFString(MainControls().statusText, text, true);
+      return 0;
+    }
     default:
       return kEventNotHandledErr;
   }

@@ -12,8 +12,9 @@ namespace namorex {
 constexpr int32_t kEventNotHandledErr = -9874;
 
 // The application's handler: 'HELP' opens the web page, 'not!' sets the
-// CancelFlag, 'pref' opens the sheet (0); 'quit' sets the QuitFlag and, like
-// any other command, is left to the standard handling (-9874).
+// CancelFlag, 'pref' opens the sheet, 'undo' undoes the last run and says so
+// in the status line (0); 'quit' sets the QuitFlag and, like any other
+// command, is left to the standard handling (-9874).
 int32_t HandleCommand(uint32_t command);
 
 // The Help menu's handler: 'WEB1' the web page, 'MAS1' the store page (0);

@@ -19,9 +19,16 @@ void PrintUsage(FILE* out) {
       "\n"
       "Options:\n"
       "  --no-window   run in the terminal, without the window\n"
+      "  --dry-run     rename nothing; print OLD -> NEW for each file that would change\n"
+      "  --json        print one JSON line per file (why it got its extension), then a summary\n"
+      "  --quiet       keep the log lines off standard error (the system log still has them)\n"
+      "  --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back\n"
       "  --help        show this text\n"
       "  --version     show the version\n"
       "\n"
+      "Exit status: 0 all done, 1 some file kept its name (name taken, too long,\n"
+      "unreadable...), 2 bad arguments, 130 interrupted.\n"
+      "Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/\n"
       "Preferences: ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json\n"
       "Extensions for MIME types the program does not know: ~/.mime.types,\n"
       "then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).\n",
@@ -46,14 +53,32 @@ int main(int argc, char** argv) {
         return 0;
       } else if (strcmp(arg, "--no-window") == 0) {
         noWindow = true;
+      } else if (strcmp(arg, "--dry-run") == 0) {
+        options.dryRun = true;
+      } else if (strcmp(arg, "--json") == 0) {
+        options.json = true;
+      } else if (strcmp(arg, "--quiet") == 0 || strcmp(arg, "-q") == 0) {
+        options.quiet = true;
+      } else if (strcmp(arg, "--undo") == 0) {
+        options.undo = true;
+        if (i + 1 < argc && argv[i + 1][0] != '-') options.undoJournal = argv[++i];
       } else {
         fprintf(stderr, "namorex: unknown option '%s'\nTry 'namorex --help'.\n", arg);
-        return 2;
+        return namorex::kExitUsage;
       }
       continue;
     }
     options.paths.emplace_back(arg);
   }
-  if (!noWindow) return namorex::RunWindow(argc, argv, options.paths);
+  if (options.undo && !options.paths.empty()) {
+    fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet;
+  if (terminalOnly && !noWindow && !options.undo) {
+    fputs("namorex: --dry-run, --json and --quiet go with --no-window.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  if (!noWindow && !options.undo) return namorex::RunWindow(argc, argv, options.paths);
   return namorex::RunTerminal(argc, argv, options);
 }

@@ -11,11 +11,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/terminal_report.h"
 #include "app/terminal_status.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
+#include "extension/journal.h"
+#include "extension/rename_with_extension.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
@@ -57,11 +60,15 @@ class TerminalShell : public Shell {
   }
   void ExitToShell(int status) override {
     status_->Finish();
-    Shell::ExitToShell(g_interrupts ? 130 : status);
+    if (report_) fprintf(stderr, "%s\n", report_->Summary().toUtf8().constData());
+    Shell::ExitToShell(g_interrupts ? kExitInterrupted
+                       : report_ && report_->SomethingFailed() ? kExitSomeFailed : status);
   }
+  void SetReport(RunReport* report) { report_ = report; }
 
  private:
   TerminalStatus* status_;
+  RunReport* report_ = nullptr;
   std::chrono::steady_clock::time_point lastPass_{};
 };
 
@@ -91,14 +98,37 @@ bool CheckPaths(const std::vector<std::string>& paths) {
   return ok;
 }
 
+int Undo(const TerminalOptions& options) {
+  std::string journal = options.undoJournal.empty() ? LatestJournal() : options.undoJournal;
+  if (journal.empty()) {
+    fputs("namorex: there is no run to undo.\n", stderr);
+    return kExitSomeFailed;
+  }
+  UndoResult result = UndoJournal(journal);
+  for (const std::string& problem : result.problems)
+    fprintf(stderr, "namorex: cannot undo %s\n",
+            EscapeControlCharacters(DisplayName(problem)).toUtf8().constData());
+  fprintf(stderr, "%s\n", UndoSummary(result).toUtf8().constData());
+  return result.problems.empty() ? kExitOk : kExitSomeFailed;
+}
+
 }  // namespace
 
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
-  if (!CheckPaths(options.paths)) return 2;
+  if (options.undo) return Undo(options);
+  if (!CheckPaths(options.paths)) return kExitUsage;
   QCoreApplication app(argc, argv);
+  // With a report on standard output, the loading lines move to standard error.
+  bool report = options.json || options.dryRun;
+  if (report) SetConsoleStream(stderr);
+  SetDryRun(options.dryRun);
+  SetLogToStandardError(!options.quiet);
+  RunReport runReport(options.json, options.dryRun, stdout);
+  SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
   TerminalStatus status(isatty(STDERR_FILENO) == 1);
   status.Install();
   TerminalShell shell(&status);
+  shell.SetReport(&runReport);
   UseShell(&shell);
 
   struct sigaction action = {};
@@ -113,7 +143,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.paths.empty()) {
     status.Uninstall();
     UseShell(nullptr);
-    return 0;
+    SetFileObserver(nullptr);
+    return kExitOk;
   }
   DocumentList items;
   for (const std::string& path : options.paths) items.push_back(AbsolutePath(path));
@@ -129,7 +160,12 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   status.Finish();
   status.Uninstall();
   UseShell(nullptr);
-  return g_interrupts ? 130 : 0;
+  SetFileObserver(nullptr);
+  if (options.json) runReport.WriteJsonSummary();
+  fflush(stdout);
+  fprintf(stderr, "%s\n", runReport.Summary().toUtf8().constData());
+  if (g_interrupts) return kExitInterrupted;
+  return runReport.SomethingFailed() ? kExitSomeFailed : kExitOk;
 }
 
 }  // namespace namorex

@@ -8,11 +8,24 @@ namespace namorex {
 
 struct TerminalOptions {
   std::vector<std::string> paths;  // as given on the command line
+  bool dryRun = false;             // rename nothing; print OLD -> NEW
+  bool json = false;               // one JSON line per file, then a summary
+  bool quiet = false;              // no log lines on standard error
+  bool undo = false;               // undo a run instead
+  std::string undoJournal;         // which one ("" the latest)
+};
+
+// Exit statuses, one place for all of them.
+enum ExitStatus : int {
+  kExitOk = 0,          // every image that needed it got its extension
+  kExitSomeFailed = 1,  // a rename was refused or failed, or an undo was incomplete
+  kExitUsage = 2,       // bad arguments or paths
+  kExitInterrupted = 130,
 };
 
 // Refuses paths that do not exist or cannot be read before anything starts,
 // then runs start-up and one batch run over the paths, drawn on standard
-// error. Returns the exit status: 0, 2 for refused paths, 130 after Ctrl-C.
+// error, and ends with the summary line.
 int RunTerminal(int argc, char** argv, const TerminalOptions& options);
 
 }  // namespace namorex

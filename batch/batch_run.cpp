@@ -9,6 +9,8 @@
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "extension/extension_resolution.h"
+#include "extension/journal.h"
+#include "extension/rename_with_extension.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {
@@ -25,6 +27,16 @@ std::deque<DocumentList> g_heldLists;  // arrived during a run, in order
 int g_deferredRuns = 0;                // run timers that fired during a run
 int g_armedRuns = 0;                   // run timers armed and not fired yet
 bool g_running = false;
+FileObserver g_observer;
+
+// ProcessFile; a rename goes into the journal at once, and the outcome to
+// the observer.
+void Process(const FileRef& file, FileRef* scratch) {
+  FileReport report;
+  ProcessFile(file, scratch, &report);
+  if (report.outcome == FileOutcome::kRenamed && !DryRun()) Journal().Record(file, report.newPath);
+  if (g_observer) g_observer(file, report);
+}
 
 void Show(Control* c) { if (c) c->Show(); }
 void Hide(Control* c) { if (c) c->Hide(); }
@@ -74,7 +86,7 @@ ItemResult ProcessFolder(const FileRef& item, FileRef* scratch) {
     if (std::optional<QString> name = CopyFileName(file)) {
       SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(*name), true);
       CurrentShell().Yield();
-      ProcessFile(file, scratch);
+      Process(file, scratch);
     }
     char counter[64];
     snprintf(counter, sizeof counter, "(%d of %d)", int(i + 1), int(FileCount));
@@ -99,7 +111,7 @@ void RunItems() {
     CollectedCount = 0;
     if (item.empty()) return;
     if (!IsFolder(item)) {
-      ProcessFile(item, &scratch);
+      Process(item, &scratch);
       continue;
     }
     if (ProcessFolder(item, &scratch) == ItemResult::kEndRun) return;
@@ -110,6 +122,8 @@ void RunItems() {
 const DocumentList& CurrentDocumentList() { return g_documents; }
 
 bool RunInProgress() { return g_running; }
+
+void SetFileObserver(FileObserver observer) { g_observer = std::move(observer); }
 
 bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 
@@ -138,7 +152,9 @@ void RunBatch() {
   Enable(controls.stopButton);
   Show(controls.stopButton);
 
+  Journal().BeginRun();
   RunItems();
+  Journal().EndRun();
 
   Hide(controls.runIndicator);
   Show(controls.idleIndicator);

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
+#include "extension/file_outcome.h"
 #include "platform/file_ref.h"
 
 namespace namorex {
@@ -29,6 +31,11 @@ void RunBatch();
 
 // The quit timer's callback: "Bye.", the fade, the end of the process.
 void QuitAfterRun();
+
+// Told about every file a run hands to ProcessFile, with what became of it
+// (the terminal's report and summary, the journal). Null: nobody is told.
+using FileObserver = std::function<void(const FileRef& file, const FileReport& report)>;
+void SetFileObserver(FileObserver observer);
 
 // True while RunBatch is under way.
 bool RunInProgress();

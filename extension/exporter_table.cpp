@@ -13,6 +13,7 @@ namespace namorex {
 
 namespace {
 ExporterTable g_table;
+FILE* g_console = nullptr;
 
 // Copies at most 256 bytes of `text`, like an atom copy into a 256-byte field.
 void CopyField(const char* text, char* field, QString* string) {
@@ -48,9 +49,10 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
   g_table.exporters.clear();
   if (count == 0) return;
   g_table.exporters.resize(count);
-  printf("Namorex: Loading %d Quicktime exporters", int(count));
+  FILE* out = g_console ? g_console : stdout;
+  fprintf(out, "Namorex: Loading %d Quicktime exporters", int(count));
   for (size_t i = 0; i < count; ++i) {
-    putchar('.');
+    fputc('.', out);
     const ExportFormat& f = formats[i];
     ExporterRecord& r = g_table.exporters[i];
     r.typeCode = uint32_t(uint8_t(f.typeCode[0])) << 24 | uint32_t(uint8_t(f.typeCode[1])) << 16 |
@@ -62,8 +64,8 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     CopyField(f.extension, r.extension, &r.extensionString);
     CopyField(f.mimeType, r.mimeType, &r.mimeTypeString);
   }
-  puts("\nNamorex: Quicktime exporters successfully loaded.");
-  fflush(stdout);
+  fputs("\nNamorex: Quicktime exporters successfully loaded.\n", out);
+  fflush(out);
 }
 
 std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
@@ -78,6 +80,8 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
   }
   return std::nullopt;
 }
+
+void SetConsoleStream(FILE* stream) { g_console = stream; }
 
 void ResetExporterTableForTesting() {
   g_table.exporterCount = 0;

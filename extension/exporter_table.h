@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdio>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -50,6 +51,10 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats);
 // ".ext" of the first record whose MIME type equals `mimeType` byte for byte
 // and whose candidate IgnoreList does not hold; nothing when none.
 std::optional<FixedString> FindExporterExtension(const FixedString& mimeType);
+
+// Where the loading lines go: standard output, unless a front end whose
+// standard output carries a report moves them to standard error.
+void SetConsoleStream(FILE* stream);
 
 // Empties the table, for tests that load another one.
 void ResetExporterTableForTesting();

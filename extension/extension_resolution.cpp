@@ -138,7 +138,12 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
     report->recognition = recognition;
     report->source = firstSource;
     report->error = error;
-    report->outcome = recognition ? FileOutcome::kNoExtension : FileOutcome::kNotAnImage;
+    // A file that could not be looked at is an error, not a non-image; a
+    // FIFO, a device or a socket is simply no image.
+    bool unreadable = !recognition && !error.empty() && error != "not a regular file";
+    report->outcome = recognition ? FileOutcome::kNoExtension
+                      : unreadable ? FileOutcome::kError
+                                   : FileOutcome::kNotAnImage;
   }
   if (found.count == 0) return false;
   FixedString* first = found.First();

@@ -4,6 +4,8 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
@@ -12,6 +14,18 @@ namespace namorex {
 
 namespace {
 RenameNotification g_notify;
+bool g_dryRun = false;
+
+// What renaming would answer, without renaming: a taken name or one beyond
+// the file system's limit.
+int CheckRename(const std::string& target) {
+  struct stat st;
+  if (lstat(target.c_str(), &st) == 0) return EEXIST;
+  long limit = pathconf(ParentPath(target).c_str(), _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  if (LastComponent(target).size() > static_cast<size_t>(limit)) return ENAMETOOLONG;
+  return errno == ENOENT ? 0 : errno;
+}
 
 void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {}) {
   if (!report) return;
@@ -44,6 +58,9 @@ const char* OutcomeName(FileOutcome outcome) {
 }
 
 void SetRenameNotification(RenameNotification hook) { g_notify = std::move(hook); }
+
+void SetDryRun(bool dryRun) { g_dryRun = dryRun; }
+bool DryRun() { return g_dryRun; }
 
 bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,
                          const std::optional<QString>& existingExtension, const QString& fileName,
@@ -85,7 +102,7 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
   }
   std::string parent = ParentPath(file);
   std::string target = (parent == "/" ? "/" : parent + "/") + newName;
-  int error = RenameNoReplace(file, target);
+  int error = g_dryRun ? CheckRename(target) : RenameNoReplace(file, target);
   if (error != 0) {
     FileOutcome outcome = error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
                           : error == ENAMETOOLONG            ? FileOutcome::kNameTooLong
@@ -93,9 +110,10 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
     SetOutcome(report, outcome, strerror(error));
     return false;
   }
-  *newRef = target;
   SetOutcome(report, FileOutcome::kRenamed);
   if (report) report->newPath = target;
+  if (g_dryRun) return false;  // nothing was renamed
+  *newRef = target;
   // No extension-hidden flag here: making the extension visible succeeds.
   if (g_notify) g_notify(*newRef);
   return true;

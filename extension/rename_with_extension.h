@@ -21,6 +21,12 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
                          const std::optional<QString>& existingExtension, const QString& fileName,
                          FileReport* report = nullptr);
 
+// In a dry run every step is taken but the rename itself: the outcome says
+// what would have happened (a name already taken, one too long) and nothing
+// on disk changes.
+void SetDryRun(bool dryRun);
+bool DryRun();
+
 // Called with the new path after every successful rename (the window shows
 // it; a file manager watches the folder itself). Null: nobody is told.
 using RenameNotification = std::function<void(const FileRef& newPath)>;

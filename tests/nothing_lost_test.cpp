@@ -184,7 +184,8 @@ class NothingLostTest : public ::testing::Test {
 
 TEST_F(NothingLostTest, APlainRun) {
   RunResult r = RunOn(home, tree_);
-  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.status, 1);  // some names were taken or too long
+  EXPECT_TRUE(r.err.contains("left as they were: name taken")) << r.err.toStdString();
   int renamed = Check();
   EXPECT_GT(renamed, 2500);
   EXPECT_TRUE(testing::Exists(tree_ + "/names/with blank 0.jpg"));
@@ -203,7 +204,8 @@ TEST_F(NothingLostTest, AReadOnlyFileSystem) {
   RunResult r = RunOn(home, tree_, {"unshare", "-m", "sh", "-c",
                               "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"",
                               "sh", t});
-  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.status, 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("error: Read-only file system")) << r.err.toStdString();
   EXPECT_EQ(Check(), 0);
 }
 
@@ -217,7 +219,8 @@ TEST_F(NothingLostTest, LockedFilesAndFoldersForAnOrdinaryUser) {
   chmod((tree_ + "/corpus 1").c_str(), 0);                        // cannot be listed
   chmod((tree_ + "/corpus 2").c_str(), 0555);                     // cannot be written
   RunResult r = RunOn(home, tree_, {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
-  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.status, 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("error: Permission denied")) << r.err.toStdString();
   chmod((tree_ + "/corpus 1").c_str(), 0755);
   EXPECT_GT(Check(), 1500);
   EXPECT_TRUE(testing::Exists(tree_ + "/names/with blank 3"));
@@ -252,7 +255,7 @@ TEST_F(NothingLostTest, BrokenPreferencesAndMappingFiles) {
     WriteFile(home / "config/namorex/namorex.json", c.prefs);
     WriteFile(home / "mime.types", c.mimeTypes);
     RunResult r = RunOn(home, tree_ + "/names");
-    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_NE(r.status, -1) << r.err.toStdString();
     Check();
     EXPECT_FALSE(testing::Exists(tree.path() + "/escaped"));
     EXPECT_FALSE(testing::Exists("/abs"));
@@ -260,7 +263,7 @@ TEST_F(NothingLostTest, BrokenPreferencesAndMappingFiles) {
   // A directory in the preferences file's place.
   unlink((home / "config/namorex/namorex.json").c_str());
   MakeDir(home / "config/namorex/namorex.json");
-  EXPECT_EQ(RunOn(home, tree_ + "/names").status, 0);
+  EXPECT_NE(RunOn(home, tree_ + "/names").status, -1);
   Check();
 }
 

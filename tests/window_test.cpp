@@ -281,6 +281,18 @@ class WindowTest : public QObject {
     QVERIFY(testing::Exists(a + ".png") && testing::Exists(b + ".gif"));
   }
 
+  void undoLastRun() {
+    std::string folder = *dir_ / "undo me";
+    MakeDir(folder);
+    WriteFile(folder + "/first", SampleBytes("holiday"));
+    WriteFile(folder + "/second", SampleBytes("screenshot"));
+    RunItems({folder});
+    QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
+    MenuAction(FourCharCode("undo"))->trigger();
+    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
+    QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
+  }
+
   void helpMenu() {
     QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
     QStringList texts;
@@ -359,6 +371,8 @@ class WindowTest : public QObject {
 }  // namespace namorex
 
 int main(int argc, char** argv) {
+  namorex::testing::TempDir state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
   QApplication app(argc, argv);
   namorex::WindowTest test;
   return QTest::qExec(&test, argc, argv);

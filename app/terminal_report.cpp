@@ -1,0 +1,106 @@
+// The terminal's report of a run.
+#include "app/terminal_report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <unistd.h>
+
+#include "extension/journal.h"
+#include "platform/system_log.h"
+
+namespace namorex {
+
+namespace {
+const char* SourceName(ExtensionSource source) {
+  switch (source) {
+    case ExtensionSource::kCache: return "cache";
+    case ExtensionSource::kImageTypeTable: return "image type table";
+    case ExtensionSource::kMappingTable: return "mapping table";
+    case ExtensionSource::kNone: return nullptr;
+  }
+  return nullptr;
+}
+
+bool IsFailure(FileOutcome o) {
+  return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong ||
+         o == FileOutcome::kRefused || o == FileOutcome::kError;
+}
+
+void WriteLine(FILE* out, const QByteArray& bytes) {
+  fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+  fputc('\n', out);
+}
+}  // namespace
+
+RunReport::RunReport(bool json, bool dryRun, FILE* out)
+    : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
+
+void RunReport::Add(const FileRef& file, const FileReport& r) {
+  ++counts_[r.outcome];
+  if (IsFailure(r.outcome)) {
+    std::string why = OutcomeName(r.outcome);
+    if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
+    ++failures_[why];
+  }
+  bool changes = r.outcome == FileOutcome::kRenamed;
+  if (json_) {
+    QJsonObject o;
+    o.insert("path", JsonName(file));
+    o.insert("newPath", changes ? JsonName(r.newPath) : QJsonValue());
+    const ImageFormat* f = r.recognition.format;
+    o.insert("format", f ? QJsonValue(QString::fromLatin1(f->name)) : QJsonValue());
+    QJsonArray mimes;
+    if (f)
+      for (const char* const* m = f->mimeTypes; *m; ++m) mimes.append(QString::fromLatin1(*m));
+    o.insert("mimeTypes", mimes);
+    o.insert("evidence", f ? QJsonValue(QString::fromStdString(r.recognition.evidence)) : QJsonValue());
+    bool chosen = !r.extension.empty();
+    o.insert("extension", chosen ? QJsonValue(QString::fromUtf8(r.extension.c_str())) : QJsonValue());
+    const char* source = SourceName(r.source);
+    o.insert("source", source ? QJsonValue(QString::fromLatin1(source)) : QJsonValue());
+    o.insert("outcome", QString::fromLatin1(dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome)));
+    o.insert("reason", r.error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(r.error)));
+    WriteLine(out_, QJsonDocument(o).toJson(QJsonDocument::Compact));
+  } else if (dryRun_ && changes) {
+    // A terminal gets control characters escaped; a pipe the raw bytes.
+    QByteArray line;
+    if (outIsTerminal_) {
+      line = EscapeControlCharacters(DisplayName(file)).toUtf8() + " -> " +
+             EscapeControlCharacters(DisplayName(r.newPath)).toUtf8();
+    } else {
+      line = QByteArray::fromStdString(file) + " -> " + QByteArray::fromStdString(r.newPath);
+    }
+    WriteLine(out_, line);
+  }
+}
+
+QString RunReport::Summary() const {
+  QStringList parts;
+  auto count = [this](FileOutcome o) {
+    auto it = counts_.find(o);
+    return it == counts_.end() ? 0 : it->second;
+  };
+  if (int n = count(FileOutcome::kRenamed)) parts << QStringLiteral("%1 %2").arg(n).arg(dryRun_ ? "would be renamed" : "renamed");
+  if (int n = count(FileOutcome::kAlreadyCarries)) parts << QStringLiteral("%1 already right").arg(n);
+  if (int n = count(FileOutcome::kNotAnImage)) parts << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? "not an image" : "not images");
+  if (int n = count(FileOutcome::kNoExtension)) parts << QStringLiteral("%1 with no extension found").arg(n);
+  for (const auto& [why, n] : failures_)
+    parts << QStringLiteral("%1 left as %2: %3").arg(n).arg(n == 1 ? "it was" : "they were").arg(QString::fromStdString(why));
+  return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
+}
+
+void RunReport::WriteJsonSummary() const {
+  QJsonObject counts;
+  for (const auto& [outcome, n] : counts_)
+    counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
+  QJsonObject summary;
+  summary.insert("summary", counts);
+  summary.insert("text", Summary());
+  WriteLine(out_, QJsonDocument(summary).toJson(QJsonDocument::Compact));
+  fflush(out_);
+}
+
+bool RunReport::SomethingFailed() const { return !failures_.empty(); }
+
+}  // namespace namorex

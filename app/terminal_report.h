@@ -1,0 +1,33 @@
+// What a terminal run reports: the per-file lines of --json and --dry-run, the
+// summary line, and the exit status by class.
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "extension/file_outcome.h"
+
+namespace namorex {
+
+class RunReport {
+ public:
+  RunReport(bool json, bool dryRun, FILE* out);
+  void Add(const FileRef& file, const FileReport& report);
+  // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken"
+  QString Summary() const;
+  // The summary as the last JSON line.
+  void WriteJsonSummary() const;
+  // True when some image that needed a new name did not get it.
+  bool SomethingFailed() const;
+
+ private:
+  bool json_, dryRun_;
+  FILE* out_;
+  bool outIsTerminal_;
+  std::map<FileOutcome, int> counts_;
+  std::map<std::string, int> failures_;  // by reason, in the summary's words
+};
+
+}  // namespace namorex

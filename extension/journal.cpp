@@ -1,0 +1,219 @@
+// The rename journal: JSON lines written as renames happen, and undo.
+#include "extension/journal.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/rename_no_replace.h"
+#include "platform/system_log.h"
+
+namespace namorex {
+
+namespace {
+
+constexpr int kKeepNewest = 50;
+constexpr time_t kKeepSeconds = 90 * 24 * 3600;
+
+}  // namespace
+
+QJsonValue JsonName(const std::string& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  if (!decoder.hasError()) return text;
+  QJsonObject raw;
+  raw.insert("bytes", QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64()));
+  return raw;
+}
+
+namespace {
+
+bool DecodeName(const QJsonValue& value, std::string* out) {
+  if (value.isString()) {
+    *out = value.toString().toStdString();
+    return true;
+  }
+  if (value.isObject() && value.toObject().value("bytes").isString()) {
+    *out = QByteArray::fromBase64(value.toObject().value("bytes").toString().toLatin1()).toStdString();
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> JournalFiles(bool includeUndone) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(JournalFolder().c_str())) {
+    while (struct dirent* e = readdir(dir)) {
+      std::string n = e->d_name;
+      bool journal = n.size() > 6 && n.compare(n.size() - 6, 6, ".jsonl") == 0;
+      bool undone = n.size() > 13 && n.compare(n.size() - 13, 13, ".jsonl.undone") == 0;
+      if (journal || (includeUndone && undone)) names.push_back(n);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());  // the names begin with the run's time
+  return names;
+}
+
+void Prune() {
+  std::vector<std::string> names = JournalFiles(true);
+  time_t now = time(nullptr);
+  for (size_t i = 0; i < names.size(); ++i) {
+    std::string path = JournalFolder() + "/" + names[i];
+    struct stat st;
+    bool old = stat(path.c_str(), &st) == 0 && now - st.st_mtime > kKeepSeconds;
+    bool beyond = names.size() - i > static_cast<size_t>(kKeepNewest);
+    if (old || beyond) unlink(path.c_str());
+  }
+}
+
+}  // namespace
+
+std::string JournalFolder() {
+  const char* state = getenv("XDG_STATE_HOME");
+  std::string base;
+  if (state && state[0] == '/') {
+    base = state;
+  } else {
+    const char* home = getenv("HOME");
+    base = std::string(home && home[0] ? home : ".") + "/.local/state";
+  }
+  return base + "/namorex/journal";
+}
+
+RunJournal& Journal() {
+  static RunJournal journal;
+  return journal;
+}
+
+void RunJournal::BeginRun() {
+  EndRun();
+  failed_ = false;
+}
+
+bool RunJournal::Open() {
+  if (fd_ >= 0) return true;
+  if (failed_) return false;
+  std::string folder = JournalFolder();
+  QDir().mkpath(QString::fromLocal8Bit(folder.c_str()));
+  chmod(folder.c_str(), 0700);
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tm;
+  localtime_r(&ts.tv_sec, &tm);
+  char name[64];
+  size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
+  snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
+  path_ = folder + "/" + name;
+  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    failed_ = true;
+    LogLine(QStringLiteral("Cannot write the journal %1: %2")
+                .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
+    path_.clear();
+    return false;
+  }
+  return true;
+}
+
+void RunJournal::Record(const FileRef& oldPath, const FileRef& newPath) {
+  if (!Open()) return;
+  struct stat st {};
+  lstat(newPath.c_str(), &st);
+  QJsonObject line;
+  line.insert("folder", JsonName(ParentPath(newPath)));
+  line.insert("old", JsonName(LastComponent(oldPath)));
+  line.insert("new", JsonName(LastComponent(newPath)));
+  line.insert("device", qint64(st.st_dev));
+  line.insert("inode", qint64(st.st_ino));
+  line.insert("size", qint64(st.st_size));
+  line.insert("mtime", QStringLiteral("%1.%2").arg(qint64(st.st_mtim.tv_sec)).arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')));
+  QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+  // One write per line, no buffer: a crash leaves every rename done so far.
+  if (write(fd_, bytes.constData(), size_t(bytes.size())) != bytes.size()) {
+    LogLine(QStringLiteral("Cannot write the journal %1: %2")
+                .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
+  }
+}
+
+void RunJournal::EndRun() {
+  if (fd_ < 0) return;
+  close(fd_);
+  fd_ = -1;
+  Prune();
+}
+
+std::string LatestJournal() {
+  std::vector<std::string> names = JournalFiles(false);
+  return names.empty() ? std::string() : JournalFolder() + "/" + names.back();
+}
+
+UndoResult UndoJournal(const std::string& journalPath) {
+  UndoResult result;
+  result.journal = journalPath;
+  QFile file(QString::fromLocal8Bit(journalPath.c_str()));
+  if (!file.open(QIODevice::ReadOnly)) {
+    result.problems.push_back(journalPath + ": " + file.errorString().toStdString());
+    return result;
+  }
+  std::vector<QByteArray> lines;
+  while (!file.atEnd()) {
+    QByteArray line = file.readLine().trimmed();
+    if (!line.isEmpty()) lines.push_back(line);
+  }
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    QJsonObject o = QJsonDocument::fromJson(*it).object();
+    std::string folder, oldName, newName;
+    if (!DecodeName(o.value("folder"), &folder) || !DecodeName(o.value("old"), &oldName) ||
+        !DecodeName(o.value("new"), &newName) || oldName.find('/') != std::string::npos ||
+        newName.find('/') != std::string::npos || oldName.empty() || newName.empty()) {
+      result.problems.push_back(journalPath + ": a line that is not a rename");
+      continue;
+    }
+    std::string from = folder + "/" + newName, to = folder + "/" + oldName;
+    struct stat st;
+    if (lstat(from.c_str(), &st) != 0) {
+      result.problems.push_back(from + ": it is no longer there");
+      continue;
+    }
+    if (qint64(st.st_dev) != o.value("device").toInteger() || qint64(st.st_ino) != o.value("inode").toInteger() ||
+        qint64(st.st_size) != o.value("size").toInteger()) {
+      result.problems.push_back(from + ": it is not the file that was renamed");
+      continue;
+    }
+    int error = RenameNoReplace(from, to);
+    if (error == EEXIST) {
+      result.problems.push_back(from + ": its old name " + oldName + " is taken");
+    } else if (error != 0) {
+      result.problems.push_back(from + ": " + strerror(error));
+    } else {
+      ++result.undone;
+    }
+  }
+  file.close();
+  if (result.problems.empty()) rename(journalPath.c_str(), (journalPath + ".undone").c_str());
+  return result;
+}
+
+QString UndoSummary(const UndoResult& result) {
+  if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
+  QString text = result.undone == 1 ? QStringLiteral("Undid 1 rename.")
+                                    : QStringLiteral("Undid %1 renames.").arg(result.undone);
+  if (!result.problems.empty())
+    text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
+  return text;
+}
+
+}  // namespace namorex
