@@ -19,11 +19,13 @@ for i in range(count):
         f.write(b"abc%d\n" % i)
 PY
 t0=$(date +%s.%N); find "$work/tree" -type f | wc -l > /dev/null; t1=$(date +%s.%N)
+passes=$("$ROOT/build-bench/bench/namorex_passes" "$work/tree")
 /usr/bin/time -f "%M %e" -o "$work/usage" "$BIN" --no-window "$work/tree" >/dev/null 2>&1
 read -r peak seconds < "$work/usage"
 python3 -c "
 walk = $t1 - $t0
 print(f'walk alone (find): {walk:.2f} s')
+print('$passes')
 print(f'namorex over $FILES files: $seconds s, {$seconds / walk:.1f}x a walk')
 print(f'peak memory: $peak KiB, {$peak * 1024 / $FILES:.0f} bytes per file')
 "

@@ -81,17 +81,7 @@ void Prune() {
 
 }  // namespace
 
-std::string JournalFolder() {
-  const char* state = getenv("XDG_STATE_HOME");
-  std::string base;
-  if (state && state[0] == '/') {
-    base = state;
-  } else {
-    const char* home = getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.local/state";
-  }
-  return base + "/namorex/journal";
-}
+std::string JournalFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state") + "/namorex/journal"; }
 
 RunJournal& Journal() {
   static RunJournal journal;

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 namespace namorex {
 
@@ -51,6 +52,13 @@ std::optional<std::string> CatalogName(const FileRef& ref) {
 bool IsDirectory(const FileRef& ref) {
   struct stat st;
   return stat(ref.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string XdgFolder(const char* variable, const char* fallback) {
+  const char* value = getenv(variable);
+  if (value && value[0] == '/') return value;
+  const char* home = getenv("HOME");
+  return std::string(home && home[0] ? home : ".") + "/" + fallback;
 }
 
 QString DisplayName(const std::string& bytes) {

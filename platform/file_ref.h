@@ -30,6 +30,10 @@ std::optional<std::string> CatalogName(const FileRef& ref);
 // folder is walked).
 bool IsDirectory(const FileRef& ref);
 
+// An XDG base folder: $`variable` when it holds an absolute path, else
+// $HOME/`fallback` ("~/.config", "~/.local/state").
+std::string XdgFolder(const char* variable, const char* fallback);
+
 // Bytes of a name as text for display and logs; invalid UTF-8 shows as U+FFFD.
 QString DisplayName(const std::string& bytes);
 

@@ -1,6 +1,8 @@
 // PreferencesDomain: atomic JSON writes that never lose a file they cannot parse.
 #include "platform/preferences_domain.h"
 
+#include "platform/file_ref.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -27,15 +29,7 @@ PreferencesDomain::PreferencesDomain(std::string path) : path_(std::move(path)) 
 }
 
 std::string PreferencesDomain::DefaultPath() {
-  std::string base;
-  const char* xdg = getenv("XDG_CONFIG_HOME");
-  if (xdg && xdg[0] == '/') {
-    base = xdg;
-  } else {
-    const char* home = getenv("HOME");
-    base = std::string(home && home[0] ? home : ".") + "/.config";
-  }
-  return base + "/namorex/namorex.json";
+  return XdgFolder("XDG_CONFIG_HOME", ".config") + "/namorex/namorex.json";
 }
 
 PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out) const {
