@@ -34,7 +34,7 @@ FileObserver g_observer;
 void Process(const FileRef& file, FileRef* scratch) {
   FileReport report;
   ProcessFile(file, scratch, &report);
-  if (report.outcome == FileOutcome::kRenamed && !DryRun()) Journal().Record(file, report.newPath);
+  if (report.outcome == FileOutcome::kRenamed && !DryRun()) Journal().Record(file, report.newPath, report.recognition.identity);
   if (g_observer) g_observer(file, report);
 }
 

@@ -118,21 +118,57 @@ bool RunJournal::Open() {
   return true;
 }
 
-void RunJournal::Record(const FileRef& oldPath, const FileRef& newPath) {
+namespace {
+// A JSON text for a name: the string itself when it is UTF-8 (escaped by
+// hand, one line is written per rename and QJsonDocument costs more than the
+// rename), else {"bytes": base64}.
+void AppendJsonName(std::string* out, const std::string& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  (void)decoded;  // decoding happens on the conversion; hasError then says
+  if (decoder.hasError()) {
+    *out += "{\"bytes\":\"";
+    *out += QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64().toStdString();
+    *out += "\"}";
+    return;
+  }
+  *out += '"';
+  for (unsigned char c : bytes) {
+    switch (c) {
+      case '"': *out += "\\\""; break;
+      case '\\': *out += "\\\\"; break;
+      case '\n': *out += "\\n"; break;
+      case '\r': *out += "\\r"; break;
+      case '\t': *out += "\\t"; break;
+      default:
+        if (c < 0x20) {
+          char esc[8];
+          snprintf(esc, sizeof esc, "\\u%04x", c);
+          *out += esc;
+        } else {
+          *out += static_cast<char>(c);
+        }
+    }
+  }
+  *out += '"';
+}
+}  // namespace
+
+void RunJournal::Record(const FileRef& oldPath, const FileRef& newPath, const FileIdentity& id) {
   if (!Open()) return;
-  struct stat st {};
-  lstat(newPath.c_str(), &st);
-  QJsonObject line;
-  line.insert("folder", JsonName(ParentPath(newPath)));
-  line.insert("old", JsonName(LastComponent(oldPath)));
-  line.insert("new", JsonName(LastComponent(newPath)));
-  line.insert("device", qint64(st.st_dev));
-  line.insert("inode", qint64(st.st_ino));
-  line.insert("size", qint64(st.st_size));
-  line.insert("mtime", QStringLiteral("%1.%2").arg(qint64(st.st_mtim.tv_sec)).arg(st.st_mtim.tv_nsec, 9, 10, QLatin1Char('0')));
-  QByteArray bytes = QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
+  std::string line = "{\"folder\":";
+  AppendJsonName(&line, ParentPath(newPath));
+  line += ",\"old\":";
+  AppendJsonName(&line, LastComponent(oldPath));
+  line += ",\"new\":";
+  AppendJsonName(&line, LastComponent(newPath));
+  char numbers[160];
+  snprintf(numbers, sizeof numbers, ",\"device\":%llu,\"inode\":%llu,\"size\":%llu,\"mtime\":\"%lld.%09lld\"}\n",
+           (unsigned long long)id.device, (unsigned long long)id.inode, (unsigned long long)id.size,
+           (long long)id.mtimeSeconds, (long long)id.mtimeNanoseconds);
+  line += numbers;
   // One write per line, no buffer: a crash leaves every rename done so far.
-  if (write(fd_, bytes.constData(), size_t(bytes.size())) != bytes.size()) {
+  if (write(fd_, line.data(), line.size()) != ssize_t(line.size())) {
     LogLine(QStringLiteral("Cannot write the journal %1: %2")
                 .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
   }
@@ -179,7 +215,7 @@ UndoResult UndoJournal(const std::string& journalPath) {
       continue;
     }
     if (qint64(st.st_dev) != o.value("device").toInteger() || qint64(st.st_ino) != o.value("inode").toInteger() ||
-        qint64(st.st_size) != o.value("size").toInteger()) {
+        qint64(st.st_size) != o.value("size").toInteger()) {  // Qt keeps 64-bit integers exact
       result.problems.push_back(from + ": it is not the file that was renamed");
       continue;
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_ref.h"
+#include "platform/image_recogniser.h"
 
 namespace namorex {
 
@@ -25,7 +26,8 @@ class RunJournal {
  public:
   ~RunJournal() { EndRun(); }
   void BeginRun();
-  void Record(const FileRef& oldPath, const FileRef& newPath);
+  // `identity` is the file's as it was read; a rename keeps all of it.
+  void Record(const FileRef& oldPath, const FileRef& newPath, const FileIdentity& identity);
   // Closes the run's file and removes journals older than 90 days or beyond
   // the newest 50.
   void EndRun();

@@ -192,6 +192,8 @@ Recognition RecogniseFile(const char* path, std::string* error) {
   FileSource source(fd, static_cast<uint64_t>(st.st_size));
   Recognition result = Recognise(source);
   close(fd);
+  result.identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                     int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
   return result;
 }
 

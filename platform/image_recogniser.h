@@ -30,9 +30,16 @@ class MemorySource : public ByteSource {
   size_t size_;
 };
 
+// The identity of the file that was read, from the look before reading it.
+struct FileIdentity {
+  uint64_t device = 0, inode = 0, size = 0;
+  int64_t mtimeSeconds = 0, mtimeNanoseconds = 0;
+};
+
 struct Recognition {
   const ImageFormat* format = nullptr;  // null: not an image the recogniser knows
   std::string evidence;                 // what decided it ("JPEG SOI marker")
+  FileIdentity identity;                // filled by RecogniseFile
   explicit operator bool() const { return format != nullptr; }
 };
 

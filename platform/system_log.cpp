@@ -41,9 +41,9 @@ bool SyslogAvailable() {
   return available;
 }
 
-QString Stamp() {
-  // The date and time part changes once a second; only the milliseconds
-  // are formatted for every line.
+// "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] ". The date and time part changes
+// once a second; only the milliseconds are formatted for every line.
+void AppendStamp(QByteArray* out) {
   static time_t cachedSecond = -1;
   static char cached[32];
   static const int pid = int(getpid());
@@ -56,8 +56,14 @@ QString Stamp() {
     cachedSecond = tv.tv_sec;
   }
   char buf[80];
-  snprintf(buf, sizeof buf, "%s.%03d Namorex[%d] ", cached, int(tv.tv_usec / 1000), pid);
-  return QString::fromLatin1(buf);
+  int n = snprintf(buf, sizeof buf, "%s.%03d Namorex[%d] ", cached, int(tv.tv_usec / 1000), pid);
+  out->append(buf, n);
+}
+
+bool HasControlCharacters(const QByteArray& utf8) {
+  for (char c : utf8)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  return false;
 }
 }  // namespace
 
@@ -81,16 +87,20 @@ QString EscapeControlCharacters(const QString& text) {
 }
 
 void LogLine(const QString& message) {
-  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", message.toUtf8().constData());
+  QByteArray utf8 = message.toUtf8();
+  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", utf8.constData());
   if (!g_toStandardError) return;
-  QString line = Stamp() + EscapeControlCharacters(message);
+  if (HasControlCharacters(utf8)) utf8 = EscapeControlCharacters(message).toUtf8();
   if (g_sink) {
-    g_sink(line);
+    QByteArray line;
+    AppendStamp(&line);
+    g_sink(QString::fromUtf8(line + utf8));
     return;
   }
-  // Lines are gathered and written a batch at a time: at every yield of a
-  // run, when the batch is large, and at exit.
-  g_pending.append(line.toUtf8());
+  // Lines are gathered and written a batch at a time: at yields at most
+  // every 100 ms, when the batch is large, and at exit.
+  AppendStamp(&g_pending);
+  g_pending.append(utf8);
   g_pending.append('\n');
   if (g_pending.size() >= kBatchSize) FlushLog();
 }
