@@ -140,14 +140,13 @@ struct RunResult {
 // Runs the binary on `tree`, inside `wrapper` (a command and its arguments
 // that end by running what follows) when one is given.
 RunResult RunOn(const TempDir& home, const std::string& tree, QStringList wrapper = {},
-          const QStringList& extraEnv = {}) {
+                QString binary = NAMOREX_BINARY) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
   env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "mime.types"));
-  for (const QString& kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
   QStringList args = wrapper;
-  args << NAMOREX_BINARY << "--no-window" << QString::fromStdString(tree);
+  args << binary << "--no-window" << QString::fromStdString(tree);
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(args.takeFirst(), args);
@@ -218,7 +217,13 @@ TEST_F(NothingLostTest, LockedFilesAndFoldersForAnOrdinaryUser) {
   chmod((tree_ + "/names/with blank 3").c_str(), 0);
   chmod((tree_ + "/corpus 1").c_str(), 0);                        // cannot be listed
   chmod((tree_ + "/corpus 2").c_str(), 0555);                     // cannot be written
-  RunResult r = RunOn(home, tree_, {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"});
+  // The user runs a copy of the binary that it can reach, wherever the build is.
+  std::string binary = home / "namorex";
+  WriteFile(binary, testing::ReadFile(NAMOREX_BINARY));
+  chmod(binary.c_str(), 0755);
+  chmod(home.path().c_str(), 0755);
+  RunResult r = RunOn(home, tree_, {"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"},
+                      QString::fromStdString(binary));
   EXPECT_EQ(r.status, 1) << r.err.toStdString();
   EXPECT_TRUE(r.err.contains("error: Permission denied")) << r.err.toStdString();
   chmod((tree_ + "/corpus 1").c_str(), 0755);
