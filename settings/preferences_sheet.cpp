@@ -22,6 +22,14 @@ QPointer<QWidget> g_mainWindow;
 QPointer<QDialog> g_sheet;
 QPointer<QCheckBox> g_box;
 QPointer<QLineEdit> g_field;
+// A preference the user set and that did not reach the disk is worth a word:
+// it says so in the status line instead of failing silently.
+void SynchronizeOrSay() {
+  PreferencesDomain& domain = StoreDomain();
+  if (domain.Synchronize()) return;
+  SetControlCFString(MainControls().statusText,
+                     QStringLiteral("Preferences not saved: %1").arg(domain.lastError()), true);
+}
 }  // namespace
 
 void SetPreferencesSheetHost(const QString& interfaceFolder, QWidget* mainWindow) {
@@ -77,7 +85,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
   if (command == FourCharCode("Qwdo")) {
     if (g_box) {
       StoreDomain().SetValue(kQuitWhenDoneKey, QJsonValue(g_box->isChecked()));
-      StoreDomain().Synchronize();
+      SynchronizeOrSay();
     }
     return kEventNotHandledErr;
   }
@@ -91,7 +99,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
     StoreDomain().SetValue(kIgnoreExtensionsKey,
                            IgnoreExtensionsValue() ? std::optional<QJsonValue>(*IgnoreExtensionsValue())
                                                    : std::nullopt);
-    StoreDomain().Synchronize();
+    SynchronizeOrSay();
     LoadIgnoreList();
     if (g_sheet) g_sheet->hide();
     return 0;

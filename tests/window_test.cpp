@@ -236,6 +236,18 @@ class WindowTest : public QObject {
     QVERIFY(!ReadQuitWhenDone());
   }
 
+  void unsavedPreferencesAreSaid() {
+    TempDir broken;
+    MakeDir(broken / "namorex.json");  // a folder where the file should be
+    PreferencesDomain domain(broken / "namorex.json");
+    UseStoreDomain(&domain);
+    MenuAction(FourCharCode("pref"))->trigger();
+    QTest::mouseClick(PreferencesSheet()->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    QVERIFY2(StatusText()->text().startsWith("Preferences not saved: "), qPrintable(StatusText()->text()));
+    UseStoreDomain(&prefs_->domain());
+    LoadIgnoreList();
+  }
+
   void drops() {
     QWidget* window = MainWindow();
     std::string a = *dir_ / "drop-a", b = *dir_ / "drop-b";
