@@ -104,7 +104,7 @@ TEST(TerminalTest, HelpVersionAndBadOptions) {
 TEST(TerminalTest, CtrlCStopsTheRunAtTheNextItem) {
   TempDir home, tree;
   QStringList args = {"--no-window"};
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 8000; ++i) {
     std::string name = tree / ("f" + std::to_string(i));
     WriteFile(name, SampleBytes("holiday"));
     args << QString::fromStdString(name);
@@ -125,7 +125,7 @@ TEST(TerminalTest, CtrlCStopsTheRunAtTheNextItem) {
   size_t renamed = 0;
   for (const std::string& n : Names(tree.path())) renamed += n.size() > 4 && n.substr(n.size() - 4) == ".jpg";
   EXPECT_GE(renamed, 1u);
-  EXPECT_LT(renamed, 3000u);
+  EXPECT_LT(renamed, 8000u);
 }
 
 }  // namespace
