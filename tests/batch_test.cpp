@@ -130,6 +130,16 @@ TEST_F(BatchTest, FifosSocketsAndLinkLoopsNeitherHangNorChange) {
   EXPECT_EQ(window_.counter.texts.back(), "(6 of 6)");
 }
 
+TEST_F(BatchTest, ADroppedLinkToAFolderIsWalkedAndKeepsItsName) {
+  MakeDir(dir_ / "real folder");
+  WriteFile(dir_ / "real folder/inside", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("real folder", (dir_ / "shortcut").c_str()), 0);
+  Run({dir_ / "shortcut"});
+  EXPECT_EQ(Names(dir_ / "real folder"), std::vector<std::string>{"inside.jpg"});
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"real folder", "shortcut"}));
+  EXPECT_EQ(window_.status.texts.front(), "Counting files in shortcut...");
+}
+
 TEST_F(BatchTest, AFileAddedBetweenThePassesLeavesTheFolderUnprocessed) {
   MakeDir(dir_ / "busy");
   WriteFile(dir_ / "busy/one", SampleBytes("holiday"));
