@@ -47,6 +47,7 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
   size_t count = std::min<size_t>(formats.size(), std::numeric_limits<int16_t>::max());
   g_table.exporterCount = static_cast<int16_t>(count);
   g_table.exporters.clear();
+  g_table.recordsByMimeType.clear();
   if (count == 0) return;
   g_table.exporters.resize(count);
   FILE* out = g_console ? g_console : stdout;
@@ -63,13 +64,17 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     CopyField(f.description, r.description, &r.descriptionString);
     CopyField(f.extension, r.extension, &r.extensionString);
     CopyField(f.mimeType, r.mimeType, &r.mimeTypeString);
+    g_table.recordsByMimeType[r.mimeType].push_back(static_cast<int16_t>(i));
   }
   fputs("\nNamorex: Quicktime exporters successfully loaded.\n", out);
   fflush(out);
 }
 
 std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
-  for (const ExporterRecord& r : g_table.exporters) {
+  auto records = g_table.recordsByMimeType.find(mimeType.c_str());
+  if (records == g_table.recordsByMimeType.end()) return std::nullopt;
+  for (int16_t index : records->second) {
+    const ExporterRecord& r = g_table.exporters[size_t(index)];
     // The record's texts are Mac OS Roman bytes already; comparing them is
     // what converting the text objects back would give.
     if (!(mimeType == r.mimeType)) continue;
@@ -86,6 +91,7 @@ void SetConsoleStream(FILE* stream) { g_console = stream; }
 void ResetExporterTableForTesting() {
   g_table.exporterCount = 0;
   g_table.exporters.clear();
+  g_table.recordsByMimeType.clear();
 }
 
 }  // namespace namorex

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "support/fixed_string.h"
@@ -35,6 +37,9 @@ struct ExportFormat {
 struct ExporterTable {
   int16_t exporterCount = 0;
   std::vector<ExporterRecord> exporters;  // records numbered from 1 are [0]..
+  // The records of each MIME type, in table order: the table never changes
+  // after loading, so a lookup visits only the records it could match.
+  std::unordered_map<std::string, std::vector<int16_t>> recordsByMimeType;
 };
 
 const ExporterTable& Exporters();

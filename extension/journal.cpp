@@ -14,6 +14,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,7 +108,8 @@ bool RunJournal::Open() {
   size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
   snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
   path_ = folder + "/" + name;
-  fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+  fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  used_ = 0;
   if (fd_ < 0) {
     failed_ = true;
     LogLine(QStringLiteral("Cannot write the journal %1: %2")
@@ -167,15 +169,51 @@ void RunJournal::Record(const FileRef& oldPath, const FileRef& newPath, const Fi
            (unsigned long long)id.device, (unsigned long long)id.inode, (unsigned long long)id.size,
            (long long)id.mtimeSeconds, (long long)id.mtimeNanoseconds);
   line += numbers;
-  // One write per line, no buffer: a crash leaves every rename done so far.
-  if (write(fd_, line.data(), line.size()) != ssize_t(line.size())) {
-    LogLine(QStringLiteral("Cannot write the journal %1: %2")
-                .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
+  Append(line);
+}
+
+bool RunJournal::Reserve(size_t bytes) {
+  if (map_ && used_ + bytes <= mapOffset_ + mapSize_) return true;
+  constexpr size_t kWindow = 1 << 20;
+  static const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  if (map_) munmap(map_, mapSize_);
+  map_ = nullptr;
+  size_t offset = used_ / page * page;
+  size_t size = std::max(kWindow, (used_ - offset + bytes + page - 1) / page * page);
+  mapSize_ = 0;
+  if (ftruncate(fd_, off_t(offset + size)) != 0) return false;
+  void* m = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, off_t(offset));
+  if (m == MAP_FAILED) return false;
+  map_ = static_cast<char*>(m);
+  mapOffset_ = offset;
+  mapSize_ = size;
+  return true;
+}
+
+void RunJournal::Append(const std::string& line) {
+  if (Reserve(line.size())) {
+    memcpy(map_ + (used_ - mapOffset_), line.data(), line.size());
+    used_ += line.size();
+    return;
   }
+  // Without a mapping, one write per line: a crash still leaves every
+  // rename done so far.
+  if (pwrite(fd_, line.data(), line.size(), off_t(used_)) == ssize_t(line.size())) {
+    used_ += line.size();
+    return;
+  }
+  LogLine(QStringLiteral("Cannot write the journal %1: %2")
+              .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
 }
 
 void RunJournal::EndRun() {
   if (fd_ < 0) return;
+  if (map_) munmap(map_, mapSize_);
+  map_ = nullptr;
+  mapSize_ = 0;
+  if (ftruncate(fd_, off_t(used_)) != 0) {
+    // The file keeps its zero bytes at the end; the reader passes over them.
+  }
   close(fd_);
   fd_ = -1;
   Prune();
@@ -196,7 +234,10 @@ UndoResult UndoJournal(const std::string& journalPath) {
   }
   std::vector<QByteArray> lines;
   while (!file.atEnd()) {
-    QByteArray line = file.readLine().trimmed();
+    // A run that crashed leaves zero bytes after its last line.
+    QByteArray line = file.readLine();
+    line.replace('\0', QByteArray());
+    line = line.trimmed();
     if (!line.isEmpty()) lines.push_back(line);
   }
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {

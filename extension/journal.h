@@ -35,7 +35,19 @@ class RunJournal {
 
  private:
   bool Open();
+  bool Reserve(size_t bytes);
+  void Append(const std::string& line);
   int fd_ = -1;
+  // The file is written through a shared mapping: a line is in the page
+  // cache, and so in the file, the moment it is copied, without a system
+  // call per rename. The file is cut to its length at the end of the run;
+  // after a crash it ends in zero bytes, which the reader passes over.
+  // Only a window of the file is mapped, so memory stays small however many
+  // files a run renames.
+  char* map_ = nullptr;
+  size_t mapOffset_ = 0;  // where the window starts in the file
+  size_t mapSize_ = 0;
+  size_t used_ = 0;       // bytes written to the file
   bool failed_ = false;
   std::string path_;
 };

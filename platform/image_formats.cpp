@@ -10,6 +10,8 @@
 #include "platform/image_formats.h"
 
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 namespace namorex {
 
@@ -159,9 +161,14 @@ const ImageFormat* ImageFormats() { return kFormats; }
 size_t ImageFormatCount() { return sizeof(kFormats) / sizeof(kFormats[0]); }
 
 const ImageFormat* FindImageFormat(const char* name) {
-  for (const ImageFormat& f : kFormats)
-    if (strcmp(f.name, name) == 0) return &f;
-  return nullptr;
+  // Asked once for every file recognised: a map, made on first use.
+  static const std::unordered_map<std::string_view, const ImageFormat*> byName = [] {
+    std::unordered_map<std::string_view, const ImageFormat*> map;
+    for (const ImageFormat& f : kFormats) map.emplace(f.name, &f);
+    return map;
+  }();
+  auto it = byName.find(name);
+  return it == byName.end() ? nullptr : it->second;
 }
 
 }  // namespace namorex

@@ -2,6 +2,7 @@
 #include "platform/mapping_files.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -156,6 +157,11 @@ class ChangeWatch {
       return true;
     }
     if (fd_ < 0) return true;
+    // Lookups come in bursts, several for one file: the files are asked
+    // about at most once a millisecond.
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastRead_ < std::chrono::milliseconds(1)) return false;
+    lastRead_ = now;
     char buffer[4096];
     bool changed = false;
     for (;;) {
@@ -197,6 +203,7 @@ class ChangeWatch {
   }
   std::vector<std::string> paths_;
   int fd_ = -1;
+  std::chrono::steady_clock::time_point lastRead_{};
 };
 
 }  // namespace

@@ -45,19 +45,22 @@ bool SyslogAvailable() {
 // once a second; only the milliseconds are formatted for every line.
 void AppendStamp(QByteArray* out) {
   static time_t cachedSecond = -1;
-  static char cached[32];
-  static const int pid = int(getpid());
+  static char date[32];
+  static char tail[32];
   struct timeval tv;
   gettimeofday(&tv, nullptr);
   if (tv.tv_sec != cachedSecond) {
     struct tm tm;
     localtime_r(&tv.tv_sec, &tm);
-    strftime(cached, sizeof cached, "%Y-%m-%d %H:%M:%S", &tm);
+    strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S.", &tm);
+    snprintf(tail, sizeof tail, " Namorex[%d] ", int(getpid()));
     cachedSecond = tv.tv_sec;
   }
-  char buf[80];
-  int n = snprintf(buf, sizeof buf, "%s.%03d Namorex[%d] ", cached, int(tv.tv_usec / 1000), pid);
-  out->append(buf, n);
+  int ms = int(tv.tv_usec / 1000);
+  char digits[3] = {char('0' + ms / 100), char('0' + ms / 10 % 10), char('0' + ms % 10)};
+  out->append(date);
+  out->append(digits, 3);
+  out->append(tail);
 }
 
 bool HasControlCharacters(const QByteArray& utf8) {
