@@ -1,11 +1,13 @@
 // The entry point: settles the command line, then hands it to a front end.
 #include <cstdio>
+#include <cerrno>
+#include <climits>
 #include <cstring>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
 #include "app/terminal_front_end.h"
-#include "app/window_front_end.h"
 
 namespace {
 void PrintUsage(FILE* out) {
@@ -33,6 +35,32 @@ void PrintUsage(FILE* out) {
       "Extensions for MIME types the program does not know: ~/.mime.types,\n"
       "then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).\n",
       out);
+}
+// The window lives in an executable of its own beside this one (or in the
+// installed libexec folder), so that a terminal run starts without the GUI
+// libraries. It gets the paths as given, after "--".
+int ExecWindow(char** argv, const std::vector<std::string>& paths) {
+  std::string window;
+  char self[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+  if (n > 0) {
+    self[n] = '\0';
+    std::string folder = std::string(self).substr(0, std::string(self).rfind('/'));
+    // Beside it in a build; in PREFIX/libexec beside PREFIX/bin when installed.
+    for (const std::string& candidate : {folder + "/namorex-window", folder + "/../libexec/namorex-window"}) {
+      if (access(candidate.c_str(), X_OK) == 0) {
+        window = candidate;
+        break;
+      }
+    }
+  }
+  if (window.empty()) window = NAMOREX_LIBEXEC_DIR "/namorex-window";
+  std::vector<char*> args = {argv[0], const_cast<char*>("--")};
+  for (const std::string& p : paths) args.push_back(const_cast<char*>(p.c_str()));
+  args.push_back(nullptr);
+  execv(window.c_str(), args.data());
+  fprintf(stderr, "namorex: cannot start the window (%s): %s\n", window.c_str(), strerror(errno));
+  return namorex::kExitUsage;
 }
 }  // namespace
 
@@ -79,6 +107,6 @@ int main(int argc, char** argv) {
     fputs("namorex: --dry-run, --json and --quiet go with --no-window.\n", stderr);
     return namorex::kExitUsage;
   }
-  if (!noWindow && !options.undo) return namorex::RunWindow(argc, argv, options.paths);
+  if (!noWindow && !options.undo) return ExecWindow(argv, options.paths);
   return namorex::RunTerminal(argc, argv, options);
 }
