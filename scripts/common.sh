@@ -19,7 +19,7 @@ install_missing() {
   echo "Installing ${missing[*]}..." >&2
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq >/dev/null
-  apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # Builds into build/ (or $1) with the options that follow.
