@@ -60,7 +60,9 @@ class TerminalShell : public Shell {
   }
   void ExitToShell(int status) override {
     status_->Finish();
-    if (report_) fprintf(stderr, "%s\n", report_->Summary().toUtf8().constData());
+    // QuitWhenDone ends the process here, not after the loop: the report
+    // ends here too.
+    if (report_) report_->Finish();
     Shell::ExitToShell(g_interrupts ? kExitInterrupted
                        : report_ && report_->SomethingFailed() ? kExitSomeFailed : status);
   }
@@ -161,9 +163,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   status.Uninstall();
   UseShell(nullptr);
   SetFileObserver(nullptr);
-  if (options.json) runReport.WriteJsonSummary();
-  fflush(stdout);
-  fprintf(stderr, "%s\n", runReport.Summary().toUtf8().constData());
+  runReport.Finish();
   if (g_interrupts) return kExitInterrupted;
   return runReport.SomethingFailed() ? kExitSomeFailed : kExitOk;
 }

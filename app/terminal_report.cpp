@@ -101,6 +101,12 @@ void RunReport::WriteJsonSummary() const {
   fflush(out_);
 }
 
+void RunReport::Finish() const {
+  if (json_) WriteJsonSummary();
+  fflush(out_);
+  fprintf(stderr, "%s\n", Summary().toUtf8().constData());
+}
+
 bool RunReport::SomethingFailed() const { return !failures_.empty(); }
 
 }  // namespace namorex

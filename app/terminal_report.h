@@ -17,12 +17,14 @@ class RunReport {
   void Add(const FileRef& file, const FileReport& report);
   // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken"
   QString Summary() const;
-  // The summary as the last JSON line.
-  void WriteJsonSummary() const;
+  // The end of the report: the JSON summary line (with --json) on its
+  // stream, then the summary line on standard error.
+  void Finish() const;
   // True when some image that needed a new name did not get it.
   bool SomethingFailed() const;
 
  private:
+  void WriteJsonSummary() const;
   bool json_, dryRun_;
   FILE* out_;
   bool outIsTerminal_;

@@ -185,6 +185,17 @@ TEST_F(BeyondTest, TheJsonReportExplainsEachFile) {
   EXPECT_TRUE(r.err.startsWith("Namorex: Loading "));
 }
 
+TEST_F(BeyondTest, QuitWhenDoneStillEndsTheReport) {
+  MakeDir(home_ / "config");
+  MakeDir(home_ / "config/namorex");
+  WriteFile(home_ / "config/namorex/namorex.json", R"({"QuitWhenDone": true})");
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  Ran r = Namorex({"--no-window", "--json", "--quiet", Tree()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.endsWith("{\"summary\":{\"renamed\":1},\"text\":\"1 renamed\"}\n")) << r.out.toStdString();
+  EXPECT_TRUE(r.err.endsWith("successfully loaded.\n1 renamed\n")) << r.err.toStdString();
+}
+
 TEST_F(BeyondTest, TheSummaryLineAndTheExitStatus) {
   WriteFile(tree_ / "holiday", SampleBytes("holiday"));
   WriteFile(tree_ / "photo.JPG", SampleBytes("holiday"));
