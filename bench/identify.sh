@@ -12,15 +12,7 @@ FILES="${1:-20000}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-identify-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$work/tree" "$FILES" "$ROOT/resources/samples" <<'PY'
-import os, sys
-root, count, samples = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-kinds = [open(os.path.join(samples, k), "rb").read()
-         for k in ["holiday", "screenshot", "animation", "old scan", "scan.old", "download"]]
-for d in range(20): os.makedirs(os.path.join(root, "d%d" % d), exist_ok=True)
-for i in range(count):
-    open(os.path.join(root, "d%d" % (i % 20), "f%06d" % i), "wb").write(kinds[i % 6])
-PY
+python3 "$ROOT/bench/make_tree.py" "$work/tree" "$FILES" 20 "$ROOT/resources/samples"
 
 measure() {
   local name="$1" list="$2" repeat="$3"

@@ -14,21 +14,7 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-bench-XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
 # Six formats from the sample folder, spread over the folders.
-make_tree() {
-  local root="$1" count="$2" folders="$3"
-  local kinds=(holiday screenshot animation "old scan" scan.old download)
-  mkdir -p "$root"
-  for ((f = 0; f < folders; f++)); do mkdir -p "$root/d$f"; done
-  for ((k = 0; k < 6; k++)); do cp "$ROOT/resources/samples/${kinds[$k]}" "$work/kind$k"; done
-  python3 - "$root" "$count" "$folders" "$work" <<'PY'
-import os, sys
-root, count, folders, work = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
-kinds = [open(os.path.join(work, "kind%d" % k), "rb").read() for k in range(6)]
-for i in range(count):
-    with open(os.path.join(root, "d%d" % (i % folders), "file%06d" % i), "wb") as f:
-        f.write(kinds[i % 6])
-PY
-}
+make_tree() { python3 "$ROOT/bench/make_tree.py" "$1" "$2" "$3" "$ROOT/resources/samples"; }
 
 seconds() { date +%s.%N; }
 elapsed() { python3 -c "print(f'{$2 - $1:.3f}')"; }
