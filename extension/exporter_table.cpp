@@ -73,11 +73,11 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
 std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
   auto records = g_table.recordsByMimeType.find(mimeType.c_str());
   if (records == g_table.recordsByMimeType.end()) return std::nullopt;
+  // The records listed under the MIME type's bytes are exactly those whose
+  // MIME type equals it (the record's texts are Mac OS Roman bytes already,
+  // so this is what converting the text objects back would give).
   for (int16_t index : records->second) {
     const ExporterRecord& r = g_table.exporters[size_t(index)];
-    // The record's texts are Mac OS Roman bytes already; comparing them is
-    // what converting the text objects back would give.
-    if (!(mimeType == r.mimeType)) continue;
     FixedString candidate(".");
     candidate.Append(r.extension);
     if (IgnoreList().Contains(candidate.c_str())) continue;

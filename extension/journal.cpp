@@ -28,14 +28,25 @@ namespace {
 constexpr int kKeepNewest = 50;
 constexpr time_t kKeepSeconds = 90 * 24 * 3600;
 
+// A name is written as text when it is UTF-8, else as its bytes in base64.
+bool IsUtf8(const std::string& bytes, QString* text = nullptr) {
+  QStringDecoder decoder(QStringDecoder::Utf8);
+  QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+  if (text) *text = decoded;
+  return !decoder.hasError();  // known once the text has been made
+}
+
+QByteArray Base64(const std::string& bytes) {
+  return QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64();
+}
+
 }  // namespace
 
 QJsonValue JsonName(const std::string& bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-  if (!decoder.hasError()) return text;
+  QString text;
+  if (IsUtf8(bytes, &text)) return text;
   QJsonObject raw;
-  raw.insert("bytes", QString::fromLatin1(QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64()));
+  raw.insert("bytes", QString::fromLatin1(Base64(bytes)));
   return raw;
 }
 
@@ -125,12 +136,9 @@ namespace {
 // hand, one line is written per rename and QJsonDocument costs more than the
 // rename), else {"bytes": base64}.
 void AppendJsonName(std::string* out, const std::string& bytes) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-  (void)decoded;  // decoding happens on the conversion; hasError then says
-  if (decoder.hasError()) {
+  if (!IsUtf8(bytes)) {
     *out += "{\"bytes\":\"";
-    *out += QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64().toStdString();
+    *out += Base64(bytes).toStdString();
     *out += "\"}";
     return;
   }

@@ -68,18 +68,18 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
   LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
               .arg(QString::fromUtf8(extension.c_str()), fileName));
   if (report) report->extension = extension;
-  // The current name, read afresh: the last component of the reference.
-  std::optional<std::string> current = LastComponent(file);
   if (file.empty()) {
     SetOutcome(report, FileOutcome::kError, "no file");
     return false;
   }
+  // The current name, read afresh: the last component of the reference.
+  const std::string current = LastComponent(file);
   // A "/" would make the name a path into another folder: never applied.
   if (strchr(extension.c_str(), '/')) {
     SetOutcome(report, FileOutcome::kRefused, "the extension holds a \"/\"");
     return false;
   }
-  std::string newName = *current;
+  std::string newName = current;
   if (std::optional<QString> text = ExtensionText(extension)) {
     QString bare = *text;
     if (bare.startsWith(QLatin1Char('.'))) bare.remove(0, 1);
@@ -87,7 +87,7 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
                    existingExtension->compare(bare, Qt::CaseInsensitive) == 0;
     if (!carries) newName.append(extension.c_str());
   }
-  if (newName == *current) {
+  if (newName == current) {
     // Renaming a file to its own name changes nothing; it succeeds while the
     // file is there.
     if (!CatalogName(file)) {
