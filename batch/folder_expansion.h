@@ -31,8 +31,6 @@ class FileRefArray {
   // the memory is not there.
   bool Allocate(int32_t slots, uint64_t pathBytes = 0);
   void Release();
-  bool allocated() const { return allocated_; }
-  int32_t slots() const { return slots_; }
   // Slots are filled in order; a slot beyond the array is never written.
   void Put(int32_t slot, const std::string& path);
   FileRef Get(int32_t slot) const;
