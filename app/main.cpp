@@ -25,11 +25,13 @@ void PrintUsage(FILE* out) {
       "  --json        print one JSON line per file (why it got its extension), then a summary\n"
       "  --quiet       keep the log lines off standard error (the system log still has them)\n"
       "  --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back\n"
+      "  --no-journal  rename without writing a journal (such a run cannot be undone)\n"
       "  --help        show this text\n"
       "  --version     show the version\n"
       "\n"
       "Exit status: 0 all done, 1 some file kept its name (name taken, too long,\n"
-      "unreadable...), 2 bad arguments, 130 interrupted.\n"
+      "unreadable, the journal could not be written...), 2 bad arguments,\n"
+      "128+N ended by signal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP).\n"
       "Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/\n"
       "Preferences: ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json\n"
       "Extensions for MIME types the program does not know: ~/.mime.types,\n"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
         options.json = true;
       } else if (strcmp(arg, "--quiet") == 0 || strcmp(arg, "-q") == 0) {
         options.quiet = true;
+      } else if (strcmp(arg, "--no-journal") == 0) {
+        options.noJournal = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
         if (i + 1 < argc && argv[i + 1][0] != '-') options.undoJournal = argv[++i];
@@ -102,9 +106,9 @@ int main(int argc, char** argv) {
     fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);
     return namorex::kExitUsage;
   }
-  bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet;
+  bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet || options.noJournal;
   if (terminalOnly && !noWindow && !options.undo) {
-    fputs("namorex: --dry-run, --json and --quiet go with --no-window.\n", stderr);
+    fputs("namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.\n", stderr);
     return namorex::kExitUsage;
   }
   if (!noWindow && !options.undo) return ExecWindow(argv, options.paths);

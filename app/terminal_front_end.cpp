@@ -28,20 +28,41 @@ namespace namorex {
 namespace {
 
 std::atomic<int> g_interrupts{0};
+std::atomic<int> g_signal{0};  // the first that arrived
 
 // Ctrl-C is the Stop button: the flag is set here, so a run over files given
 // directly (which never yields) stops at its next item. A second one is Quit;
-// a third ends the process the ordinary way.
-void OnInterrupt(int) {
+// a third ends the process the ordinary way. SIGTERM and SIGHUP (a logout, a
+// closed terminal, a service manager) end the run the same way, so that it
+// still stops between two files, writes its summary and closes its journal.
+void OnInterrupt(int signal) {
+  int expected = 0;
+  g_signal.compare_exchange_strong(expected, signal);
   ++g_interrupts;
   if (g_interrupts == 1) {
     CancelFlag.store(true);
   } else if (g_interrupts == 2) {
     QuitFlag.store(true);
   } else {
-    signal(SIGINT, SIG_DFL);
-    raise(SIGINT);
+    ::signal(signal, SIG_DFL);
+    raise(signal);
   }
+}
+
+int InterruptedStatus() { return 128 + g_signal.load(); }
+
+QString Quoted(const std::string& path);
+
+// The problems of a run that the summary does not carry, on standard error
+// even with --quiet: a failure must never pass for success.
+void ReportRunNotes() {
+  const RunNotes& notes = LastRunNotes();
+  for (const FileRef& folder : notes.changedFolders)
+    fprintf(stderr, "namorex: %s changed while it was read: its files were done as they were found.\n",
+            Quoted(folder).toUtf8().constData());
+  if (!notes.stopReason.empty())
+    fprintf(stderr, "namorex: %s; the run stopped there and renamed nothing more.\n",
+            EscapeControlCharacters(QString::fromLocal8Bit(notes.stopReason.c_str())).toUtf8().constData());
 }
 
 class TerminalShell : public Shell {
@@ -63,10 +84,17 @@ class TerminalShell : public Shell {
     // QuitWhenDone ends the process here, not after the loop: the report
     // ends here too.
     if (report_) report_->Finish();
-    Shell::ExitToShell(g_interrupts ? kExitInterrupted
-                       : report_ && report_->SomethingFailed() ? kExitSomeFailed : status);
+    ReportRunNotes();
+    Shell::ExitToShell(ExitStatusOf(status));
   }
   void SetReport(RunReport* report) { report_ = report; }
+  // The one place that turns how a run went into the exit status.
+  int ExitStatusOf(int status) const {
+    if (g_interrupts) return InterruptedStatus();
+    if (!LastRunNotes().stopReason.empty()) return kExitSomeFailed;
+    if (report_ && report_->SomethingFailed()) return kExitSomeFailed;
+    return status;
+  }
 
  private:
   TerminalStatus* status_;
@@ -107,6 +135,11 @@ int Undo(const TerminalOptions& options) {
     return kExitSomeFailed;
   }
   UndoResult result = UndoJournal(journal);
+  if (result.locked) {
+    fprintf(stderr, "namorex: a run is still writing %s; undo it once that run has ended.\n",
+            Quoted(journal).toUtf8().constData());
+    return kExitSomeFailed;
+  }
   for (const std::string& problem : result.problems)
     fprintf(stderr, "namorex: cannot undo %s\n",
             EscapeControlCharacters(DisplayName(problem)).toUtf8().constData());
@@ -124,6 +157,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   bool report = options.json || options.dryRun;
   if (report) SetConsoleStream(stderr);
   SetDryRun(options.dryRun);
+  SetJournalEnabled(!options.noJournal);
   SetLogToStandardError(!options.quiet);
   RunReport runReport(options.json, options.dryRun, stdout);
   SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
@@ -137,6 +171,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
 
   // Start-up as far as the terminal has it: the two loads, then the
   // open-documents handler, whose list is handled once the loop runs.
@@ -164,8 +200,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   UseShell(nullptr);
   SetFileObserver(nullptr);
   runReport.Finish();
-  if (g_interrupts) return kExitInterrupted;
-  return runReport.SomethingFailed() ? kExitSomeFailed : kExitOk;
+  ReportRunNotes();
+  return shell.ExitStatusOf(kExitOk);
 }
 
 }  // namespace namorex

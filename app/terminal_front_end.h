@@ -11,6 +11,7 @@ struct TerminalOptions {
   bool dryRun = false;             // rename nothing; print OLD -> NEW
   bool json = false;               // one JSON line per file, then a summary
   bool quiet = false;              // no log lines on standard error
+  bool noJournal = false;          // rename without a journal, on purpose
   bool undo = false;               // undo a run instead
   std::string undoJournal;         // which one ("" the latest)
 };
@@ -20,7 +21,7 @@ enum ExitStatus : int {
   kExitOk = 0,          // every image that needed it got its extension
   kExitSomeFailed = 1,  // a rename was refused or failed, or an undo was incomplete
   kExitUsage = 2,       // bad arguments or paths
-  kExitInterrupted = 130,
+  kExitInterrupted = 130,  // 128 + the signal: SIGINT here, SIGTERM 143, SIGHUP 129
 };
 
 // Refuses paths that do not exist or cannot be read before anything starts,

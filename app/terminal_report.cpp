@@ -24,7 +24,7 @@ const char* SourceName(ExtensionSource source) {
 
 bool IsFailure(FileOutcome o) {
   return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong ||
-         o == FileOutcome::kRefused || o == FileOutcome::kError;
+         o == FileOutcome::kRefused || o == FileOutcome::kJournalFailed || o == FileOutcome::kError;
 }
 
 void WriteLine(FILE* out, const QByteArray& bytes) {
@@ -85,6 +85,8 @@ QString RunReport::Summary() const {
   if (int n = count(FileOutcome::kAlreadyCarries)) parts << QStringLiteral("%1 already right").arg(n);
   if (int n = count(FileOutcome::kNotAnImage)) parts << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? "not an image" : "not images");
   if (int n = count(FileOutcome::kNoExtension)) parts << QStringLiteral("%1 with no extension found").arg(n);
+  // Moved, removed or changed by someone else before its turn: not this run's failure.
+  if (int n = count(FileOutcome::kGone)) parts << QStringLiteral("%1 gone").arg(n);
   for (const auto& [why, n] : failures_)
     parts << QStringLiteral("%1 left as %2: %3").arg(n).arg(n == 1 ? "it was" : "they were").arg(QString::fromStdString(why));
   return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));

@@ -2,7 +2,12 @@
 #include "batch/batch_run.h"
 
 #include <QString>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 
 #include "batch/folder_expansion.h"
@@ -26,24 +31,43 @@ DocumentList g_documents;
 std::deque<DocumentList> g_heldLists;  // arrived during a run, in order
 int g_deferredRuns = 0;                // run timers that fired during a run
 int g_armedRuns = 0;                   // run timers armed and not fired yet
+uint64_t g_quitGeneration = 0;         // a quit armed for an older one is void
 bool g_running = false;
 FileObserver g_observer;
+RunNotes g_notes;
 
-// ProcessFile; a rename goes into the journal at once, and the outcome to
-// the observer.
-void Process(const FileRef& file, FileRef* scratch) {
+bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
+
+// ProcessFile; the outcome goes to the observer. A rename whose journal line
+// could not be written was not made, and no later one would be recorded
+// either: the run stops there, as Stop would stop it.
+void Process(const FileEntry& file) {
   FileReport report;
-  ProcessFile(file, scratch, &report);
-  if (report.outcome == FileOutcome::kRenamed && !DryRun()) Journal().Record(file, report.newPath, report.recognition.identity);
-  if (g_observer) g_observer(file, report);
+  FileEntry renamed;
+  ProcessFile(file, &renamed, &report);
+  if (report.outcome == FileOutcome::kJournalFailed && g_notes.stopReason.empty()) {
+    g_notes.stopReason = report.error;
+    CancelFlag = true;
+  }
+  if (g_observer) g_observer(file.Path(), report);
+}
+
+// A file whose folder is no longer where and what it was when it was walked:
+// nothing below a replaced folder is touched.
+void PassOver(FileRefArray::Slot slot, const std::string& folderPath, int error) {
+  if (!g_observer) return;
+  FileReport report;
+  report.outcome = FileOutcome::kGone;
+  report.error = error == ESTALE || error == ELOOP || error == ENOTDIR
+                     ? "its folder was moved or replaced"
+                     : strerror(error);
+  g_observer(JoinPath(folderPath, slot.name), report);
 }
 
 void Show(Control* c) { if (c) c->Show(); }
 void Hide(Control* c) { if (c) c->Hide(); }
 void Enable(Control* c) { if (c) c->Enable(); }
 void Disable(Control* c) { if (c) c->Disable(); }
-
-bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
 
 void ArmRun() {
   ++g_armedRuns;
@@ -61,37 +85,44 @@ int16_t BarValue(int32_t i, int32_t fileCount) {
 
 enum class ItemResult { kNext, kEndRun };
 
-ItemResult ProcessFolder(const FileRef& item, FileRef* scratch) {
+ItemResult ProcessFolder(const DroppedFolder& item) {
   MainWindowControls& controls = MainControls();
-  CountedPathBytes = 0;
+  CountedNameBytes = 0;
   int16_t status = CountFolderFiles(item);
   if (FileCount <= 0) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   FileRefArray& files = CollectedFiles();
-  if (!files.Allocate(FileCount, CountedPathBytes)) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  if (!files.Allocate(FileCount, CountedNameBytes)) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   status = CollectFolderFiles(item);
-  if (CollectedCount != FileCount) {
-    // The folder changed between the passes: none of its files is processed.
-    files.Release();
-    return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
-  }
+  // A folder that changed between the passes has every file the collect
+  // pass found done, and the counter counts those.
+  if (CollectedCount != FileCount) g_notes.changedFolders.push_back(item.path);
+  const int32_t total = files.size();
   if (controls.progressBar) {
-    controls.progressBar->SetMaximum(BarValue(FileCount - 1, FileCount));
+    controls.progressBar->SetMaximum(BarValue(total - 1, total));
     controls.progressBar->SetMinimum(0);
   }
   Show(controls.progressBar);
   Show(controls.counterText);
-  for (int32_t i = 0; i < FileCount; ++i) {
+  FolderTree& tree = files.folders();
+  for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
-    FileRef file = files.Get(i);
-    if (std::optional<QString> name = CopyFileName(file)) {
-      SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(*name), true);
-      CurrentShell().Yield();
-      Process(file, scratch);
+    FileRefArray::Slot slot = files.Get(i);
+    SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(std::string(slot.name))), true);
+    CurrentShell().Yield();
+    // Opened after the yield: nothing that runs inside it can move the
+    // chain's descriptors under the file.
+    int fd = tree.Open(slot.folder);
+    if (fd < 0) {
+      int error = errno;
+      PassOver(slot, tree.Path(slot.folder), error);
+    } else {
+      FileEntry entry{fd, tree.Path(slot.folder), tree.Id(slot.folder), std::string(slot.name)};
+      Process(entry);
     }
     char counter[64];
-    snprintf(counter, sizeof counter, "(%d of %d)", int(i + 1), int(FileCount));
+    snprintf(counter, sizeof counter, "(%d of %d)", int(i + 1), int(total));
     SetStatusLine(counter, 2);
-    if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, FileCount));
+    if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
   }
   Hide(controls.progressBar);
   Hide(controls.counterText);
@@ -99,22 +130,42 @@ ItemResult ProcessFolder(const FileRef& item, FileRef* scratch) {
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
 }
 
+void ProcessDroppedFile(const FileRef& item) {
+  OpenedParent parent;
+  FileEntry entry;
+  if (!EntryForPath(item, &parent, &entry)) {
+    if (!g_observer) return;
+    FileReport report;
+    report.outcome = errno == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
+    report.error = strerror(errno);
+    g_observer(item, report);
+    return;
+  }
+  Process(entry);
+}
+
 void RunItems() {
   // The list is read anew for every item: it is this run's own, since a list
   // that arrives during the run is held.
   int32_t count = static_cast<int32_t>(g_documents.size());
-  FileRef scratch;
   for (int32_t k = 0; k < count; ++k) {
     if (Stopped()) return;
     FileRef item = k < static_cast<int32_t>(g_documents.size()) ? g_documents[size_t(k)] : FileRef();
     FileCount = 0;
     CollectedCount = 0;
     if (item.empty()) return;
-    if (!IsFolder(item)) {
-      Process(item, &scratch);
-      continue;
+    // A dropped item is opened once, as given: a link to a folder is walked.
+    DroppedFolder folder{item, open(item.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0};
+    if (folder.fd < 0) {
+      folder.error = errno;
+      if (folder.error == ENOTDIR || !IsFolder(item)) {
+        ProcessDroppedFile(item);
+        continue;
+      }
     }
-    if (ProcessFolder(item, &scratch) == ItemResult::kEndRun) return;
+    ItemResult result = ProcessFolder(folder);
+    if (folder.fd >= 0) close(folder.fd);
+    if (result == ItemResult::kEndRun) return;
   }
 }
 }  // namespace
@@ -123,11 +174,16 @@ const DocumentList& CurrentDocumentList() { return g_documents; }
 
 bool RunInProgress() { return g_running; }
 
+const RunNotes& LastRunNotes() { return g_notes; }
+
 void SetFileObserver(FileObserver observer) { g_observer = std::move(observer); }
 
 bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 
 int HandleOpenDocuments(const DocumentList& items) {
+  // A list that arrives while a quit is armed calls the quit off: it comes
+  // one second after the last run instead.
+  ++g_quitGeneration;
   if (g_running) {
     g_heldLists.push_back(items);
     return 0;
@@ -147,12 +203,13 @@ void RunBatch() {
   g_running = true;
   MainWindowControls& controls = MainControls();
   CancelFlag = false;
+  g_notes = {};
   Show(controls.runIndicator);
   Hide(controls.idleIndicator);
   Enable(controls.stopButton);
   Show(controls.stopButton);
 
-  Journal().BeginRun();
+  Journal().BeginRun(!DryRun() && JournalEnabled());
   RunItems();
   Journal().EndRun();
 
@@ -160,7 +217,12 @@ void RunBatch() {
   Show(controls.idleIndicator);
   Hide(controls.stopButton);
   Disable(controls.stopButton);
-  SetStatusLine(kIdleText, 1);
+  // A run that could not go on says why, where the idle text would stand.
+  if (g_notes.stopReason.empty()) {
+    SetStatusLine(kIdleText, 1);
+  } else {
+    SetControlCFString(controls.statusText, QString::fromLocal8Bit(g_notes.stopReason.c_str()), true);
+  }
   g_running = false;
 
   // Runs held behind this one go first; QuitWhenDone is asked at the end of
@@ -179,7 +241,10 @@ void RunBatch() {
   g_heldLists.clear();
   g_deferredRuns = 0;
   if (ReadQuitWhenDone()) {
-    CurrentShell().ArmTimer(1.0, QuitAfterRun);
+    uint64_t generation = ++g_quitGeneration;
+    CurrentShell().ArmTimer(1.0, [generation] {
+      if (generation == g_quitGeneration) QuitAfterRun();
+    });
     return;
   }
   if (g_armedRuns == 0) CurrentShell().RunsFinished();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "extension/file_outcome.h"
@@ -36,6 +37,16 @@ void QuitAfterRun();
 // (the terminal's report and summary, the journal). Null: nobody is told.
 using FileObserver = std::function<void(const FileRef& file, const FileReport& report)>;
 void SetFileObserver(FileObserver observer);
+
+// What a run met besides its files' outcomes: folders that changed while
+// they were walked (their files were all processed, as found), and why the
+// run was stopped when it could not go on (the journal could not be
+// written). Cleared when a run starts.
+struct RunNotes {
+  std::vector<FileRef> changedFolders;
+  std::string stopReason;
+};
+const RunNotes& LastRunNotes();
 
 // True while RunBatch is under way.
 bool RunInProgress();

@@ -2,11 +2,14 @@
 #include "batch/folder_expansion.h"
 
 #include <QString>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <new>
 
 #include "batch/main_controls.h"
 #include "batch/shell.h"
-#include "extension/extension_resolution.h"
 #include "platform/folder_walker.h"
 
 namespace namorex {
@@ -15,41 +18,41 @@ std::atomic<bool> QuitFlag{false};
 int32_t WalkMode = 0;
 int32_t FileCount = 0;
 int32_t CollectedCount = 0;
-uint64_t CountedPathBytes = 0;
+uint64_t CountedNameBytes = 0;
 
-bool FileRefArray::Allocate(int32_t slots, uint64_t pathBytes) {
+bool FileRefArray::Allocate(int32_t slots, uint64_t nameBytes) {
   Release();
   try {
     ends_.reserve(static_cast<size_t>(slots));
-    bytes_.reserve(static_cast<size_t>(pathBytes));
+    folderOf_.reserve(static_cast<size_t>(slots));
+    names_.reserve(static_cast<size_t>(nameBytes));
   } catch (const std::bad_alloc&) {
     return false;
   }
-  slots_ = slots;
-  allocated_ = true;
   return true;
 }
 
 void FileRefArray::Release() {
-  bytes_.clear();
-  bytes_.shrink_to_fit();
+  names_.clear();
+  names_.shrink_to_fit();
   ends_.clear();
   ends_.shrink_to_fit();
-  slots_ = 0;
-  allocated_ = false;
+  folderOf_.clear();
+  folderOf_.shrink_to_fit();
+  folders_.Clear();
 }
 
-void FileRefArray::Put(int32_t slot, const std::string& path) {
-  if (!allocated_ || slot < 0 || slot >= slots_ || static_cast<size_t>(slot) != ends_.size())
-    return;
-  bytes_.append(path);
-  ends_.push_back(bytes_.size());
+void FileRefArray::Put(int32_t folder, std::string_view name) {
+  names_.append(name);
+  ends_.push_back(names_.size());
+  folderOf_.push_back(folder);
 }
 
-FileRef FileRefArray::Get(int32_t slot) const {
+FileRefArray::Slot FileRefArray::Get(int32_t slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= ends_.size()) return {};
   uint64_t begin = slot == 0 ? 0 : ends_[static_cast<size_t>(slot) - 1];
-  return bytes_.substr(begin, ends_[static_cast<size_t>(slot)] - begin);
+  return {folderOf_[size_t(slot)],
+          std::string_view(names_).substr(begin, ends_[static_cast<size_t>(slot)] - begin)};
 }
 
 FileRefArray& CollectedFiles() {
@@ -57,14 +60,17 @@ FileRefArray& CollectedFiles() {
   return array;
 }
 
-bool FolderWalkFilter(bool isFolder, int /*level*/, const std::string& path, void* userData) {
-  if (!isFolder) {
+bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
+  if (!entry.isFolder) {
     const int32_t* mode = static_cast<const int32_t*>(userData);
     if (mode && *mode == kWalkCount) {
       ++FileCount;
-      CountedPathBytes += path.size();
+      CountedNameBytes += entry.name.size();
     } else if (!mode || *mode == kWalkCollect) {
-      if (CollectedCount < FileCount) CollectedFiles().Put(CollectedCount, path);
+      // Every file the collect pass meets is kept, also beyond the count: a
+      // folder that grows while it is walked (a download, a sync) still has
+      // all of its files done.
+      CollectedFiles().Put(entry.folder, entry.name);
       ++CollectedCount;
     }
   }
@@ -72,22 +78,29 @@ bool FolderWalkFilter(bool isFolder, int /*level*/, const std::string& path, voi
 }
 
 namespace {
-int16_t Pass(const FileRef& folder, int32_t mode, const char* format) {
+int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format) {
   WalkMode = mode;
-  std::optional<QString> name = CopyFileName(folder);
-  if (!name) return -43;  // the folder's name cannot be read: no text, no walk
-  SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(*name), true);
+  if (folder.path.empty()) return -43;  // no name, no text, no walk
+  QString name = DisplayName(LastComponent(folder.path));
+  SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(name), true);
   CurrentShell().Yield();
-  return static_cast<int16_t>(WalkContainer(folder, FolderWalkFilter, &WalkMode));
+  if (folder.fd < 0) return static_cast<int16_t>(-folder.error);
+  // The tree gets a descriptor of its own: the dropped folder's stays open
+  // for the next pass.
+  int fd = fcntl(folder.fd, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return static_cast<int16_t>(-errno);
+  tree.SetRoot(fd, folder.path);
+  return static_cast<int16_t>(WalkContainer(tree, FolderWalkFilter, &WalkMode));
 }
 }  // namespace
 
-int16_t CountFolderFiles(const FileRef& folder) {
-  return Pass(folder, kWalkCount, "Counting files in %1...");
+int16_t CountFolderFiles(const DroppedFolder& folder) {
+  FolderTree tree;
+  return Pass(folder, tree, kWalkCount, "Counting files in %1...");
 }
 
-int16_t CollectFolderFiles(const FileRef& folder) {
-  return Pass(folder, kWalkCollect, "Collecting files in %1..");
+int16_t CollectFolderFiles(const DroppedFolder& folder) {
+  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..");
 }
 
 }  // namespace namorex

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/file_ref.h"
+#include "platform/folder_tree.h"
+#include "platform/folder_walker.h"
 
 namespace namorex {
 
@@ -19,40 +21,56 @@ enum : int32_t { kWalkCollect = 1, kWalkCount = 2 };
 extern int32_t WalkMode;
 extern int32_t FileCount;
 extern int32_t CollectedCount;
-// The bytes of the paths the count pass met, so the collect pass's array is
+// The bytes of the names the count pass met, so the collect pass's array is
 // allocated once at its full size.
-extern uint64_t CountedPathBytes;
+extern uint64_t CountedNameBytes;
 
-// The file references a collect pass fills, in walk order: FileCount slots
-// of paths kept end to end in one buffer.
+// The files a collect pass met, in walk order: each a name in one of the
+// folders of the pass's tree, the names kept end to end in one buffer, so
+// that memory per file does not grow with depth. Room is made for FileCount
+// files; files met beyond that are kept too.
 class FileRefArray {
  public:
-  // Makes room for `slots` references of `pathBytes` bytes in all; false when
-  // the memory is not there.
-  bool Allocate(int32_t slots, uint64_t pathBytes = 0);
+  // Makes room for `slots` files of `nameBytes` bytes of names in all; false
+  // when the memory is not there.
+  bool Allocate(int32_t slots, uint64_t nameBytes = 0);
   void Release();
-  // Slots are filled in order; a slot beyond the array is never written.
-  void Put(int32_t slot, const std::string& path);
-  FileRef Get(int32_t slot) const;
+  void Put(int32_t folder, std::string_view name);
+  struct Slot {
+    int32_t folder = -1;  // in folders()
+    std::string_view name;
+  };
+  Slot Get(int32_t slot) const;
+  int32_t size() const { return int32_t(ends_.size()); }
+  // The folders of the collect pass; the dropped folder is folder 0.
+  FolderTree& folders() { return folders_; }
 
  private:
-  bool allocated_ = false;
-  int32_t slots_ = 0;
-  std::string bytes_;
+  std::string names_;
   std::vector<uint64_t> ends_;
+  std::vector<int32_t> folderOf_;
+  FolderTree folders_;
 };
 
 FileRefArray& CollectedFiles();
 
+// A dropped folder, opened once as the user gave it (a link to a folder is
+// followed there, and only there).
+struct DroppedFolder {
+  FileRef path;
+  int fd = -1;  // not owned; -1 when it could not be opened
+  int error = 0;  // then the errno of the open
+};
+
 // Shows "Counting files in %@...", yields once, then counts the files at
 // every depth into FileCount. Returns the walk's status (0, or an error).
-int16_t CountFolderFiles(const FileRef& folder);
+int16_t CountFolderFiles(const DroppedFolder& folder);
 // Shows "Collecting files in %@..", yields once, then fills CollectedFiles()
 // and counts into CollectedCount.
-int16_t CollectFolderFiles(const FileRef& folder);
+int16_t CollectFolderFiles(const DroppedFolder& folder);
 
 // The walk's filter: counts or collects files by WalkMode, walks into
 // folders; answers the QuitFlag.
-bool FolderWalkFilter(bool isFolder, int level, const std::string& path, void* userData);
+bool FolderWalkFilter(const WalkEntry& entry, void* userData);
 
 }  // namespace namorex

@@ -9,6 +9,8 @@
 #include "settings/preferences_store.h"
 #include "support/pooled_list.h"
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -102,25 +104,18 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
   return mapped;
 }
 
-bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
-  if (file.empty()) return false;
-  std::optional<QString> existingExtension = PathExtension(LastComponent(file));
-  std::optional<QString> fileName = CopyFileName(file);
-  if (!fileName) {
-    if (report) report->error = "the file is gone";
-    return false;
-  }
+bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report) {
+  if (file.name.empty()) return false;
+  std::optional<QString> existingExtension = PathExtension(file.name);
+  // The catalog name is the entry's name: worked out once, for the log
+  // lines and the rename alike.
+  const QString fileName = DisplayName(file.name);
   StringList found;  // the FoundExtensionList; cleared by its destructor on every path
-  // Without file specifications, the second reference is the name read again.
-  std::optional<QString> lookupName = CopyFileName(file);
-  if (!lookupName) {
-    if (report) report->error = "the file is gone";
-    return false;
-  }
-  LogLine(QStringLiteral("Finding extension for \"%1\"").arg(*lookupName));
+  LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
 
   std::string error;
-  Recognition recognition = RecogniseFile(file.c_str(), &error);
+  LookResult look = LookResult::kRead;
+  Recognition recognition = RecogniseEntry(file.folder, file.name.c_str(), &error, &look);
   ExtensionSource firstSource = ExtensionSource::kNone;
   if (recognition) {
     for (const char* const* mime = recognition.format->mimeTypes; *mime; ++mime) {
@@ -138,16 +133,35 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
     report->recognition = recognition;
     report->source = firstSource;
     report->error = error;
-    // A file that could not be looked at is an error, not a non-image; a
-    // FIFO, a device or a socket is simply no image.
-    bool unreadable = !recognition && !error.empty() && error != "not a regular file";
-    report->outcome = recognition ? FileOutcome::kNoExtension
-                      : unreadable ? FileOutcome::kError
-                                   : FileOutcome::kNotAnImage;
+    // A file that could not be looked at is an error; one that another run
+    // moved or removed before its turn is gone; a FIFO, a device, a socket
+    // or a link that leads nowhere is simply no image.
+    report->outcome = recognition                      ? FileOutcome::kNoExtension
+                      : look == LookResult::kGone       ? FileOutcome::kGone
+                      : look == LookResult::kUnreadable ? FileOutcome::kError
+                                                        : FileOutcome::kNotAnImage;
   }
   if (found.count == 0) return false;
   FixedString* first = found.First();
-  return RenameWithExtension(file, newRef, *first, existingExtension, *fileName, report);
+  return RenameWithExtension(file, newRef, *first, existingExtension, fileName, report,
+                             &recognition.identity);
+}
+
+bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
+  if (file.empty()) return false;
+  OpenedParent parent;
+  FileEntry entry;
+  if (!EntryForPath(file, &parent, &entry)) {
+    if (report) {
+      report->outcome = errno == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
+      report->error = strerror(errno);
+    }
+    return false;
+  }
+  FileEntry renamed;
+  if (!ProcessFile(entry, &renamed, report)) return false;
+  *newRef = renamed.Path();
+  return true;
 }
 
 }  // namespace namorex

@@ -15,6 +15,8 @@ namespace namorex {
 // the file's format (logging a Found line for each that yields an extension)
 // and gives the file the extension found for the earliest one. True when the
 // file was renamed (to a new name or its own); `newRef` then holds its path.
+bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report = nullptr);
+// The same for a path, through the folder that holds it.
 bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report = nullptr);
 
 // The ExtensionCache first, then the image type table (whose answer is

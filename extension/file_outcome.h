@@ -14,10 +14,12 @@ enum class FileOutcome {
   kAlreadyCarries,  // the name's extension already is the chosen one
   kNotAnImage,      // the recogniser knows no image format in it
   kNoExtension,     // no MIME type of its format resolved to an extension
+  kGone,            // moved, removed or changed by someone else before its turn
   kNameTaken,       // another item already bears the new name
   kNameTooLong,     // the new name does not fit the file system
   kRefused,         // the extension holds a character a name cannot take
-  kError,           // the rename failed otherwise, or the file vanished
+  kJournalFailed,   // the rename's journal line could not be written: no rename
+  kError,           // the file could not be read, or the rename failed otherwise
 };
 
 enum class ExtensionSource { kNone, kCache, kImageTypeTable, kMappingTable };

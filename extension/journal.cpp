@@ -1,12 +1,10 @@
-// The rename journal: JSON lines written as renames happen, and undo.
+// The rename journal: JSON lines written ahead of the renames, and undo.
 #include "extension/journal.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -14,7 +12,7 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/mman.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,117 +23,41 @@ namespace namorex {
 
 namespace {
 
-constexpr int kKeepNewest = 50;
+constexpr size_t kKeepNewest = 50;
 constexpr time_t kKeepSeconds = 90 * 24 * 3600;
 
-// A name is written as text when it is UTF-8, else as its bytes in base64.
-bool IsUtf8(const std::string& bytes, QString* text = nullptr) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString decoded = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-  if (text) *text = decoded;
-  return !decoder.hasError();  // known once the text has been made
-}
-
-QByteArray Base64(const std::string& bytes) {
-  return QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64();
-}
-
-}  // namespace
-
-QJsonValue JsonName(const std::string& bytes) {
-  QString text;
-  if (IsUtf8(bytes, &text)) return text;
-  QJsonObject raw;
-  raw.insert("bytes", QString::fromLatin1(Base64(bytes)));
-  return raw;
-}
-
-namespace {
-
-bool DecodeName(const QJsonValue& value, std::string* out) {
-  if (value.isString()) {
-    *out = value.toString().toStdString();
-    return true;
-  }
-  if (value.isObject() && value.toObject().value("bytes").isString()) {
-    *out = QByteArray::fromBase64(value.toObject().value("bytes").toString().toLatin1()).toStdString();
-    return true;
-  }
-  return false;
-}
-
-std::vector<std::string> JournalFiles(bool includeUndone) {
-  std::vector<std::string> names;
-  if (DIR* dir = opendir(JournalFolder().c_str())) {
-    while (struct dirent* e = readdir(dir)) {
-      std::string n = e->d_name;
-      bool journal = n.size() > 6 && n.compare(n.size() - 6, 6, ".jsonl") == 0;
-      bool undone = n.size() > 13 && n.compare(n.size() - 13, 13, ".jsonl.undone") == 0;
-      if (journal || (includeUndone && undone)) names.push_back(n);
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    unsigned char c = *p;
+    if (c < 0x80) {
+      ++p;
+      continue;
     }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());  // the names begin with the run's time
-  return names;
-}
-
-void Prune() {
-  std::vector<std::string> names = JournalFiles(true);
-  time_t now = time(nullptr);
-  for (size_t i = 0; i < names.size(); ++i) {
-    std::string path = JournalFolder() + "/" + names[i];
-    struct stat st;
-    bool old = stat(path.c_str(), &st) == 0 && now - st.st_mtime > kKeepSeconds;
-    bool beyond = names.size() - i > static_cast<size_t>(kKeepNewest);
-    if (old || beyond) unlink(path.c_str());
-  }
-}
-
-}  // namespace
-
-std::string JournalFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state") + "/namorex/journal"; }
-
-RunJournal& Journal() {
-  static RunJournal journal;
-  return journal;
-}
-
-void RunJournal::BeginRun() {
-  EndRun();
-  failed_ = false;
-}
-
-bool RunJournal::Open() {
-  if (fd_ >= 0) return true;
-  if (failed_) return false;
-  std::string folder = JournalFolder();
-  QDir().mkpath(QString::fromLocal8Bit(folder.c_str()));
-  chmod(folder.c_str(), 0700);
-  struct timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  struct tm tm;
-  localtime_r(&ts.tv_sec, &tm);
-  char name[64];
-  size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
-  snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
-  path_ = folder + "/" + name;
-  fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  used_ = 0;
-  if (fd_ < 0) {
-    failed_ = true;
-    LogLine(QStringLiteral("Cannot write the journal %1: %2")
-                .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
-    path_.clear();
-    return false;
+    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
+    if (more < 0 || c > 0xF4 || end - p <= more) return false;
+    unsigned char c1 = p[1];
+    if ((c1 & 0xC0) != 0x80) return false;
+    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) ||
+        (c == 0xF4 && c1 > 0x8F))
+      return false;
+    for (int i = 2; i <= more; ++i)
+      if ((p[i] & 0xC0) != 0x80) return false;
+    p += more + 1;
   }
   return true;
 }
 
-namespace {
+QByteArray Base64(std::string_view bytes) {
+  return QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64();
+}
+
 // A JSON text for a name: the string itself when it is UTF-8 (escaped by
-// hand, one line is written per rename and QJsonDocument costs more than the
+// hand: a line is written per rename, and QJsonDocument costs more than the
 // rename), else {"bytes": base64}.
-void AppendJsonName(std::string* out, const std::string& bytes) {
+void AppendJsonName(std::string* out, std::string_view bytes) {
   if (!IsUtf8(bytes)) {
     *out += "{\"bytes\":\"";
     *out += Base64(bytes).toStdString();
@@ -162,67 +84,219 @@ void AppendJsonName(std::string* out, const std::string& bytes) {
   }
   *out += '"';
 }
-}  // namespace
 
-void RunJournal::Record(const FileRef& oldPath, const FileRef& newPath, const FileIdentity& id) {
-  if (!Open()) return;
-  std::string line = "{\"folder\":";
-  AppendJsonName(&line, ParentPath(newPath));
-  line += ",\"old\":";
-  AppendJsonName(&line, LastComponent(oldPath));
-  line += ",\"new\":";
-  AppendJsonName(&line, LastComponent(newPath));
-  char numbers[160];
-  snprintf(numbers, sizeof numbers, ",\"device\":%llu,\"inode\":%llu,\"size\":%llu,\"mtime\":\"%lld.%09lld\"}\n",
-           (unsigned long long)id.device, (unsigned long long)id.inode, (unsigned long long)id.size,
-           (long long)id.mtimeSeconds, (long long)id.mtimeNanoseconds);
-  line += numbers;
-  Append(line);
+bool DecodeName(const QJsonValue& value, std::string* out) {
+  if (value.isString()) {
+    *out = value.toString().toStdString();
+    return true;
+  }
+  if (value.isObject() && value.toObject().value("bytes").isString()) {
+    *out = QByteArray::fromBase64(value.toObject().value("bytes").toString().toLatin1()).toStdString();
+    return true;
+  }
+  return false;
 }
 
-bool RunJournal::Reserve(size_t bytes) {
-  if (map_ && used_ + bytes <= mapOffset_ + mapSize_) return true;
-  constexpr size_t kWindow = 1 << 20;
-  static const size_t page = size_t(sysconf(_SC_PAGESIZE));
-  if (map_) munmap(map_, mapSize_);
-  map_ = nullptr;
-  size_t offset = used_ / page * page;
-  size_t size = std::max(kWindow, (used_ - offset + bytes + page - 1) / page * page);
-  mapSize_ = 0;
-  if (ftruncate(fd_, off_t(offset + size)) != 0) return false;
-  void* m = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd_, off_t(offset));
-  if (m == MAP_FAILED) return false;
-  map_ = static_cast<char*>(m);
-  mapOffset_ = offset;
-  mapSize_ = size;
+bool IsJournalName(const std::string& n, bool includeUndone) {
+  auto endsWith = [&n](const char* suffix) {
+    size_t len = strlen(suffix);
+    return n.size() > len && n.compare(n.size() - len, len, suffix) == 0;
+  };
+  return endsWith(".jsonl") || (includeUndone && endsWith(".jsonl.undone"));
+}
+
+std::vector<std::string> JournalFiles(bool includeUndone) {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(JournalFolder().c_str())) {
+    while (struct dirent* e = readdir(dir)) {
+      std::string n = e->d_name;
+      if (IsJournalName(n, includeUndone)) names.push_back(n);
+    }
+    closedir(dir);
+  }
+  std::sort(names.begin(), names.end());  // the names begin with the run's start time
+  return names;
+}
+
+// True when a run holds `path` open for writing (its flock).
+bool HeldByARun(int fd) {
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    flock(fd, LOCK_UN);
+    return false;
+  }
+  return errno == EWOULDBLOCK;
+}
+
+// Journals go by modification time, the newest 50 kept and none older than
+// 90 days; a journal that a run still writes is never removed, whatever its
+// age or place.
+void Prune() {
+  std::string folder = JournalFolder();
+  int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) return;
+  struct Entry {
+    std::string name;
+    struct timespec mtime;
+  };
+  std::vector<Entry> entries;
+  for (const std::string& name : JournalFiles(true)) {
+    struct stat st;
+    if (fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      entries.push_back({name, st.st_mtim});
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.mtime.tv_sec != b.mtime.tv_sec) return a.mtime.tv_sec > b.mtime.tv_sec;
+    if (a.mtime.tv_nsec != b.mtime.tv_nsec) return a.mtime.tv_nsec > b.mtime.tv_nsec;
+    return a.name > b.name;
+  });
+  time_t now = time(nullptr);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    bool old = now - entries[i].mtime.tv_sec > kKeepSeconds;
+    if (!old && i < kKeepNewest) continue;
+    int fd = openat(dirFd, entries[i].name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) continue;
+    // Held under the lock, so that no run can take it up between the look
+    // and the removal.
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) unlinkat(dirFd, entries[i].name.c_str(), 0);
+    close(fd);
+  }
+  close(dirFd);
+}
+
+bool WriteAll(int fd, const std::string& bytes, int* error) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *error = n == 0 ? ENOSPC : errno;
+      return false;
+    }
+    done += size_t(n);
+  }
   return true;
 }
 
-void RunJournal::Append(const std::string& line) {
-  if (Reserve(line.size())) {
-    memcpy(map_ + (used_ - mapOffset_), line.data(), line.size());
-    used_ += line.size();
-    return;
+void AppendIdentity(std::string* line, const FileIdentity& id) {
+  char numbers[160];
+  snprintf(numbers, sizeof numbers,
+           ",\"device\":%llu,\"inode\":%llu,\"size\":%llu,\"mtime\":\"%lld.%09lld\"}\n",
+           (unsigned long long)id.device, (unsigned long long)id.inode, (unsigned long long)id.size,
+           (long long)id.mtimeSeconds, (long long)id.mtimeNanoseconds);
+  *line += numbers;
+}
+
+}  // namespace
+
+QJsonValue JsonName(const std::string& bytes) {
+  if (IsUtf8(bytes)) return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+  QJsonObject raw;
+  raw.insert("bytes", QString::fromLatin1(Base64(bytes)));
+  return raw;
+}
+
+std::string JournalFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state") + "/namorex/journal"; }
+
+namespace {
+bool g_journalEnabled = true;
+}  // namespace
+
+void SetJournalEnabled(bool enabled) { g_journalEnabled = enabled; }
+bool JournalEnabled() { return g_journalEnabled; }
+
+RunJournal& Journal() {
+  static RunJournal journal;
+  return journal;
+}
+
+void RunJournal::BeginRun(bool enabled) {
+  EndRun();
+  enabled_ = enabled;
+  failed_ = false;
+  failure_.clear();
+  path_.clear();
+  folderPath_.clear();
+  folderId_ = {};
+}
+
+bool RunJournal::Open(std::string* error) {
+  if (fd_ >= 0) return true;
+  std::string folder = JournalFolder();
+  auto fail = [&](const std::string& what, int e) {
+    failed_ = true;
+    failure_ = "cannot write the journal " + what + ": " + strerror(e);
+    if (error) *error = failure_;
+    LogLine(QString::fromLocal8Bit(failure_.c_str()));
+    return false;
+  };
+  if (!QDir().mkpath(QString::fromLocal8Bit(folder.c_str()))) {
+    struct stat st;
+    return fail(folder, stat(folder.c_str(), &st) == 0 ? ENOTDIR : errno ? errno : EACCES);
   }
-  // Without a mapping, one write per line: a crash still leaves every
-  // rename done so far.
-  if (pwrite(fd_, line.data(), line.size(), off_t(used_)) == ssize_t(line.size())) {
-    used_ += line.size();
-    return;
+  chmod(folder.c_str(), 0700);
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tm;
+  localtime_r(&ts.tv_sec, &tm);
+  char name[64];
+  size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
+  snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
+  path_ = folder + "/" + name;
+  fd_ = open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd_ < 0) {
+    int e = errno;
+    std::string p = path_;
+    path_.clear();
+    return fail(p, e);
   }
-  LogLine(QStringLiteral("Cannot write the journal %1: %2")
-              .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
+  // Held until the run ends: pruning and undo leave a held journal alone.
+  flock(fd_, LOCK_EX | LOCK_NB);
+  return true;
+}
+
+bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
+                          const FileIdentity& identity, std::string* error) {
+  if (!enabled_) return true;
+  if (failed_) {
+    if (error) *error = failure_;
+    return false;
+  }
+  if (!Open(error)) return false;
+  line_.clear();
+  bool newFolder = file.folderPath != folderPath_ || file.folderId != folderId_;
+  if (newFolder) {
+    line_ += "{\"folder\":";
+    AppendJsonName(&line_, file.folderPath);
+    char numbers[96];
+    snprintf(numbers, sizeof numbers, ",\"device\":%llu,\"inode\":%llu}\n",
+             (unsigned long long)file.folderId.device, (unsigned long long)file.folderId.inode);
+    line_ += numbers;
+  }
+  line_ += "{\"old\":";
+  AppendJsonName(&line_, file.name);
+  line_ += ",\"new\":";
+  AppendJsonName(&line_, newName);
+  AppendIdentity(&line_, identity);
+  int e = 0;
+  if (!WriteAll(fd_, line_, &e)) {
+    failed_ = true;
+    failure_ = "cannot write the journal " + path_ + ": " + strerror(e);
+    if (error) *error = failure_;
+    LogLine(QString::fromLocal8Bit(failure_.c_str()));
+    // The folder line may be in the file or not: name it again next time.
+    folderPath_.clear();
+    return false;
+  }
+  if (newFolder) {
+    folderPath_.assign(file.folderPath);
+    folderId_ = file.folderId;
+  }
+  return true;
 }
 
 void RunJournal::EndRun() {
   if (fd_ < 0) return;
-  if (map_) munmap(map_, mapSize_);
-  map_ = nullptr;
-  mapSize_ = 0;
-  if (ftruncate(fd_, off_t(used_)) != 0) {
-    // The file keeps its zero bytes at the end; the reader passes over them.
-  }
-  close(fd_);
+  close(fd_);  // and with it the lock
   fd_ = -1;
   Prune();
 }
@@ -232,58 +306,166 @@ std::string LatestJournal() {
   return names.empty() ? std::string() : JournalFolder() + "/" + names.back();
 }
 
+namespace {
+
+struct Folder {
+  std::string path;
+  bool hasId = false;
+  ObjectId id;
+};
+
+struct Rename {
+  size_t folder;
+  std::string oldName, newName;
+  FileIdentity id;
+  bool hasMtime = false;
+};
+
+bool ReadAll(int fd, std::string* out) {
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    out->append(buffer, size_t(n));
+  }
+}
+
+bool ReadMtime(const QJsonValue& value, FileIdentity* id) {
+  QByteArray text = value.toString().toLatin1();
+  int dot = text.indexOf('.');
+  if (dot < 0) return false;
+  bool ok1, ok2;
+  id->mtimeSeconds = text.left(dot).toLongLong(&ok1);
+  id->mtimeNanoseconds = text.mid(dot + 1).toLongLong(&ok2);
+  return ok1 && ok2;
+}
+
+bool Matches(const struct stat& st, const Rename& r) {
+  return uint64_t(st.st_dev) == r.id.device && uint64_t(st.st_ino) == r.id.inode &&
+         uint64_t(st.st_size) == r.id.size &&
+         (!r.hasMtime || (st.st_mtim.tv_sec == r.id.mtimeSeconds &&
+                          st.st_mtim.tv_nsec == r.id.mtimeNanoseconds));
+}
+
+// Parses the journal's lines. A last line without its end is one whose
+// write was cut short: its rename was never made.
+void Parse(const std::string& text, const std::string& journalPath, std::vector<Folder>* folders,
+           std::vector<Rename>* renames, std::vector<std::string>* problems) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) break;
+    QByteArray line(text.data() + start, qsizetype(end - start));
+    start = end + 1;
+    // Journals of earlier versions could end in zero bytes after a crash.
+    line.replace('\0', QByteArray());
+    line = line.trimmed();
+    if (line.isEmpty()) continue;
+    QJsonObject o = QJsonDocument::fromJson(line).object();
+    std::string folder;
+    bool hasFolder = DecodeName(o.value("folder"), &folder);
+    if (hasFolder) {
+      Folder f{folder, o.contains("device") && !o.contains("old"), {}};
+      f.id = {uint64_t(o.value("device").toInteger()), uint64_t(o.value("inode").toInteger())};
+      folders->push_back(f);
+      if (!o.contains("old")) continue;  // a folder line
+    }
+    Rename r;
+    bool named = DecodeName(o.value("old"), &r.oldName) && DecodeName(o.value("new"), &r.newName);
+    if (!named || folders->empty() || r.oldName.find('/') != std::string::npos ||
+        r.newName.find('/') != std::string::npos || r.oldName.empty() || r.newName.empty()) {
+      problems->push_back(journalPath + ": a line that is not a rename");
+      continue;
+    }
+    r.folder = folders->size() - 1;
+    r.id.device = uint64_t(o.value("device").toInteger());  // Qt keeps 64-bit integers exact
+    r.id.inode = uint64_t(o.value("inode").toInteger());
+    r.id.size = uint64_t(o.value("size").toInteger());
+    r.hasMtime = ReadMtime(o.value("mtime"), &r.id);
+    renames->push_back(std::move(r));
+  }
+}
+
+}  // namespace
+
 UndoResult UndoJournal(const std::string& journalPath) {
   UndoResult result;
   result.journal = journalPath;
-  QFile file(QString::fromLocal8Bit(journalPath.c_str()));
-  if (!file.open(QIODevice::ReadOnly)) {
-    result.problems.push_back(journalPath + ": " + file.errorString().toStdString());
+  int jfd = open(journalPath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (jfd < 0) {
+    result.problems.push_back(journalPath + ": " + strerror(errno));
     return result;
   }
-  std::vector<QByteArray> lines;
-  while (!file.atEnd()) {
-    // A run that crashed leaves zero bytes after its last line.
-    QByteArray line = file.readLine();
-    line.replace('\0', QByteArray());
-    line = line.trimmed();
-    if (!line.isEmpty()) lines.push_back(line);
+  // Held while undoing: a run that still writes it is refused, and a second
+  // undo of the same journal waits its turn.
+  if (flock(jfd, LOCK_EX | LOCK_NB) != 0) {
+    close(jfd);
+    result.locked = true;
+    result.problems.push_back(journalPath + ": a run is still writing it");
+    return result;
   }
-  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-    QJsonObject o = QJsonDocument::fromJson(*it).object();
-    std::string folder, oldName, newName;
-    if (!DecodeName(o.value("folder"), &folder) || !DecodeName(o.value("old"), &oldName) ||
-        !DecodeName(o.value("new"), &newName) || oldName.find('/') != std::string::npos ||
-        newName.find('/') != std::string::npos || oldName.empty() || newName.empty()) {
-      result.problems.push_back(journalPath + ": a line that is not a rename");
+  std::string text;
+  if (!ReadAll(jfd, &text)) {
+    result.problems.push_back(journalPath + ": " + strerror(errno));
+    close(jfd);
+    return result;
+  }
+  std::vector<Folder> folders;
+  std::vector<Rename> renames;
+  Parse(text, journalPath, &folders, &renames, &result.problems);
+
+  size_t openFolder = SIZE_MAX;
+  int dirFd = -1;
+  bool folderOk = false;
+  for (auto it = renames.rbegin(); it != renames.rend(); ++it) {
+    const Rename& r = *it;
+    const Folder& folder = folders[r.folder];
+    std::string from = JoinPath(folder.path, r.newName);
+    if (r.folder != openFolder) {
+      if (dirFd >= 0) close(dirFd);
+      openFolder = r.folder;
+      dirFd = open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      struct stat st;
+      folderOk = dirFd >= 0 && (!folder.hasId || (fstat(dirFd, &st) == 0 &&
+                                                  ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} == folder.id));
+    }
+    if (dirFd < 0) {
+      result.problems.push_back(from + ": its folder is no longer there");
       continue;
     }
-    std::string from = folder + "/" + newName, to = folder + "/" + oldName;
-    struct stat st;
-    if (lstat(from.c_str(), &st) != 0) {
-      result.problems.push_back(from + ": it is no longer there");
+    if (!folderOk) {
+      result.problems.push_back(from + ": its folder is not the one the run renamed in");
       continue;
     }
-    if (qint64(st.st_dev) != o.value("device").toInteger() || qint64(st.st_ino) != o.value("inode").toInteger() ||
-        qint64(st.st_size) != o.value("size").toInteger()) {  // Qt keeps 64-bit integers exact
-      result.problems.push_back(from + ": it is not the file that was renamed");
+    struct stat atNew, atOld;
+    bool newThere = fstatat(dirFd, r.newName.c_str(), &atNew, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!newThere || !Matches(atNew, r)) {
+      // A rename announced but never made leaves the file at its old name.
+      if (fstatat(dirFd, r.oldName.c_str(), &atOld, AT_SYMLINK_NOFOLLOW) == 0 && Matches(atOld, r)) continue;
+      result.problems.push_back(from + (newThere ? ": it is not the file that was renamed"
+                                                 : ": it is no longer there"));
       continue;
     }
-    int error = RenameNoReplace(from, to);
+    int error = RenameNoReplace(dirFd, r.newName.c_str(), r.oldName.c_str());
     if (error == EEXIST) {
-      result.problems.push_back(from + ": its old name " + oldName + " is taken");
+      result.problems.push_back(from + ": its old name " + r.oldName + " is taken");
     } else if (error != 0) {
       result.problems.push_back(from + ": " + strerror(error));
     } else {
       ++result.undone;
     }
   }
-  file.close();
+  if (dirFd >= 0) close(dirFd);
   if (result.problems.empty()) rename(journalPath.c_str(), (journalPath + ".undone").c_str());
+  close(jfd);
   return result;
 }
 
 QString UndoSummary(const UndoResult& result) {
   if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
+  if (result.locked) return QStringLiteral("A run is still writing that journal: nothing was undone.");
   QString text = result.undone == 1 ? QStringLiteral("Undid 1 rename.")
                                     : QStringLiteral("Undid %1 renames.").arg(result.undone);
   if (!result.problems.empty())

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/file_ref.h"
+#include "platform/folder_tree.h"
 #include "platform/image_recogniser.h"
 
 namespace namorex {
@@ -18,55 +19,70 @@ QJsonValue JsonName(const std::string& bytes);
 // ${XDG_STATE_HOME:-$HOME/.local/state}/namorex/journal
 std::string JournalFolder();
 
-// One file per run that renames something, one JSON line per rename written
-// as it happens: the folder, the old and the new name (a name that is not
-// UTF-8 as {"bytes": base64}), and the renamed file's device, inode, size and
-// modification time. Runs that rename nothing leave no file.
+// One file per run that renames something, written ahead of the renames: a
+// line naming each folder (its path, device and inode) before its first
+// rename, then one line per rename, written before the rename is made: the
+// old and the new name (a name that is not UTF-8 as {"bytes": base64}) and
+// the file's device, inode, size and modification time. So a run killed at
+// any moment leaves a line for every rename it made; a line whose rename was
+// never made is recognised by undo from the file's identity at its old name.
+// The file is appended to with plain writes (O_APPEND), and locked (flock)
+// while the run writes it. Runs that rename nothing leave no file.
 class RunJournal {
  public:
   ~RunJournal() { EndRun(); }
-  void BeginRun();
-  // `identity` is the file's as it was read; a rename keeps all of it.
-  void Record(const FileRef& oldPath, const FileRef& newPath, const FileIdentity& identity);
+  // `enabled` false: this run keeps no journal (--no-journal) and every
+  // Announce succeeds without writing.
+  void BeginRun(bool enabled = true);
+  // Writes the line of a rename about to be made (and its folder's line when
+  // the folder is new to the journal). False, with `error` saying why, when
+  // the journal could not be made or the line could not be written whole;
+  // then the rename must not be made, and every later Announce of the run
+  // fails too.
+  bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                std::string* error);
   // Closes the run's file and removes journals older than 90 days or beyond
-  // the newest 50.
+  // the newest 50 by modification time, passing over any that a run still
+  // holds.
   void EndRun();
   const std::string& path() const { return path_; }
 
  private:
-  bool Open();
-  bool Reserve(size_t bytes);
-  void Append(const std::string& line);
+  bool Open(std::string* error);
+  bool enabled_ = true;
   int fd_ = -1;
-  // The file is written through a shared mapping: a line is in the page
-  // cache, and so in the file, the moment it is copied, without a system
-  // call per rename. The file is cut to its length at the end of the run;
-  // after a crash it ends in zero bytes, which the reader passes over.
-  // Only a window of the file is mapped, so memory stays small however many
-  // files a run renames.
-  char* map_ = nullptr;
-  size_t mapOffset_ = 0;  // where the window starts in the file
-  size_t mapSize_ = 0;
-  size_t used_ = 0;       // bytes written to the file
   bool failed_ = false;
+  std::string failure_;
   std::string path_;
+  // The folder that the last folder line named.
+  std::string folderPath_;
+  ObjectId folderId_;
+  std::string line_;  // reused for every line
 };
 
 RunJournal& Journal();
+
+// Whether runs keep a journal (--no-journal turns it off); on by default.
+void SetJournalEnabled(bool enabled);
+bool JournalEnabled();
 
 struct UndoResult {
   std::string journal;              // the journal read ("" when there was none)
   int undone = 0;
   std::vector<std::string> problems;  // "PATH: why", one per rename not undone
+  bool locked = false;              // a run still writes it: nothing was undone
 };
 
 // The newest journal not yet undone, or "".
 std::string LatestJournal();
 
 // Renames each file of the journal back, newest rename first, when it is
-// still at its new name with the same device, inode and size and its old
-// name is free; never replaces anything. A journal fully undone is kept as
-// "<name>.undone" so that the next undo takes the run before it.
+// still at its new name, in the same folder, with the same device, inode,
+// size and modification time, and its old name is free; never replaces
+// anything. A rename that was announced but never made (the file still at
+// its old name) is passed over. A journal that a run still holds is refused
+// (`locked`). A journal fully undone is kept as "<name>.undone" so that the
+// next undo takes the run before it.
 UndoResult UndoJournal(const std::string& journalPath);
 
 // "Undid 3 renames." or with the problems counted.

@@ -1,12 +1,14 @@
-// RenameWithExtension: the append rule and the rename that replaces nothing.
+// RenameWithExtension: the append rule, the check and the rename that replaces nothing.
 #include "extension/rename_with_extension.h"
 
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "extension/journal.h"
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
 
@@ -16,21 +18,17 @@ namespace {
 RenameNotification g_notify;
 bool g_dryRun = false;
 
-// What renaming would answer, without renaming: a taken name or one beyond
-// the file system's limit.
-int CheckRename(const std::string& target) {
-  struct stat st;
-  if (lstat(target.c_str(), &st) == 0) return EEXIST;
-  long limit = pathconf(ParentPath(target).c_str(), _PC_NAME_MAX);
-  if (limit <= 0) limit = 255;
-  if (LastComponent(target).size() > static_cast<size_t>(limit)) return ENAMETOOLONG;
-  return errno == ENOENT ? 0 : errno;
-}
-
 void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {}) {
   if (!report) return;
   report->outcome = outcome;
   report->error = std::move(error);
+}
+
+FileOutcome OutcomeOfErrno(int error) {
+  return error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
+         : error == ENAMETOOLONG              ? FileOutcome::kNameTooLong
+         : error == ENOENT                    ? FileOutcome::kGone
+                                              : FileOutcome::kError;
 }
 
 // The extension as the system's text, or nothing when its bytes are not valid
@@ -41,6 +39,23 @@ std::optional<QString> ExtensionText(const FixedString& extension) {
   if (decoder.hasError()) return std::nullopt;
   return text;
 }
+
+// What renameat2 would answer for `name` beside the file, without renaming:
+// a taken name or one beyond the file system's limit.
+int ProbeTarget(int folder, const std::string& name) {
+  long limit = fpathconf(folder, _PC_NAME_MAX);
+  if (limit <= 0) limit = 255;
+  if (name.size() > static_cast<size_t>(limit)) return ENAMETOOLONG;
+  struct stat st;
+  if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+  return errno == ENOENT ? 0 : errno;
+}
+
+bool SameFile(const struct stat& st, const FileIdentity& id) {
+  return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode &&
+         uint64_t(st.st_size) == id.size && st.st_mtim.tv_sec == id.mtimeSeconds &&
+         st.st_mtim.tv_nsec == id.mtimeNanoseconds;
+}
 }  // namespace
 
 const char* OutcomeName(FileOutcome outcome) {
@@ -49,9 +64,11 @@ const char* OutcomeName(FileOutcome outcome) {
     case FileOutcome::kAlreadyCarries: return "already carries it";
     case FileOutcome::kNotAnImage: return "not an image";
     case FileOutcome::kNoExtension: return "no extension found";
+    case FileOutcome::kGone: return "gone";
     case FileOutcome::kNameTaken: return "name taken";
     case FileOutcome::kNameTooLong: return "name too long";
     case FileOutcome::kRefused: return "refused";
+    case FileOutcome::kJournalFailed: return "journal not written";
     case FileOutcome::kError: return "error";
   }
   return "error";
@@ -62,60 +79,125 @@ void SetRenameNotification(RenameNotification hook) { g_notify = std::move(hook)
 void SetDryRun(bool dryRun) { g_dryRun = dryRun; }
 bool DryRun() { return g_dryRun; }
 
-bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,
-                         const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report) {
-  LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-              .arg(QString::fromUtf8(extension.c_str()), fileName));
-  if (report) report->extension = extension;
-  if (file.empty()) {
-    SetOutcome(report, FileOutcome::kError, "no file");
-    return false;
+RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
+                      const std::optional<QString>& existingExtension, bool probe) {
+  RenamePlan plan;
+  if (file.folder < 0 || file.name.empty()) {
+    plan.why = "no file";
+    return plan;
   }
-  // The current name, read afresh: the last component of the reference.
-  const std::string current = LastComponent(file);
   // A "/" would make the name a path into another folder: never applied.
   if (strchr(extension.c_str(), '/')) {
-    SetOutcome(report, FileOutcome::kRefused, "the extension holds a \"/\"");
-    return false;
+    plan.outcome = FileOutcome::kRefused;
+    plan.why = "the extension holds a \"/\"";
+    return plan;
   }
-  std::string newName = current;
+  plan.newName = file.name;
   if (std::optional<QString> text = ExtensionText(extension)) {
     QString bare = *text;
     if (bare.startsWith(QLatin1Char('.'))) bare.remove(0, 1);
-    bool carries = existingExtension &&
-                   existingExtension->compare(bare, Qt::CaseInsensitive) == 0;
-    if (!carries) newName.append(extension.c_str());
+    bool carries = existingExtension && existingExtension->compare(bare, Qt::CaseInsensitive) == 0;
+    if (!carries) plan.newName.append(extension.c_str());
   }
-  if (newName == current) {
+  if (plan.newName == file.name) {
+    plan.outcome = FileOutcome::kAlreadyCarries;
+    return plan;
+  }
+  plan.outcome = FileOutcome::kRenamed;
+  if (probe) {
+    if (int error = ProbeTarget(file.folder, plan.newName)) {
+      plan.outcome = OutcomeOfErrno(error);
+      plan.why = strerror(error);
+    }
+  }
+  return plan;
+}
+
+bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
+                         const std::optional<QString>& existingExtension, const QString& fileName,
+                         FileReport* report, const FileIdentity* expected) {
+  LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+              .arg(QString::fromUtf8(extension.c_str()), fileName));
+  if (report) report->extension = extension;
+  RenamePlan plan = PlanRename(file, extension, existingExtension, g_dryRun);
+  if (plan.outcome == FileOutcome::kAlreadyCarries) {
     // Renaming a file to its own name changes nothing; it succeeds while the
     // file is there.
-    if (!CatalogName(file)) {
-      SetOutcome(report, FileOutcome::kError, strerror(errno));
+    struct stat st;
+    if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      int error = errno;
+      SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
     }
     *newRef = file;
     SetOutcome(report, FileOutcome::kAlreadyCarries);
-    if (report) report->newPath = file;
-    if (g_notify) g_notify(*newRef);
+    if (report) report->newPath = file.Path();
+    if (g_notify) g_notify(file.Path());
     return true;
   }
-  std::string parent = ParentPath(file);
-  std::string target = (parent == "/" ? "/" : parent + "/") + newName;
-  int error = g_dryRun ? CheckRename(target) : RenameNoReplace(file, target);
+  if (plan.outcome != FileOutcome::kRenamed) {
+    SetOutcome(report, plan.outcome, plan.why);
+    return false;
+  }
+  if (g_dryRun) {
+    SetOutcome(report, FileOutcome::kRenamed);
+    if (report) report->newPath = JoinPath(file.folderPath, plan.newName);
+    return false;  // nothing was renamed
+  }
+  // The entry must still be the file that was read: one replaced or changed
+  // since then is left for a later run to look at afresh.
+  struct stat st;
+  if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    int error = errno;
+    SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+    return false;
+  }
+  if (expected && !SameFile(st, *expected)) {
+    SetOutcome(report, FileOutcome::kGone, "it changed after it was read");
+    return false;
+  }
+  FileIdentity identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                           int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+  // Written before the rename is made, so that no rename is ever without
+  // its line; without the line, there is no rename.
+  std::string journalError;
+  if (!Journal().Announce(file, plan.newName, identity, &journalError)) {
+    SetOutcome(report, FileOutcome::kJournalFailed, journalError);
+    return false;
+  }
+  int error = RenameNoReplace(file.folder, file.name.c_str(), plan.newName.c_str());
   if (error != 0) {
-    FileOutcome outcome = error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
-                          : error == ENAMETOOLONG            ? FileOutcome::kNameTooLong
-                                                             : FileOutcome::kError;
-    SetOutcome(report, outcome, strerror(error));
+    SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     return false;
   }
   SetOutcome(report, FileOutcome::kRenamed);
-  if (report) report->newPath = target;
-  if (g_dryRun) return false;  // nothing was renamed
-  *newRef = target;
+  newRef->folder = file.folder;
+  newRef->folderPath = file.folderPath;
+  newRef->folderId = file.folderId;
+  newRef->name = plan.newName;
+  std::string newPath = newRef->Path();
   // No extension-hidden flag here: making the extension visible succeeds.
-  if (g_notify) g_notify(*newRef);
+  if (g_notify) g_notify(newPath);
+  if (report) report->newPath = std::move(newPath);
+  return true;
+}
+
+bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,
+                         const std::optional<QString>& existingExtension, const QString& fileName,
+                         FileReport* report) {
+  OpenedParent parent;
+  FileEntry entry;
+  if (file.empty() || !EntryForPath(file, &parent, &entry)) {
+    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+                .arg(QString::fromUtf8(extension.c_str()), fileName));
+    if (report) report->extension = extension;
+    SetOutcome(report, file.empty() ? FileOutcome::kError : OutcomeOfErrno(errno),
+               file.empty() ? "no file" : strerror(errno));
+    return false;
+  }
+  FileEntry renamed;
+  if (!RenameWithExtension(entry, &renamed, extension, existingExtension, fileName, report)) return false;
+  *newRef = renamed.Path();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // File references over POSIX paths.
 #include "platform/file_ref.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,6 +53,35 @@ std::optional<std::string> CatalogName(const FileRef& ref) {
 bool IsDirectory(const FileRef& ref) {
   struct stat st;
   return stat(ref.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string path;
+  path.reserve(folder.size() + 1 + name.size());
+  path.append(folder);
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  path.append(name);
+  return path;
+}
+
+std::string FileEntry::Path() const { return JoinPath(folderPath, name); }
+
+OpenedParent::~OpenedParent() {
+  if (fd >= 0) close(fd);
+}
+
+bool EntryForPath(const std::string& path, OpenedParent* holder, FileEntry* entry) {
+  if (holder->fd >= 0) close(holder->fd);
+  holder->path = ParentPath(path);
+  holder->fd = open(holder->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (holder->fd < 0) return false;
+  struct stat st;
+  entry->folder = holder->fd;
+  entry->folderPath = holder->path;
+  entry->folderId = fstat(holder->fd, &st) == 0 ? ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)}
+                                                : ObjectId{};
+  entry->name = LastComponent(path);
+  return true;
 }
 
 std::string XdgFolder(const char* variable, const char* fallback) {

@@ -4,12 +4,44 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "platform/folder_tree.h"
 
 namespace namorex {
 
 // A file reference: an absolute path, never re-encoded, so a name that is not
 // valid UTF-8 keeps every byte.
 using FileRef = std::string;
+
+// A file as a run reaches it: a name in a folder held open. Every step on it
+// (the look, the read, the check before the rename, the rename) is made
+// relative to the folder's descriptor, so that no folder swapped for a link
+// since the walk can send a step outside the tree.
+struct FileEntry {
+  int folder = -1;               // the holding folder's descriptor; not owned
+  std::string_view folderPath;   // that folder's path, for logs, reports and the journal
+  ObjectId folderId;             // that folder's identity, for the journal
+  std::string name;              // the file's name in that folder
+  // folderPath and name joined.
+  std::string Path() const;
+};
+
+// Joins a folder's path and a name in it.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+// Opens the folder that holds `path` (links in it followed, as a user gave
+// it) and names the file in it; `holder` owns the descriptor. False with errno
+// set when the folder cannot be opened.
+struct OpenedParent {
+  int fd = -1;
+  std::string path;
+  OpenedParent() = default;
+  OpenedParent(const OpenedParent&) = delete;
+  OpenedParent& operator=(const OpenedParent&) = delete;
+  ~OpenedParent();
+};
+bool EntryForPath(const std::string& path, OpenedParent* holder, FileEntry* entry);
 
 // The last component of `path` ("/" for the root); trailing slashes are not
 // part of it.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_ref.h"
 #include "platform/recognise_internal.h"
 
 namespace namorex {
@@ -168,32 +169,73 @@ Recognition Recognise(ByteSource& source) {
   return recognise::RecogniseWeak(s);
 }
 
-Recognition RecogniseFile(const char* path, std::string* error) {
+namespace {
+Recognition NothingRead(LookResult result, std::string text, std::string* error, LookResult* look) {
+  if (error) *error = std::move(text);
+  if (look) *look = result;
+  return {};
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+  return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+}
+}  // namespace
+
+Recognition RecogniseEntry(int folder, const char* name, std::string* error, LookResult* look) {
   // Look before opening: opening a device can have effects of its own (a
   // tape rewinds), and only a regular file is ever read.
-  struct stat st;
-  if (stat(path, &st) != 0) {
-    if (error) *error = strerror(errno);
-    return {};
+  struct stat entry;
+  if (fstatat(folder, name, &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+    int e = errno;
+    return NothingRead(e == ENOENT ? LookResult::kGone : LookResult::kUnreadable, strerror(e), error, look);
   }
-  if (!S_ISREG(st.st_mode)) {
-    if (error) *error = "not a regular file";
-    return {};
+  struct stat target = entry;
+  int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+  if (S_ISLNK(entry.st_mode)) {
+    // A link is read through: its target's content names its format, while
+    // the link itself is what gets renamed.
+    if (fstatat(folder, name, &target, 0) != 0) {
+      int e = errno;
+      if (e == ENOENT || e == ELOOP || e == ENOTDIR)
+        return NothingRead(LookResult::kDanglingLink, "a link that leads nowhere", error, look);
+      return NothingRead(LookResult::kUnreadable, strerror(e), error, look);
+    }
+    flags &= ~O_NOFOLLOW;
   }
+  if (!S_ISREG(target.st_mode)) return NothingRead(LookResult::kNotRegular, "not a regular file", error, look);
   // O_NONBLOCK: should a FIFO take the file's place after the look, opening
   // and reading it still does not wait for a writer.
-  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  int fd = openat(folder, name, flags);
   if (fd < 0) {
+    int e = errno;
+    return NothingRead(e == ENOENT ? LookResult::kGone : LookResult::kUnreadable, strerror(e), error, look);
+  }
+  // What was opened must be what was looked at: anything swapped in since
+  // is not read.
+  struct stat opened;
+  if (fstat(fd, &opened) != 0 || opened.st_dev != target.st_dev || opened.st_ino != target.st_ino) {
+    close(fd);
+    return NothingRead(LookResult::kGone, "it was replaced while it was looked at", error, look);
+  }
+  FileSource source(fd, static_cast<uint64_t>(opened.st_size));
+  Recognition result = Recognise(source);
+  close(fd);
+  result.identity = IdentityOf(entry);
+  if (look) *look = LookResult::kRead;
+  return result;
+}
+
+Recognition RecogniseFile(const char* path, std::string* error) {
+  std::string p(path);
+  std::string parent = ParentPath(p);
+  int folder = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) {
     if (error) *error = strerror(errno);
     return {};
   }
-  // The size is the look's: a file swapped in since then is read no further
-  // than that, and a FIFO swapped in reads as empty without waiting.
-  FileSource source(fd, static_cast<uint64_t>(st.st_size));
-  Recognition result = Recognise(source);
-  close(fd);
-  result.identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                     int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+  Recognition result = RecogniseEntry(folder, LastComponent(p).c_str(), error);
+  close(folder);
   return result;
 }
 

@@ -48,9 +48,24 @@ constexpr size_t kHeadSize = 4096;
 
 Recognition Recognise(ByteSource& source);
 
-// Opens `path` without blocking and reads only what the decision needs. A
-// FIFO, a device, a socket, a folder or a file that cannot be opened is not an
-// image; `error` (if given) then says why.
+// What looking at a file came to, besides its format.
+enum class LookResult {
+  kRead,           // the file was read (whether or not it is an image)
+  kGone,           // no entry of that name is there any more
+  kNotRegular,     // a FIFO, a device, a socket or a folder: never read
+  kDanglingLink,   // a symbolic link that leads nowhere
+  kUnreadable,     // it could not be opened or read; `error` says why
+};
+
+// Looks at the entry `name` of the folder `folder` (a descriptor) without
+// following it, reads the file it names (a symbolic link is read through)
+// without blocking, and reads only what the decision needs. The identity is
+// the entry's own, as a rename sees it. A FIFO, a device, a socket or a folder
+// is never opened. `error` (if given) says why nothing was read.
+Recognition RecogniseEntry(int folder, const char* name, std::string* error = nullptr,
+                           LookResult* look = nullptr);
+
+// The same for a path, through the folder that holds it.
 Recognition RecogniseFile(const char* path, std::string* error = nullptr);
 
 }  // namespace namorex

@@ -9,16 +9,26 @@
 
 namespace namorex {
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
+namespace {
+bool g_forceFallback = false;
+}  // namespace
+
+void ForceLinkFallbackForTesting(bool force) { g_forceFallback = force; }
+
+int RenameNoReplace(int folder, const char* from, const char* to) {
   // rename(2) replaces silently, so it is never used here.
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  int error = errno;
-  if (error != EINVAL && error != ENOSYS) return error;
-  // link(2) fails with EEXIST rather than replace; only then is the old name dropped.
-  if (link(from.c_str(), to.c_str()) != 0) return errno;
-  if (unlink(from.c_str()) != 0) {
+  int error = EINVAL;
+  if (!g_forceFallback) {
+    if (renameat2(folder, from, folder, to, RENAME_NOREPLACE) == 0) return 0;
     error = errno;
-    unlink(to.c_str());  // back to one name: the old one
+  }
+  if (error != EINVAL && error != ENOSYS) return error;
+  // linkat(2) fails with EEXIST rather than replace; only then is the old
+  // name dropped. Without AT_SYMLINK_FOLLOW a link is linked, not its target.
+  if (linkat(folder, from, folder, to, 0) != 0) return errno;
+  if (unlinkat(folder, from, 0) != 0) {
+    error = errno;
+    unlinkat(folder, to, 0);  // back to one name: the old one
     return error;
   }
   return 0;

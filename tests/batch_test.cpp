@@ -1,6 +1,9 @@
 // The batch run and folder expansion, driven through the real event loop.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <functional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,13 +81,24 @@ TEST_F(BatchTest, AFolderAtThreeDepthsInWalkOrderWithCounterAndBar) {
   WriteFile(dir_ / "trip/day1/raw/c", SampleBytes("screenshot"));
   WriteFile(dir_ / "trip/day1/b", SampleBytes("holiday"));
   WriteFile(dir_ / "trip/a", SampleBytes("animation"));
-  // The walk's own order: what the folder listings say, an object before
-  // its contents.
+  // What the folder listings say, read here with readdir on its own, an
+  // object before its contents.
   std::vector<std::string> walkOrder;
-  WalkContainer(dir_ / "trip", [](bool isFolder, int, const std::string& p, void* out) {
-    if (!isFolder) static_cast<std::vector<std::string>*>(out)->push_back(p.substr(p.rfind('/') + 1));
-    return false;
-  }, &walkOrder);
+  std::function<void(const std::string&)> list = [&](const std::string& folder) {
+    DIR* d = opendir(folder.c_str());
+    ASSERT_NE(d, nullptr) << folder;
+    std::vector<std::pair<std::string, bool>> entries;
+    while (struct dirent* e = readdir(d)) {
+      std::string n = e->d_name;
+      if (n != "." && n != "..") entries.emplace_back(n, e->d_type == DT_DIR);
+    }
+    closedir(d);
+    for (const auto& [n, isDir] : entries) {
+      if (isDir) list(folder + "/" + n);
+      else walkOrder.push_back(n);
+    }
+  };
+  list(dir_ / "trip");
   ASSERT_EQ(walkOrder.size(), 3u);
 
   LogCapture log;
@@ -140,15 +154,21 @@ TEST_F(BatchTest, ADroppedLinkToAFolderIsWalkedAndKeepsItsName) {
   EXPECT_EQ(window_.status.texts.front(), "Counting files in shortcut...");
 }
 
-TEST_F(BatchTest, AFileAddedBetweenThePassesLeavesTheFolderUnprocessed) {
+// A folder that something downloads or syncs into changes between the two
+// passes: every file the collect pass found is still done, the counter counts
+// those, and the run notes the folder.
+TEST_F(BatchTest, AFileAddedBetweenThePassesIsDoneWithTheOthers) {
   MakeDir(dir_ / "busy");
   WriteFile(dir_ / "busy/one", SampleBytes("holiday"));
   shell_.onYield = [this] {
-    if (window_.status.text.startsWith("Collecting")) WriteFile(dir_ / "busy/two", "x");
+    if (window_.status.text.startsWith("Collecting") && !testing::Exists(dir_ / "busy/two"))
+      WriteFile(dir_ / "busy/two", SampleBytes("holiday"));
   };
   Run({dir_ / "busy"});
   EXPECT_EQ(CollectedCount, FileCount + 1);
-  EXPECT_EQ(Names(dir_ / "busy"), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Names(dir_ / "busy"), (std::vector<std::string>{"one.jpg", "two.jpg"}));
+  EXPECT_EQ(window_.counter.texts, (std::vector<QString>{"(1 of 2)", "(2 of 2)"}));
+  EXPECT_EQ(LastRunNotes().changedFolders, std::vector<std::string>{dir_ / "busy"});
 }
 
 TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
@@ -163,7 +183,8 @@ TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
     ++shown;
     if (shown == 1) {
       // Between the passes and its turn: the next file in the array goes.
-      removed = CollectedFiles().Get(1);
+      FileRefArray::Slot slot = CollectedFiles().Get(1);
+      removed = JoinPath(CollectedFiles().folders().Path(slot.folder), slot.name);
       unlink(removed.c_str());
       // And the subfolder is renamed while its files wait.
       rename((dir_ / "album/sub").c_str(), (dir_ / "album/moved").c_str());
@@ -179,7 +200,7 @@ TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
   EXPECT_EQ(jpgs, 2u);
 }
 
-TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheFolderUnprocessed) {
+TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheOthersDone) {
   MakeDir(dir_ / "busy");
   WriteFile(dir_ / "busy/one", SampleBytes("holiday"));
   WriteFile(dir_ / "busy/two", SampleBytes("holiday"));
@@ -188,7 +209,8 @@ TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheFolderUnprocessed) {
   };
   Run({dir_ / "busy"});
   EXPECT_EQ(CollectedCount, FileCount - 1);
-  EXPECT_EQ(Names(dir_ / "busy"), std::vector<std::string>{"one"});
+  EXPECT_EQ(Names(dir_ / "busy"), std::vector<std::string>{"one.jpg"});
+  EXPECT_EQ(window_.counter.texts, std::vector<QString>{"(1 of 1)"});
 }
 
 TEST_F(BatchTest, StopDuringAFolderEndsTheRunBeforeTheNextFile) {

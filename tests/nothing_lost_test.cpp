@@ -144,6 +144,7 @@ RunResult RunOn(const TempDir& home, const std::string& tree, QStringList wrappe
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
   env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "mime.types"));
   QStringList args = wrapper;
   args << binary << "--no-window" << QString::fromStdString(tree);

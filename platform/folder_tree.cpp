@@ -1,0 +1,146 @@
+// The folder tree: descriptors opened one name at a time, never through a link.
+#include "platform/folder_tree.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace namorex {
+
+void FolderTree::Clear() {
+  CloseFrom(0);
+  nodes_.clear();
+  names_.clear();
+  rootPath_.clear();
+  pathFolder_ = -1;
+  path_.clear();
+}
+
+void FolderTree::SetRoot(int fd, std::string path) {
+  Clear();
+  struct stat st;
+  ObjectId id;
+  if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  nodes_.push_back({-1, 0, 0, id});
+  rootPath_ = std::move(path);
+  chain_.push_back({0, fd});
+}
+
+int32_t FolderTree::AddChild(int32_t parent, std::string_view name, ObjectId id) {
+  Node node{parent, uint32_t(names_.size()), uint32_t(name.size()), id};
+  names_.append(name);
+  names_.push_back('\0');  // so that the name can go to openat as it is
+  nodes_.push_back(node);
+  return int32_t(nodes_.size() - 1);
+}
+
+std::string_view FolderTree::Name(int32_t folder) const {
+  const Node& n = nodes_[size_t(folder)];
+  if (folder == 0) return rootPath_;
+  return std::string_view(names_).substr(n.nameOffset, n.nameLength);
+}
+
+int FolderTree::OpenBelow(int parentFd, int32_t folder) {
+  const Node& n = nodes_[size_t(folder)];
+  // O_NOFOLLOW: a folder swapped for a link since the walk is not entered.
+  int fd = openat(parentFd, names_.c_str() + n.nameOffset,
+                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} != n.id) {
+    close(fd);
+    errno = ESTALE;  // another folder now bears the name
+    return -1;
+  }
+  return fd;
+}
+
+void FolderTree::Trim(size_t keep) {
+  size_t open = 0;
+  for (const Link& link : chain_) open += link.fd >= 0;
+  // The root, the link at `keep` and the deepest links stay open: a walk
+  // goes down far more often than it climbs back past kMaxOpen levels.
+  for (size_t i = 1; open > kMaxOpen && i + 1 < chain_.size(); ++i) {
+    if (chain_[i].fd < 0 || i == keep) continue;
+    close(chain_[i].fd);
+    chain_[i].fd = -1;
+    --open;
+  }
+}
+
+void FolderTree::CloseFrom(size_t index) {
+  for (size_t i = index; i < chain_.size(); ++i)
+    if (chain_[i].fd >= 0) close(chain_[i].fd);
+  chain_.resize(std::min(index, chain_.size()));
+}
+
+int FolderTree::Open(int32_t folder) {
+  if (chain_.empty() || folder < 0 || size_t(folder) >= nodes_.size()) {
+    errno = EBADF;
+    return -1;
+  }
+  if (chain_.back().folder == folder && chain_.back().fd >= 0) return chain_.back().fd;
+  scratch_.clear();
+  for (int32_t f = folder; f >= 0; f = nodes_[size_t(f)].parent) scratch_.push_back(f);
+  std::reverse(scratch_.begin(), scratch_.end());
+  size_t common = 0;
+  while (common < chain_.size() && common < scratch_.size() &&
+         chain_[common].folder == scratch_[common])
+    ++common;
+  CloseFrom(common);  // the root is always in common: every folder is below it
+  if (chain_.back().fd < 0) {
+    // Closed by Trim: reopened from the nearest open link above it.
+    size_t open = chain_.size() - 1;
+    while (chain_[open].fd < 0) --open;
+    for (size_t i = open + 1; i < chain_.size(); ++i) {
+      int fd = OpenBelow(chain_[i - 1].fd, chain_[i].folder);
+      if (fd < 0) {
+        int error = errno;
+        CloseFrom(i);
+        errno = error;
+        return -1;
+      }
+      chain_[i].fd = fd;
+      Trim(i);
+    }
+  }
+  for (size_t i = common; i < scratch_.size(); ++i) {
+    int fd = OpenBelow(chain_.back().fd, scratch_[i]);
+    if (fd < 0) return -1;
+    chain_.push_back({scratch_[i], fd});
+    Trim(chain_.size() - 1);
+  }
+  return chain_.back().fd;
+}
+
+int32_t FolderTree::Enter(int32_t parent, std::string_view name, int fd) {
+  struct stat st;
+  ObjectId id;
+  if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  int32_t child = AddChild(parent, name, id);
+  if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd >= 0) {
+    chain_.push_back({child, fd});
+    Trim(chain_.size() - 1);
+  } else {
+    close(fd);
+  }
+  return child;
+}
+
+const std::string& FolderTree::Path(int32_t folder) {
+  if (folder == pathFolder_) return path_;
+  scratch_.clear();
+  for (int32_t f = folder; f > 0; f = nodes_[size_t(f)].parent) scratch_.push_back(f);
+  path_ = rootPath_;
+  for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it) {
+    if (path_.empty() || path_.back() != '/') path_.push_back('/');
+    path_.append(Name(*it));
+  }
+  pathFolder_ = folder;
+  return path_;
+}
+
+}  // namespace namorex

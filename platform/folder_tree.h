@@ -1,0 +1,88 @@
+// The folders of a walk, reached from a dropped folder through descriptors only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace namorex {
+
+// Device and inode: what tells one file-system object from another.
+struct ObjectId {
+  uint64_t device = 0, inode = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
+// Every folder a walk went into, each kept as its parent, its name and its
+// identity, so that memory per folder does not grow with depth. A folder is
+// reached again by opening each name below an open ancestor with O_NOFOLLOW
+// and checking the identity it had when it was walked: a folder that was
+// replaced, moved away or swapped for a symbolic link since is not entered,
+// and nothing is ever resolved again from a path string.
+//
+// Only a bounded number of descriptors is held (the root and the deepest
+// folders of the chain last opened), so a tree of any depth can be walked and
+// revisited within the process's descriptor limit.
+class FolderTree {
+ public:
+  FolderTree() = default;
+  FolderTree(const FolderTree&) = delete;
+  FolderTree& operator=(const FolderTree&) = delete;
+  ~FolderTree() { Clear(); }
+
+  // Takes `fd` (an open folder; owned from now on) as folder 0, shown as
+  // `path`. Any earlier tree is cleared.
+  void SetRoot(int fd, std::string path);
+  // Adds a folder below `parent` whose identity is `id`; returns its index.
+  int32_t AddChild(int32_t parent, std::string_view name, ObjectId id);
+  // The same for a folder just opened below `parent` as `fd` (owned from now
+  // on): its identity is read from it, and it is kept as the chain's next
+  // link when `parent` is the folder last opened, so entering it costs no
+  // second open.
+  int32_t Enter(int32_t parent, std::string_view name, int fd);
+
+  // An open descriptor of `folder`, owned by the tree and valid until the
+  // next Open or Clear; -1 with errno set when the folder is no longer where
+  // and what it was (ENOENT, ELOOP, ENOTDIR, or ESTALE when another object
+  // now bears its name).
+  int Open(int32_t folder);
+
+  // The folder's path for logs, reports and the journal: the root's path and
+  // the names below it. Built for the folder last asked about and kept.
+  const std::string& Path(int32_t folder);
+  std::string_view Name(int32_t folder) const;
+  ObjectId Id(int32_t folder) const { return nodes_[size_t(folder)].id; }
+  int32_t Parent(int32_t folder) const { return nodes_[size_t(folder)].parent; }
+  size_t size() const { return nodes_.size(); }
+
+  // Closes every descriptor and forgets every folder.
+  void Clear();
+
+  // How many descriptors the chain may hold at once.
+  static constexpr size_t kMaxOpen = 64;
+
+ private:
+  struct Node {
+    int32_t parent;
+    uint32_t nameOffset, nameLength;
+    ObjectId id;
+  };
+  struct Link {
+    int32_t folder;
+    int fd;  // -1: closed to stay within kMaxOpen, reopened when needed
+  };
+  int OpenBelow(int parentFd, int32_t folder);
+  void Trim(size_t keep);
+  void CloseFrom(size_t index);
+
+  std::vector<Node> nodes_;
+  std::string names_;
+  std::string rootPath_;
+  std::vector<Link> chain_;  // the root, then each folder down to the last opened
+  std::vector<int32_t> scratch_;
+  int32_t pathFolder_ = -1;
+  std::string path_;
+};
+
+}  // namespace namorex
