@@ -17,6 +17,7 @@ namespace namorex {
 namespace {
 RenameNotification g_notify;
 bool g_dryRun = false;
+std::function<void(const FileEntry&)> g_beforeRename;
 
 void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {}) {
   if (!report) return;
@@ -75,6 +76,10 @@ const char* OutcomeName(FileOutcome outcome) {
 }
 
 void SetRenameNotification(RenameNotification hook) { g_notify = std::move(hook); }
+
+void SetBeforeRenameHookForTesting(std::function<void(const FileEntry&)> hook) {
+  g_beforeRename = std::move(hook);
+}
 
 void SetDryRun(bool dryRun) { g_dryRun = dryRun; }
 bool DryRun() { return g_dryRun; }
@@ -165,6 +170,7 @@ bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedSt
     SetOutcome(report, FileOutcome::kJournalFailed, journalError);
     return false;
   }
+  if (g_beforeRename) g_beforeRename(file);
   int error = RenameNoReplace(file.folder, file.name.c_str(), plan.newName.c_str());
   if (error != 0) {
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));

@@ -55,4 +55,8 @@ bool DryRun();
 using RenameNotification = std::function<void(const FileRef& newPath)>;
 void SetRenameNotification(RenameNotification hook);
 
+// Called just before a rename is made, after its check and its journal
+// line, so that tests can make a race happen at that moment. Null: nothing.
+void SetBeforeRenameHookForTesting(std::function<void(const FileEntry& file)> hook);
+
 }  // namespace namorex

@@ -4,6 +4,10 @@
 #include <dirent.h>
 #include <functional>
 
+#include <QProcess>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +17,7 @@
 #include "batch/folder_expansion.h"
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
+#include "extension/rename_with_extension.h"
 #include "platform/folder_walker.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
@@ -300,6 +305,152 @@ TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
   Run({dir_ / "top"});
   chmod((dir_ / "top/locked").c_str(), 0755);
   EXPECT_EQ(Names(dir_ / "top"), (std::vector<std::string>{"locked", "open.jpg"}));
+}
+
+// A list that arrives while the quit of QuitWhenDone is armed calls it off:
+// the second run is done whole, and the quit comes one second after it.
+TEST_F(BatchTest, AListDuringTheQuitDelayIsDoneBeforeTheQuit) {
+  prefs_.Write(R"({"QuitWhenDone": true})");
+  WriteFile(dir_ / "first", SampleBytes("holiday"));
+  MakeDir(dir_ / "second");
+  for (int i = 0; i < 30; ++i) WriteFile(dir_ / ("second/" + std::to_string(i)), SampleBytes("holiday"));
+  HandleOpenDocuments({dir_ / "first"});
+  // Handed over half a second into the quit's delay, as a second launch would.
+  QTimer::singleShot(500, [this] { HandleOpenDocuments({dir_ / "second"}); });
+  ASSERT_TRUE(shell_.WaitForRuns(10000));
+  EXPECT_EQ(shell_.exitStatus, 0);
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"first.jpg", "second"}));
+  for (const std::string& n : Names(dir_ / "second")) EXPECT_EQ(n.substr(n.size() - 4), ".jpg") << n;
+}
+
+// A folder of the tree swapped for a link to a folder outside it, before the
+// file's turn or between its check and its rename: nothing outside the tree
+// is ever renamed. Before its turn, the file is passed over (its folder is no
+// longer what was walked); once checked, the rename is made in the folder
+// that was checked, wherever it now stands.
+TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
+  struct Case {
+    const char* when;
+    bool beforeTurn;  // else just before the rename
+    const char* inRealFolder;
+  };
+  const Case cases[] = {{"before the file's turn", true, "notes"},
+                        {"between the check and the rename", false, "notes.jpg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    TempDir t;
+    for (const char* d : {"tree", "tree/sub", "tree/other", "private"}) MakeDir(t / d);
+    WriteFile(t / "tree/sub/notes", SampleBytes("holiday"));
+    WriteFile(t / "tree/other/photo", SampleBytes("holiday"));
+    WriteFile(t / "private/notes", SampleBytes("holiday"));
+    bool swapped = false;
+    auto swap = [&] {
+      if (swapped) return;
+      swapped = true;
+      ASSERT_EQ(rename((t / "tree/sub").c_str(), (t / "tree/sub.real").c_str()), 0);
+      ASSERT_EQ(symlink((t / "private").c_str(), (t / "tree/sub").c_str()), 0);
+    };
+    // At the first file's turn, whichever folder it is in, the folder of
+    // "notes" has not been opened for it yet.
+    if (c.beforeTurn) {
+      shell_.onYield = [&] {
+        if (window_.status.text.startsWith("File: ")) swap();
+      };
+    } else {
+      SetBeforeRenameHookForTesting([&](const FileEntry& f) {
+        if (f.name == "notes") swap();
+      });
+    }
+    std::vector<FileReport> reports;
+    SetFileObserver([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+    Run({t / "tree"});
+    SetFileObserver(nullptr);
+    SetBeforeRenameHookForTesting(nullptr);
+    shell_.onYield = nullptr;
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(Names(t / "private"), std::vector<std::string>{"notes"});
+    EXPECT_EQ(Names(t / "tree/sub.real"), std::vector<std::string>{c.inRealFolder});
+    EXPECT_EQ(Names(t / "tree/other"), std::vector<std::string>{"photo.jpg"});
+    ASSERT_EQ(reports.size(), 2u);
+    int gone = 0;
+    for (const FileReport& r : reports) gone += r.outcome == FileOutcome::kGone;
+    EXPECT_EQ(gone, c.beforeTurn ? 1 : 0);
+  }
+}
+
+// Makes `depth` nested folders below `top` through descriptors (the whole
+// path is far past PATH_MAX), with an image at every `every`-th level.
+int MakeDeepTree(const std::string& top, int depth, int every) {
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  std::string image = SampleBytes("holiday");
+  int images = 0;
+  for (int level = 1; level <= depth; ++level) {
+    if (level % every == 0) {
+      int f = openat(fd, "photo", O_WRONLY | O_CREAT | O_EXCL, 0644);
+      EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+      close(f);
+      ++images;
+    }
+    EXPECT_EQ(mkdirat(fd, "d", 0755), 0);
+    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  close(fd);
+  return images;
+}
+
+int CountRenamed(const std::string& top) {
+  int renamed = 0;
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  while (fd >= 0) {
+    struct stat st;
+    renamed += fstatat(fd, "photo.jpg", &st, 0) == 0;
+    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  return renamed;
+}
+
+// Depth costs no descriptors: a tree 5,000 folders deep is done whole within
+// a limit of 200 open files, its files met on the way down and, after the
+// subfolders, on the way back up.
+TEST_F(BatchTest, ATreeFiveThousandFoldersDeepIsDoneWithFewDescriptors) {
+  MakeDir(dir_ / "deep");
+  int images = MakeDeepTree(dir_ / "deep", 5000, 50);
+  struct rlimit saved;
+  getrlimit(RLIMIT_NOFILE, &saved);
+  struct rlimit low = saved;
+  low.rlim_cur = 200;
+  setrlimit(RLIMIT_NOFILE, &low);
+  Run({dir_ / "deep"});
+  setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(CountRenamed(dir_ / "deep"), images);
+  EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
+  QProcess::execute("rm", {"-rf", QString::fromStdString(dir_ / "deep")});
+}
+
+TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {
+  MakeDir(dir_ / "wide");
+  int fd = open((dir_ / "wide").c_str(), O_RDONLY | O_DIRECTORY);
+  std::string image = SampleBytes("holiday");
+  for (int i = 0; i < 300000; ++i) {
+    char name[32];
+    snprintf(name, sizeof name, "f%06d", i);
+    int f = openat(fd, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (i % 1000 == 0) EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+    close(f);
+  }
+  close(fd);
+  Run({dir_ / "wide"});
+  EXPECT_EQ(window_.counter.texts.back(), "(300000 of 300000)");
+  std::vector<std::string> names = Names(dir_ / "wide");
+  ASSERT_EQ(names.size(), 300000u);
+  EXPECT_EQ(names[0], "f000000.jpg");
+  EXPECT_EQ(names[1], "f000001");
+  EXPECT_EQ(names.back(), "f299999");
+  EXPECT_TRUE(testing::Exists(dir_ / "wide/f299000.jpg"));
 }
 
 }  // namespace
