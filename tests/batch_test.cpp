@@ -1,9 +1,11 @@
 // The batch run and folder expansion, driven through the real event loop.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "batch/batch_run.h"
@@ -26,6 +28,17 @@ using testing::TempDir;
 using testing::TempPreferences;
 using testing::TestShell;
 using testing::WriteFile;
+
+// The names in `folder` in the order the file system lists them.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (struct dirent* e = readdir(d))
+      if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
 
 class BatchTest : public ::testing::Test {
  protected:
@@ -268,16 +281,34 @@ TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
   EXPECT_TRUE(Processed(log).empty());
 }
 
+// Root reads every folder: the binary runs as an ordinary user. The locked
+// folder is listed before one of its siblings at least, which a walk that
+// ended at it would leave.
 TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-  MakeDir(dir_ / "top");
-  MakeDir(dir_ / "top/locked");
-  WriteFile(dir_ / "top/locked/hidden", SampleBytes("holiday"));
-  WriteFile(dir_ / "top/open", SampleBytes("holiday"));
-  chmod((dir_ / "top/locked").c_str(), 0);
-  Run({dir_ / "top"});
-  chmod((dir_ / "top/locked").c_str(), 0755);
-  EXPECT_EQ(Names(dir_ / "top"), (std::vector<std::string>{"locked", "open.jpg"}));
+  TempDir home, tree;
+  const std::string top = tree / "top";
+  MakeDir(top);
+  for (const char* n : {"a", "b", "c", "d"}) WriteFile(top + "/" + n, SampleBytes("holiday"));
+  MakeDir(top + "/later");
+  WriteFile(top + "/later/inside", SampleBytes("screenshot"));
+  std::string locked = "locked";
+  MakeDir(top + "/" + locked);
+  for (int i = 1; Listing(top).back() == locked; ++i) {
+    std::string other = "locked " + std::to_string(i);
+    ASSERT_EQ(rename((top + "/" + locked).c_str(), (top + "/" + other).c_str()), 0);
+    locked = other;
+  }
+  WriteFile(top + "/" + locked + "/hidden", SampleBytes("holiday"));
+  chmod((top + "/" + locked).c_str(), 0);
+  testing::BinaryRun r =
+      testing::RunAsOrdinaryUser(home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(top)});
+  chmod((top + "/" + locked).c_str(), 0755);
+  EXPECT_NE(r.status, -1) << r.err.toStdString();
+  EXPECT_EQ(Names(top), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "later", locked}))
+      << r.err.toStdString();
+  EXPECT_EQ(Names(top + "/later"), std::vector<std::string>{"inside.png"});
+  EXPECT_EQ(Names(top + "/" + locked), std::vector<std::string>{"hidden"});
+  EXPECT_TRUE(r.Report(top + "/" + locked + "/hidden").isEmpty());
 }
 
 }  // namespace

@@ -113,15 +113,24 @@ TEST(RecogniserTest, NonRegularFilesAreNeverRead) {
   close(s);
 }
 
-TEST(RecogniserTest, AFileThatCannotBeOpenedIsNoImage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens any file";
-  TempDir dir;
-  std::string path = dir / "locked";
-  WriteFile(path, CorpusFile("r0002"));
-  chmod(path.c_str(), 0);
-  std::string error;
-  EXPECT_FALSE(RecogniseFile(path.c_str(), &error));
-  EXPECT_FALSE(error.empty());
+// Root opens any file: the binary runs as an ordinary user, for whom the
+// locked file is what it is to a user who drops it.
+TEST(RecogniserTest, AFileThatCannotBeOpenedIsAnErrorNotANonImage) {
+  TempDir home, tree;
+  WriteFile(tree / "locked", testing::SampleBytes("holiday"));
+  WriteFile(tree / "notes", testing::SampleBytes("notes"));
+  chmod((tree / "locked").c_str(), 0);
+  testing::BinaryRun r = testing::RunAsOrdinaryUser(
+      home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(tree.path())});
+  EXPECT_EQ(r.status, 1) << r.err.toStdString();
+  QJsonObject locked = r.Report(tree / "locked");
+  EXPECT_EQ(locked.value("outcome").toString(), "error") << r.out.toStdString();
+  EXPECT_EQ(locked.value("reason").toString(), "Permission denied");
+  EXPECT_TRUE(locked.value("format").isNull());
+  EXPECT_EQ(r.Report(tree / "notes").value("outcome").toString(), "not an image");
+  EXPECT_TRUE(r.err.contains("1 not an image, 1 left as it was: error: Permission denied"))
+      << r.err.toStdString();
+  EXPECT_EQ(testing::Names(tree.path()), (std::vector<std::string>{"locked", "notes"}));
 }
 
 TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
