@@ -1,6 +1,7 @@
 // The batch run and folder expansion, driven through the real event loop.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +13,6 @@
 #include "batch/folder_expansion.h"
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
-#include "platform/folder_walker.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 
@@ -38,6 +38,21 @@ std::vector<std::string> Listing(const std::string& folder) {
     closedir(d);
   }
   return names;
+}
+
+// The files below `folder` at every depth, by their names: each folder's
+// entries in its listing's order, a subfolder's files where it is listed.
+void ListedFiles(const std::string& folder, std::vector<std::string>* out) {
+  for (const std::string& name : Listing(folder)) {
+    struct stat st;
+    std::string path = folder + "/" + name;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      ListedFiles(path, out);
+    } else {
+      out->push_back(name);
+    }
+  }
 }
 
 class BatchTest : public ::testing::Test {
@@ -91,23 +106,22 @@ TEST_F(BatchTest, AFolderAtThreeDepthsInWalkOrderWithCounterAndBar) {
   WriteFile(dir_ / "trip/day1/raw/c", SampleBytes("screenshot"));
   WriteFile(dir_ / "trip/day1/b", SampleBytes("holiday"));
   WriteFile(dir_ / "trip/a", SampleBytes("animation"));
-  // The walk's own order: what the folder listings say, an object before
-  // its contents.
+  WriteFile(dir_ / "trip/day1/.thumb", SampleBytes("screenshot"));
+  // The order of the folder listings, read here without the walker: an
+  // object before its contents.
   std::vector<std::string> walkOrder;
-  WalkContainer(dir_ / "trip", [](bool isFolder, int, const std::string& p, void* out) {
-    if (!isFolder) static_cast<std::vector<std::string>*>(out)->push_back(p.substr(p.rfind('/') + 1));
-    return false;
-  }, &walkOrder);
-  ASSERT_EQ(walkOrder.size(), 3u);
+  ListedFiles(dir_ / "trip", &walkOrder);
+  ASSERT_EQ(walkOrder.size(), 4u);
 
   LogCapture log;
   Run({dir_ / "trip"});
   EXPECT_EQ(Processed(log), walkOrder);
   EXPECT_EQ(Names(dir_ / "trip/day1/raw"), std::vector<std::string>{"c.png"});
-  EXPECT_EQ(Names(dir_ / "trip/day1"), (std::vector<std::string>{"b.jpg", "raw"}));
-  EXPECT_EQ(window_.counter.texts, (std::vector<QString>{"(1 of 3)", "(2 of 3)", "(3 of 3)"}));
-  EXPECT_EQ(window_.bar.values, (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_EQ(window_.bar.maximum, 2);
+  EXPECT_EQ(Names(dir_ / "trip/day1"), (std::vector<std::string>{".thumb.png", "b.jpg", "raw"}));
+  EXPECT_EQ(window_.counter.texts,
+            (std::vector<QString>{"(1 of 4)", "(2 of 4)", "(3 of 4)", "(4 of 4)"}));
+  EXPECT_EQ(window_.bar.values, (std::vector<int16_t>{0, 1, 2, 3}));
+  EXPECT_EQ(window_.bar.maximum, 3);
   const std::vector<QString>& t = window_.status.texts;
   ASSERT_GE(t.size(), 3u);
   EXPECT_EQ(t[0], "Counting files in trip...");
@@ -261,8 +275,12 @@ TEST_F(BatchTest, TwoListsBeforeTheTimerGiveTwoRunsOverTheSecond) {
 
 TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
   prefs_.Write(R"({"QuitWhenDone": true})");
+  QElapsedTimer sinceTheDrop;
+  sinceTheDrop.start();
   HandleOpenDocuments({});
   ASSERT_TRUE(shell_.WaitForRuns(5000));
+  // An empty run ends at once: the wait is the quit's own.
+  EXPECT_GE(sinceTheDrop.elapsed(), 900);
   EXPECT_EQ(shell_.exitStatus, 0);
   EXPECT_TRUE(shell_.faded);
   ASSERT_GE(window_.status.texts.size(), 2u);
