@@ -9,10 +9,12 @@
 #include "settings/preferences_store.h"
 #include "support/pooled_list.h"
 
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace namorex {
@@ -54,6 +56,20 @@ MappedAnswers& Memo() {
   static MappedAnswers memo;
   return memo;
 }
+
+// A mapping file may say anything: an entry whose extension, appended, would
+// not make a plain file name (a "/" or a NUL, a control character a terminal
+// acts on, nothing but dots, bytes that are not UTF-8) is passed over as if
+// it were not there.
+bool IsUsableExtension(std::string_view extension) {
+  if (extension.find_first_not_of('.') == std::string_view::npos) return false;
+  for (unsigned char c : extension)
+    if (c == '/' || c < 0x20 || c == 0x7F) return false;
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  // The decoding, and so the error, happens at the conversion to a QString.
+  QString text = utf8.decode(QByteArrayView(extension.data(), qsizetype(extension.size())));
+  return !utf8.hasError();
+}
 }  // namespace
 
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
@@ -76,6 +92,8 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
     extension.AssignPascal(entry.extension);
     type.AssignPascal(entry.mimeType);
     if (!(type == mimeType)) continue;
+    if (!IsUsableExtension({reinterpret_cast<const char*>(entry.extension + 1), entry.extension[0]}))
+      continue;
     if (IgnoreList().Contains(extension.c_str())) continue;
     answer = extension;
     break;

@@ -24,7 +24,9 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report = null
 std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
                                                     ExtensionSource* source = nullptr);
 
-// The first mapping entry for `mimeType` whose extension IgnoreList does not hold.
+// The first mapping entry for `mimeType` whose extension makes a plain name
+// (no "/", NUL or control character, more than dots, UTF-8) and that
+// IgnoreList does not hold.
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType);
 
 // The object's catalog name, or nothing when it cannot be read.

@@ -296,8 +296,10 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
 
 void RunJournal::EndRun() {
   if (fd_ < 0) return;
+  if (made_ == 0) unlink(path_.c_str());  // still held: no one else took it up
   close(fd_);  // and with it the lock
   fd_ = -1;
+  made_ = 0;
   Prune();
 }
 

@@ -41,6 +41,9 @@ class RunJournal {
   // fails too.
   bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
                 std::string* error);
+  // The rename last announced was made. A run none of whose announced
+  // renames was made leaves no journal: there is nothing to undo.
+  void Made() { ++made_; }
   // Closes the run's file and removes journals older than 90 days or beyond
   // the newest 50 by modification time, passing over any that a run still
   // holds.
@@ -51,6 +54,7 @@ class RunJournal {
   bool Open(std::string* error);
   bool enabled_ = true;
   int fd_ = -1;
+  uint64_t made_ = 0;
   bool failed_ = false;
   std::string failure_;
   std::string path_;

@@ -176,6 +176,7 @@ bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedSt
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     return false;
   }
+  Journal().Made();
   SetOutcome(report, FileOutcome::kRenamed);
   newRef->folder = file.folder;
   newRef->folderPath = file.folderPath;

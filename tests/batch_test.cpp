@@ -1,16 +1,16 @@
 // The batch run and folder expansion, driven through the real event loop.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <functional>
-
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimer>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "batch/batch_run.h"
@@ -18,7 +18,6 @@
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
 #include "extension/rename_with_extension.h"
-#include "platform/folder_walker.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 
@@ -34,6 +33,32 @@ using testing::TempDir;
 using testing::TempPreferences;
 using testing::TestShell;
 using testing::WriteFile;
+
+// The names in `folder` in the order the file system lists them.
+std::vector<std::string> Listing(const std::string& folder) {
+  std::vector<std::string> names;
+  if (DIR* d = opendir(folder.c_str())) {
+    while (struct dirent* e = readdir(d))
+      if (strcmp(e->d_name, ".") != 0 && strcmp(e->d_name, "..") != 0) names.push_back(e->d_name);
+    closedir(d);
+  }
+  return names;
+}
+
+// The files below `folder` at every depth, by their names: each folder's
+// entries in its listing's order, a subfolder's files where it is listed.
+void ListedFiles(const std::string& folder, std::vector<std::string>* out) {
+  for (const std::string& name : Listing(folder)) {
+    struct stat st;
+    std::string path = folder + "/" + name;
+    if (lstat(path.c_str(), &st) != 0) continue;
+    if (S_ISDIR(st.st_mode)) {
+      ListedFiles(path, out);
+    } else {
+      out->push_back(name);
+    }
+  }
+}
 
 class BatchTest : public ::testing::Test {
  protected:
@@ -86,34 +111,22 @@ TEST_F(BatchTest, AFolderAtThreeDepthsInWalkOrderWithCounterAndBar) {
   WriteFile(dir_ / "trip/day1/raw/c", SampleBytes("screenshot"));
   WriteFile(dir_ / "trip/day1/b", SampleBytes("holiday"));
   WriteFile(dir_ / "trip/a", SampleBytes("animation"));
-  // What the folder listings say, read here with readdir on its own, an
+  WriteFile(dir_ / "trip/day1/.thumb", SampleBytes("screenshot"));
+  // The order of the folder listings, read here without the walker: an
   // object before its contents.
   std::vector<std::string> walkOrder;
-  std::function<void(const std::string&)> list = [&](const std::string& folder) {
-    DIR* d = opendir(folder.c_str());
-    ASSERT_NE(d, nullptr) << folder;
-    std::vector<std::pair<std::string, bool>> entries;
-    while (struct dirent* e = readdir(d)) {
-      std::string n = e->d_name;
-      if (n != "." && n != "..") entries.emplace_back(n, e->d_type == DT_DIR);
-    }
-    closedir(d);
-    for (const auto& [n, isDir] : entries) {
-      if (isDir) list(folder + "/" + n);
-      else walkOrder.push_back(n);
-    }
-  };
-  list(dir_ / "trip");
-  ASSERT_EQ(walkOrder.size(), 3u);
+  ListedFiles(dir_ / "trip", &walkOrder);
+  ASSERT_EQ(walkOrder.size(), 4u);
 
   LogCapture log;
   Run({dir_ / "trip"});
   EXPECT_EQ(Processed(log), walkOrder);
   EXPECT_EQ(Names(dir_ / "trip/day1/raw"), std::vector<std::string>{"c.png"});
-  EXPECT_EQ(Names(dir_ / "trip/day1"), (std::vector<std::string>{"b.jpg", "raw"}));
-  EXPECT_EQ(window_.counter.texts, (std::vector<QString>{"(1 of 3)", "(2 of 3)", "(3 of 3)"}));
-  EXPECT_EQ(window_.bar.values, (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_EQ(window_.bar.maximum, 2);
+  EXPECT_EQ(Names(dir_ / "trip/day1"), (std::vector<std::string>{".thumb.png", "b.jpg", "raw"}));
+  EXPECT_EQ(window_.counter.texts,
+            (std::vector<QString>{"(1 of 4)", "(2 of 4)", "(3 of 4)", "(4 of 4)"}));
+  EXPECT_EQ(window_.bar.values, (std::vector<int16_t>{0, 1, 2, 3}));
+  EXPECT_EQ(window_.bar.maximum, 3);
   const std::vector<QString>& t = window_.status.texts;
   ASSERT_GE(t.size(), 3u);
   EXPECT_EQ(t[0], "Counting files in trip...");
@@ -275,8 +288,12 @@ TEST_F(BatchTest, TwoListsBeforeTheTimerGiveTwoRunsOverTheSecond) {
 
 TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
   prefs_.Write(R"({"QuitWhenDone": true})");
+  QElapsedTimer sinceTheDrop;
+  sinceTheDrop.start();
   HandleOpenDocuments({});
   ASSERT_TRUE(shell_.WaitForRuns(5000));
+  // An empty run ends at once: the wait is the quit's own.
+  EXPECT_GE(sinceTheDrop.elapsed(), 900);
   EXPECT_EQ(shell_.exitStatus, 0);
   EXPECT_TRUE(shell_.faded);
   ASSERT_GE(window_.status.texts.size(), 2u);
@@ -295,16 +312,34 @@ TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
   EXPECT_TRUE(Processed(log).empty());
 }
 
+// Root reads every folder: the binary runs as an ordinary user. The locked
+// folder is listed before one of its siblings at least, which a walk that
+// ended at it would leave.
 TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-  MakeDir(dir_ / "top");
-  MakeDir(dir_ / "top/locked");
-  WriteFile(dir_ / "top/locked/hidden", SampleBytes("holiday"));
-  WriteFile(dir_ / "top/open", SampleBytes("holiday"));
-  chmod((dir_ / "top/locked").c_str(), 0);
-  Run({dir_ / "top"});
-  chmod((dir_ / "top/locked").c_str(), 0755);
-  EXPECT_EQ(Names(dir_ / "top"), (std::vector<std::string>{"locked", "open.jpg"}));
+  TempDir home, tree;
+  const std::string top = tree / "top";
+  MakeDir(top);
+  for (const char* n : {"a", "b", "c", "d"}) WriteFile(top + "/" + n, SampleBytes("holiday"));
+  MakeDir(top + "/later");
+  WriteFile(top + "/later/inside", SampleBytes("screenshot"));
+  std::string locked = "locked";
+  MakeDir(top + "/" + locked);
+  for (int i = 1; Listing(top).back() == locked; ++i) {
+    std::string other = "locked " + std::to_string(i);
+    ASSERT_EQ(rename((top + "/" + locked).c_str(), (top + "/" + other).c_str()), 0);
+    locked = other;
+  }
+  WriteFile(top + "/" + locked + "/hidden", SampleBytes("holiday"));
+  chmod((top + "/" + locked).c_str(), 0);
+  testing::BinaryRun r =
+      testing::RunAsOrdinaryUser(home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(top)});
+  chmod((top + "/" + locked).c_str(), 0755);
+  EXPECT_NE(r.status, -1) << r.err.toStdString();
+  EXPECT_EQ(Names(top), (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", "d.jpg", "later", locked}))
+      << r.err.toStdString();
+  EXPECT_EQ(Names(top + "/later"), std::vector<std::string>{"inside.png"});
+  EXPECT_EQ(Names(top + "/" + locked), std::vector<std::string>{"hidden"});
+  EXPECT_TRUE(r.Report(top + "/" + locked + "/hidden").isEmpty());
 }
 
 // A list that arrives while the quit of QuitWhenDone is armed calls it off:

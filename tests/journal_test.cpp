@@ -35,6 +35,7 @@ void RenameAndRecord(RunJournal& journal, const std::string& dir) {
                                  {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
                                   st.st_mtim.tv_sec, st.st_mtim.tv_nsec}, &error)) << error;
     ASSERT_EQ(rename(from.c_str(), to.c_str()), 0);
+    journal.Made();
   }
 }
 
@@ -88,7 +89,9 @@ void Announce(RunJournal& journal, const std::string& dir, const std::string& na
   ASSERT_TRUE(EntryForPath(dir + "/" + name, &parent, &entry));
   std::string error;
   ASSERT_TRUE(journal.Announce(entry, name + ".jpg", IdentityOf(dir + "/" + name), &error)) << error;
-  if (make) ASSERT_EQ(rename((dir + "/" + name).c_str(), (dir + "/" + name + ".jpg").c_str()), 0);
+  if (!make) return;
+  ASSERT_EQ(rename((dir + "/" + name).c_str(), (dir + "/" + name + ".jpg").c_str()), 0);
+  journal.Made();
 }
 
 // A kill between the line and the rename leaves a line whose rename was

@@ -117,6 +117,9 @@ void BuildTree(const std::string& root) {
     WriteFile(d + "taken" + n + ".png", "someone else's file " + n);    // ...is taken
     WriteFile(d + "notes" + n, "just text " + n + "\n");
   }
+  // A folder named as a file with something appended: a mapped extension
+  // "d/../../../escaped" would make a path through it out of the tree.
+  MakeDir(root + "/names/photo0.JPG.d");
   symlink("../photo0.JPG", (root + "/names/deeper/link to a file").c_str());
   symlink("..", (root + "/names/deeper/loop").c_str());
   mkfifo((root + "/names/a fifo").c_str(), 0644);
@@ -249,8 +252,8 @@ TEST_F(NothingLostTest, BrokenPreferencesAndMappingFiles) {
       {"a binary mapping file", R"({"IgnoreExtensions": ".jpg .png"})", binary},
       {"mapped extensions that are paths or odd",
        R"({"IgnoreExtensions": ".jpg .png .gif"})",
-       "image/jpeg ../../escaped /abs\nimage/png ..\nimage/gif " + std::string(300, 'g') +
-           " ok\x00" "x\n"},
+       "image/jpeg d/../../../escaped ../../escaped /abs\nimage/png ..\nimage/gif " +
+           std::string(300, 'g') + " ok\x00" "x\n"},
       {"text outside Mac OS Roman", "{\"IgnoreExtensions\": \".\xE4\xB8\xAD .png\"}",
        "image/png \xD1\x84\n"},
   };
@@ -263,8 +266,9 @@ TEST_F(NothingLostTest, BrokenPreferencesAndMappingFiles) {
     RunResult r = RunOn(home, tree_ + "/names");
     EXPECT_NE(r.status, -1) << r.err.toStdString();
     Check();
+    // Where names/photo0.JPG would have gone (a move out of the tree is
+    // "lost" to the check above; this says where to).
     EXPECT_FALSE(testing::Exists(tree.path() + "/escaped"));
-    EXPECT_FALSE(testing::Exists("/abs"));
   }
   // A directory in the preferences file's place.
   unlink((home / "config/namorex/namorex.json").c_str());

@@ -7,7 +7,6 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <string>
 
 #include "platform/image_recogniser.h"
@@ -94,34 +93,54 @@ TEST(RecogniserTest, TruncatedFilesOfWeakFormatsAreNotGuessed) {
 
 TEST(RecogniserTest, NonRegularFilesAreNeverRead) {
   TempDir dir;
-  std::string fifo = dir / "fifo";
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  // A FIFO with a JPEG waiting in it: a read would take the bytes (and see an
+  // image); one with no writer: an open that waits for one would never end.
+  std::string full = dir / "full fifo", empty = dir / "fifo with no writer";
+  ASSERT_EQ(mkfifo(full.c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(empty.c_str(), 0644), 0);
+  int writer = open(full.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  const std::string jpeg = testing::SampleBytes("holiday").substr(0, 4096);
+  ASSERT_EQ(write(writer, jpeg.data(), jpeg.size()), ssize_t(jpeg.size()));
   std::string sock = dir / "sock";
   int s = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
   strncpy(addr.sun_path, sock.c_str(), sizeof addr.sun_path - 1);
   ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-  std::string error;
-  auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(RecogniseFile(fifo.c_str(), &error));
-  EXPECT_EQ(error, "not a regular file");
-  EXPECT_FALSE(RecogniseFile(sock.c_str(), &error));
-  EXPECT_FALSE(RecogniseFile("/dev/zero", &error));
-  EXPECT_FALSE(RecogniseFile(dir.path().c_str(), &error));
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  // Every one is no image for the same reason, which the run tells from a
+  // file it could not read.
+  for (const std::string& path : {full, empty, sock, std::string("/dev/zero"), dir.path()}) {
+    SCOPED_TRACE(path);
+    std::string error;
+    EXPECT_FALSE(RecogniseFile(path.c_str(), &error));
+    EXPECT_EQ(error, "not a regular file");
+  }
+  std::string left(jpeg.size() + 1, '\0');
+  EXPECT_EQ(read(writer, left.data(), left.size()), ssize_t(jpeg.size()));
+  EXPECT_EQ(left.substr(0, jpeg.size()), jpeg);
+  close(writer);
   close(s);
 }
 
-TEST(RecogniserTest, AFileThatCannotBeOpenedIsNoImage) {
-  if (geteuid() == 0) GTEST_SKIP() << "root opens any file";
-  TempDir dir;
-  std::string path = dir / "locked";
-  WriteFile(path, CorpusFile("r0002"));
-  chmod(path.c_str(), 0);
-  std::string error;
-  EXPECT_FALSE(RecogniseFile(path.c_str(), &error));
-  EXPECT_FALSE(error.empty());
+// Root opens any file: the binary runs as an ordinary user, for whom the
+// locked file is what it is to a user who drops it.
+TEST(RecogniserTest, AFileThatCannotBeOpenedIsAnErrorNotANonImage) {
+  TempDir home, tree;
+  WriteFile(tree / "locked", testing::SampleBytes("holiday"));
+  WriteFile(tree / "notes", testing::SampleBytes("notes"));
+  chmod((tree / "locked").c_str(), 0);
+  testing::BinaryRun r = testing::RunAsOrdinaryUser(
+      home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(tree.path())});
+  EXPECT_EQ(r.status, 1) << r.err.toStdString();
+  QJsonObject locked = r.Report(tree / "locked");
+  EXPECT_EQ(locked.value("outcome").toString(), "error") << r.out.toStdString();
+  EXPECT_EQ(locked.value("reason").toString(), "Permission denied");
+  EXPECT_TRUE(locked.value("format").isNull());
+  EXPECT_EQ(r.Report(tree / "notes").value("outcome").toString(), "not an image");
+  EXPECT_TRUE(r.err.contains("1 not an image, 1 left as it was: error: Permission denied"))
+      << r.err.toStdString();
+  EXPECT_EQ(testing::Names(tree.path()), (std::vector<std::string>{"locked", "notes"}));
 }
 
 TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {

@@ -15,6 +15,7 @@ namespace {
 
 using testing::Exists;
 using testing::LogCapture;
+using testing::MakeDir;
 using testing::Names;
 using testing::ReadFile;
 using testing::TempDir;
@@ -123,15 +124,22 @@ TEST(RenameTest, AVanishedFileIsAFailure) {
                                    QStringLiteral("gone")));
 }
 
+// Root writes into read-only folders: the binary runs as an ordinary user.
 TEST(RenameTest, AReadOnlyFolderLeavesTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-  TempDir dir;
-  WriteFile(dir / "photo", "x");
-  chmod(dir.path().c_str(), 0555);
-  Result r = Rename(dir, "photo", ".jpg");
-  chmod(dir.path().c_str(), 0755);
-  EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.names, std::vector<std::string>{"photo"});
+  TempDir home, tree;
+  MakeDir(tree / "read-only");
+  WriteFile(tree / "read-only/photo", testing::SampleBytes("holiday"));
+  chmod((tree / "read-only").c_str(), 0555);
+  testing::BinaryRun r = testing::RunAsOrdinaryUser(
+      home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(tree / "read-only")});
+  EXPECT_EQ(r.status, 1) << r.err.toStdString();
+  QJsonObject photo = r.Report(tree / "read-only/photo");
+  EXPECT_EQ(photo.value("outcome").toString(), "error") << r.out.toStdString();
+  EXPECT_EQ(photo.value("reason").toString(), "Permission denied");
+  EXPECT_TRUE(photo.value("newPath").isNull());
+  EXPECT_EQ(Names(tree / "read-only"), std::vector<std::string>{"photo"});
+  EXPECT_EQ(ReadFile(tree / "read-only/photo"), testing::SampleBytes("holiday"));
+  EXPECT_TRUE(Names(home / "state/namorex/journal").empty());  // nothing to undo
 }
 
 TEST(RenameTest, TheNotificationHookGetsTheNewPath) {

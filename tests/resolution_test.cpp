@@ -144,6 +144,49 @@ TEST_F(ResolutionTest, AVanishedFileIsNoImageAndNothingIsCreated) {
   EXPECT_EQ(Names(dir_.path()), std::vector<std::string>{"mime.types"});
 }
 
+// A mime.types file of its own for every row: its entries for one type, in
+// order, and an IgnoreExtensions text; the answer is the first entry that
+// makes a plain file name and is not ignored.
+TEST_F(ResolutionTest, TheFirstUsableMappedEntryThatIsNotIgnoredIsTaken) {
+  struct Case {
+    const char* what;
+    std::string lines;
+    const char* ignore;
+    std::optional<std::string> expected;
+  };
+  const Case cases[] = {
+      {"the first entry", "image/x-test a b\n", "", ".a"},
+      {"an ignored entry falls to the next of its type", "image/x-test a b c\n", ".a .b", ".c"},
+      {"every entry ignored", "image/x-test a b\n", ".a .b", std::nullopt},
+      {"the next entry on a later line, past another type's",
+       "image/x-test a\nimage/x-other o\nimage/x-test b\n", ".a", ".b"},
+      {"a slash", "image/x-test a/b c\n", "", ".c"},
+      {"a path up and out", "image/x-test ../../x c\n", "", ".c"},
+      {"an escape sequence", "image/x-test \x1b[31m c\n", "", ".c"},
+      {"a bell", "image/x-test a\x07 c\n", "", ".c"},
+      {"a delete", "image/x-test a\x7f c\n", "", ".c"},
+      {"a dot alone", "image/x-test . c\n", "", ".c"},
+      {"dots alone", "image/x-test .. c\n", "", ".c"},
+      {"a byte of no UTF-8", "image/x-test \xff c\n", "", ".c"},
+      {"a cut UTF-8 sequence", "image/x-test \xe4\xb8 c\n", "", ".c"},
+      {"an overlong slash", "image/x-test \xc0\xaf c\n", "", ".c"},
+      {"letters beyond ASCII make a name", "image/x-test \xd1\x84 c\n", "", ".\xd1\x84"},
+      {"a dot inside makes a name", "image/x-test tar.gz c\n", "", ".tar.gz"},
+      {"unusable, then ignored, then taken", "image/x-test a/b c d\n", ".c", ".d"},
+      {"nothing usable", "image/x-test a/b . \xff\n", "", std::nullopt},
+  };
+  int row = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string file = dir_ / ("mime.types " + std::to_string(++row));
+    WriteFile(file, c.lines);
+    ScopedEnv env("NAMOREX_MIME_TYPES", file);
+    Ignore(c.ignore);
+    std::optional<FixedString> got = FindMappedExtension(FixedString("image/x-test"));
+    EXPECT_EQ(got ? std::optional<std::string>(got->c_str()) : std::nullopt, c.expected);
+  }
+}
+
 TEST_F(ResolutionTest, PathExtension) {
   EXPECT_EQ(PathExtension("photo.JPG"), QStringLiteral("JPG"));
   EXPECT_EQ(PathExtension("a.b.c"), QStringLiteral("c"));

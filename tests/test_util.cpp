@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QJsonDocument>
+#include <QProcess>
 #include <dirent.h>
 #include <ftw.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +157,66 @@ ScopedEnv::~ScopedEnv() {
   } else {
     unsetenv(name_.c_str());
   }
+}
+
+QJsonObject BinaryRun::Report(const std::string& path) const {
+  for (const QString& line : out.split('\n', Qt::SkipEmptyParts)) {
+    QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+    if (o.value("path").toString().toStdString() == path) return o;
+  }
+  return {};
+}
+
+namespace {
+uid_t g_owner;
+gid_t g_group;
+int GiveAway(const char* p, const struct stat*, int, struct FTW*) {
+  return lchown(p, g_owner, g_group) == 0 ? 0 : -1;
+}
+}  // namespace
+
+BinaryRun RunAsOrdinaryUser(const TempDir& home, const std::vector<std::string>& trees,
+                            const QStringList& args) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home.path()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
+  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  QString program = QStringLiteral(NAMOREX_BINARY);
+  QStringList arguments = args;
+  if (geteuid() == 0) {
+    const struct passwd* nobody = getpwnam("nobody");
+    if (!nobody) throw std::runtime_error("no user nobody");
+    // The build may lie where nobody cannot reach; a copy in its home it can.
+    std::string binary = home / "namorex";
+    WriteFile(binary, ReadFile(NAMOREX_BINARY));
+    chmod(binary.c_str(), 0755);
+    g_owner = nobody->pw_uid;
+    g_group = nobody->pw_gid;
+    std::vector<std::string> all = trees;
+    all.push_back(home.path());
+    for (const std::string& tree : all)
+      if (nftw(tree.c_str(), GiveAway, 64, FTW_PHYS) != 0)
+        throw std::runtime_error("cannot give " + tree + " to nobody");
+    program = "setpriv";
+    arguments = QStringList{"--reuid=" + QString::number(nobody->pw_uid),
+                            "--regid=" + QString::number(nobody->pw_gid), "--clear-groups",
+                            QString::fromStdString(binary)} +
+                args;
+  }
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program, arguments);
+  BinaryRun r;
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
 }
 
 }  // namespace namorex::testing

@@ -1,6 +1,7 @@
 // Helpers shared by the tests: temporary folders, files, captured log lines.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -136,5 +137,22 @@ class ScopedEnv {
   bool had_;
   std::string old_;
 };
+
+// What a run of the namorex binary gave.
+struct BinaryRun {
+  int status = -1;  // the exit status; -1 when it crashed or hung
+  QString out;
+  QString err;
+  // The --json report line about `path`; empty when there is none.
+  QJsonObject Report(const std::string& path) const;
+};
+
+// Runs the namorex binary with `args` as an ordinary user, to whom locked
+// files and folders are locked: the tests' own user when that is not root,
+// else nobody, through setpriv, running a copy of the binary in `home`.
+// `home` holds the configuration, the state and no mapping files; `home` and
+// every tree in `trees` are first given to that user, keeping their modes.
+BinaryRun RunAsOrdinaryUser(const TempDir& home, const std::vector<std::string>& trees,
+                            const QStringList& args);
 
 }  // namespace namorex::testing
