@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,7 +161,18 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   SetJournalEnabled(!options.noJournal);
   SetLogToStandardError(!options.quiet);
   RunReport runReport(options.json, options.dryRun, stdout);
+#ifdef NAMOREX_TEST_SEAMS
+  // The test build can signal itself after a given file, so that a test
+  // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES.
+  int seamSignal = 0, seamAfter = -1, seen = 0;
+  if (const char* seam = getenv("NAMOREX_TEST_SIGNAL")) sscanf(seam, "%d@%d", &seamSignal, &seamAfter);
+  SetFileObserver([&, seamSignal, seamAfter](const FileRef& file, const FileReport& r) {
+    runReport.Add(file, r);
+    if (++seen == seamAfter) raise(seamSignal);
+  });
+#else
   SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
+#endif
   TerminalStatus status(isatty(STDERR_FILENO) == 1);
   status.Install();
   TerminalShell shell(&status);

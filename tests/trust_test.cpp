@@ -1,0 +1,263 @@
+// What a renaming tool is judged by, on the real binary: every rename can be
+// undone after a kill at any moment or a full disk, a journal that cannot be
+// written stops the run and says so, and what is no failure is not counted
+// as one.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::MakeDir;
+using testing::Names;
+using testing::SampleBytes;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct Ran {
+  int status = -1;  // -1: it crashed
+  int signal = 0;   // the signal that ended it, if one did
+  QString err;
+};
+
+class TrustTest : public ::testing::Test {
+ protected:
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(home_.path()));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(home_ / "config"));
+    env.insert("XDG_STATE_HOME", QString::fromStdString(state_));
+    env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home_ / "none"));
+    env.remove("NAMOREX_TEST_SIGNAL");
+    return env;
+  }
+  Ran Namorex(const QStringList& args, const QStringList& extraEnv = {}) {
+    QProcess p;
+    QProcessEnvironment env = Environment();
+    for (const QString& kv : extraEnv) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+    p.setProcessEnvironment(env);
+    p.start(NAMOREX_BINARY, args);
+    EXPECT_TRUE(p.waitForFinished(60000));
+    Ran r;
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    if (p.exitStatus() == QProcess::NormalExit) r.status = p.exitCode();
+    return r;
+  }
+  // Every file below `root` by inode: its path relative to the root.
+  std::map<ino_t, std::string> Snapshot(const std::string& root) {
+    std::map<ino_t, std::string> out;
+    for (const std::string& folder : Names(root)) {
+      for (const std::string& name : Names(root + "/" + folder)) {
+        struct stat st;
+        std::string path = root + "/" + folder + "/" + name;
+        if (lstat(path.c_str(), &st) == 0) out[st.st_ino] = folder + "/" + name;
+      }
+    }
+    return out;
+  }
+  // `count` images in ten folders below tree/.
+  void Fill(int count) {
+    std::string image = SampleBytes("holiday");
+    MakeDir(tree_);
+    for (int f = 0; f < 10; ++f) MakeDir(tree_ + "/folder " + std::to_string(f));
+    for (int i = 0; i < count; ++i)
+      WriteFile(tree_ + "/folder " + std::to_string(i % 10) + "/photo " + std::to_string(i), image);
+  }
+  int CountRenamed() {
+    int n = 0;
+    for (const auto& [ino, path] : Snapshot(tree_)) n += path.size() > 4 && path.substr(path.size() - 4) == ".jpg";
+    return n;
+  }
+
+  TempDir home_;
+  std::string state_ = home_ / "state";
+  std::string tree_ = home_ / "tree";
+};
+
+// A kill -9 at any moment of a run, or a SIGTERM, leaves a journal from which
+// --undo restores every name: the same inodes bear the same names as before.
+TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
+  Fill(3000);
+  const std::map<ino_t, std::string> start = Snapshot(tree_);
+  ASSERT_EQ(start.size(), 3000u);
+  struct stat st;
+  ASSERT_EQ(stat(tree_.c_str(), &st), 0);
+  const dev_t device = st.st_dev;
+
+  // How long a whole run takes here, so that the kills fall inside one.
+  auto t0 = std::chrono::steady_clock::now();
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
+  const auto runTime = std::chrono::steady_clock::now() - t0;
+  ASSERT_EQ(CountRenamed(), 3000);
+  ASSERT_EQ(Namorex({"--undo"}).status, 0);
+  ASSERT_EQ(Snapshot(tree_), start);
+
+  std::mt19937 random(20261218);
+  struct Kind {
+    int signal;
+    int times;
+  };
+  int midRun = 0;
+  for (const Kind kind : {Kind{SIGKILL, 100}, Kind{SIGTERM, 20}}) {
+    for (int i = 0; i < kind.times; ++i) {
+      SCOPED_TRACE(::testing::Message() << "signal " << kind.signal << ", try " << i);
+      QProcess run;
+      run.setProcessEnvironment(Environment());
+      run.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+      ASSERT_TRUE(run.waitForStarted());
+      std::uniform_int_distribution<long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
+      std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+      kill(pid_t(run.processId()), kind.signal);
+      ASSERT_TRUE(run.waitForFinished(60000));
+      if (kind.signal == SIGTERM && run.exitStatus() == QProcess::NormalExit)
+        EXPECT_TRUE(run.exitCode() == 143 || run.exitCode() == 0) << run.exitCode();
+      int renamed = CountRenamed();
+      midRun += renamed > 0 && renamed < 3000;
+      Ran undo = Namorex({"--undo"});
+      if (renamed > 0) EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+      std::map<ino_t, std::string> now = Snapshot(tree_);
+      ASSERT_EQ(now, start) << renamed << " renamed before the signal; undo said " << undo.err.toStdString();
+      ASSERT_EQ(stat(tree_.c_str(), &st), 0);
+      EXPECT_EQ(st.st_dev, device);
+    }
+  }
+  // Most signals must have fallen inside the renames, or the test shows little.
+  EXPECT_GT(midRun, 30);
+  printf("[ note ] %d of 120 signals arrived while the run was renaming\n", midRun);
+}
+
+// The state folder on a file system that fills up during the run, or is full
+// before it: no crash, the run stops with a word even under --quiet, and
+// --undo restores every name that changed.
+TEST_F(TrustTest, AFullDiskUnderTheJournalStopsTheRunAndEverythingIsUndone) {
+  if (geteuid() != 0 || QProcess::execute("unshare", {"-m", "true"}) != 0)
+    GTEST_SKIP() << "needs a mount namespace (root)";
+  Fill(1500);
+  const std::map<ino_t, std::string> start = Snapshot(tree_);
+  MakeDir(state_);
+  struct Case {
+    const char* what;
+    const char* fill;  // what is written into the file system before the run
+  };
+  const Case cases[] = {{"fills up during the run", ""},
+                        {"full before the run", "head -c 70000 /dev/zero > \"$1/filler\" 2>/dev/null;"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The tmpfs lives as long as the namespace: the undo runs inside it too.
+    QString script = QStringLiteral(
+        "mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 99; %1"
+        "\"$2\" --no-window --quiet \"$3\"; echo \"run $?\" >&2; "
+        "\"$2\" --undo; echo \"undo $?\" >&2").arg(QString::fromLatin1(c.fill));
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start("unshare", {"-m", "sh", "-c", script, "sh", QString::fromStdString(state_), NAMOREX_BINARY,
+                        QString::fromStdString(tree_)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("run 1\n")) << err.toStdString();
+    EXPECT_TRUE(err.contains("cannot write the journal")) << err.toStdString();
+    EXPECT_TRUE(err.contains("No space left on device")) << err.toStdString();
+    EXPECT_TRUE(err.contains("the run stopped there and renamed nothing more.")) << err.toStdString();
+    EXPECT_EQ(Snapshot(tree_), start) << err.toStdString();
+  }
+}
+
+TEST_F(TrustTest, AJournalThatCannotBeMadeRenamesNothingUnlessAskedTo) {
+  Fill(20);
+  const std::map<ino_t, std::string> start = Snapshot(tree_);
+  WriteFile(state_, "a file where the state folder should be");
+  Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_TRUE(r.err.contains("namorex: cannot write the journal " + QString::fromStdString(state_) +
+                             "/namorex/journal: Not a directory; the run stopped there and renamed nothing more."))
+      << r.err.toStdString();
+  EXPECT_EQ(Snapshot(tree_), start);
+
+  Ran without = Namorex({"--no-window", "--quiet", "--no-journal", QString::fromStdString(tree_)});
+  EXPECT_EQ(without.status, 0) << without.err.toStdString();
+  EXPECT_EQ(CountRenamed(), 20);
+}
+
+// A signal that arrives at a known file: the run stops before the next one,
+// writes its summary, closes its journal, and ends with 128 + the signal.
+TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
+  Fill(300);
+  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    SCOPED_TRACE(signal);
+    Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)},
+                    {QStringLiteral("NAMOREX_TEST_SIGNAL=%1@100").arg(signal)});
+    EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
+    EXPECT_EQ(CountRenamed(), 100);
+    EXPECT_TRUE(r.err.endsWith("100 renamed\n")) << r.err.toStdString();
+    Ran undo = Namorex({"--undo"});
+    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+    EXPECT_EQ(undo.err, "Undid 100 renames.\n");
+    EXPECT_EQ(CountRenamed(), 0);
+  }
+}
+
+TEST_F(TrustTest, UndoRefusesAJournalThatARunStillWrites) {
+  Fill(3);
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
+  std::vector<std::string> journals = Names(state_ + "/namorex/journal");
+  ASSERT_EQ(journals.size(), 1u);
+  std::string journal = state_ + "/namorex/journal/" + journals[0];
+  int fd = open(journal.c_str(), O_RDONLY);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);  // as the run that writes it holds it
+  Ran refused = Namorex({"--undo"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.err.contains("a run is still writing")) << refused.err.toStdString();
+  EXPECT_EQ(CountRenamed(), 3);
+  close(fd);
+  EXPECT_EQ(Namorex({"--undo"}).status, 0);
+  EXPECT_EQ(CountRenamed(), 0);
+}
+
+// A link that leads nowhere is no image, and a file that another run took
+// first is gone: neither is a failure of this run.
+TEST_F(TrustTest, ADanglingLinkAndAFileTakenByAnotherRunAreNoFailures) {
+  MakeDir(tree_);
+  WriteFile(tree_ + "/photo", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("/nonexistent/target", (tree_ + "/dangling").c_str()), 0);
+  Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(r.err, "1 renamed, 1 not an image\n");
+
+  // Two runs over one tree at once: every file is renamed exactly once, and
+  // the one that comes second finds it gone, not failed.
+  std::string image = SampleBytes("holiday");
+  for (int i = 0; i < 2000; ++i) WriteFile(tree_ + "/shot " + std::to_string(i), image);
+  QProcess first, second;
+  for (QProcess* p : {&first, &second}) {
+    p->setProcessEnvironment(Environment());
+    p->start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+  }
+  for (QProcess* p : {&first, &second}) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    QString err = QString::fromUtf8(p->readAllStandardError());
+    EXPECT_EQ(p->exitCode(), 0) << err.toStdString();
+    EXPECT_FALSE(err.contains("left as")) << err.toStdString();
+  }
+  for (const std::string& n : Names(tree_)) {
+    if (n == "dangling") continue;
+    EXPECT_EQ(n.substr(n.size() - 4), ".jpg") << n;
+    EXPECT_EQ(n.find(".jpg.jpg"), std::string::npos) << n;
+  }
+}
+
+}  // namespace
+}  // namespace namorex
