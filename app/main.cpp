@@ -24,7 +24,8 @@ void PrintUsage(FILE* out) {
       "  --dry-run     rename nothing; print OLD -> NEW for each file that would change\n"
       "  --json        print one JSON line per file (why it got its extension), then a summary\n"
       "  --quiet       keep the log lines off standard error (the system log still has them)\n"
-      "  --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back\n"
+      "  --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back;\n"
+      "                with --dry-run, print NEW -> OLD and rename nothing\n"
       "  --no-journal  rename without writing a journal (such a run cannot be undone)\n"
       "  --help        show this text\n"
       "  --version     show the version\n"
@@ -104,6 +105,11 @@ int main(int argc, char** argv) {
   }
   if (options.undo && !options.paths.empty()) {
     fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  // An undo previews with --dry-run; nothing else goes with it.
+  if (options.undo && (options.json || options.noJournal)) {
+    fputs("namorex: --undo goes with --dry-run (a preview) and --quiet only.\nTry 'namorex --help'.\n", stderr);
     return namorex::kExitUsage;
   }
   bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet || options.noJournal;

@@ -135,12 +135,32 @@ int Undo(const TerminalOptions& options) {
     fputs("namorex: there is no run to undo.\n", stderr);
     return kExitSomeFailed;
   }
-  UndoResult result = UndoJournal(journal);
+  struct stat st;
+  if (!options.undoJournal.empty() && stat(journal.c_str(), &st) != 0) {
+    fprintf(stderr, "namorex: cannot find the journal %s: %s\nTry 'namorex --undo' for the last run.\n",
+            Quoted(journal).toUtf8().constData(), strerror(errno));
+    return kExitUsage;
+  }
+  UndoResult result = UndoJournal(journal, options.dryRun);
   if (result.locked) {
     fprintf(stderr, "namorex: a run is still writing %s; undo it once that run has ended.\n",
             Quoted(journal).toUtf8().constData());
     return kExitSomeFailed;
   }
+  // The preview: NEW -> OLD, raw bytes to a pipe, escaped on a terminal.
+  bool terminal = isatty(STDOUT_FILENO) == 1;
+  for (const auto& [from, to] : result.planned) {
+    if (terminal) {
+      printf("%s -> %s\n", EscapeControlCharacters(DisplayName(from)).toUtf8().constData(),
+             EscapeControlCharacters(DisplayName(to)).toUtf8().constData());
+    } else {
+      fwrite(from.data(), 1, from.size(), stdout);
+      fputs(" -> ", stdout);
+      fwrite(to.data(), 1, to.size(), stdout);
+      fputc('\n', stdout);
+    }
+  }
+  fflush(stdout);
   for (const std::string& problem : result.problems)
     fprintf(stderr, "namorex: cannot undo %s\n",
             EscapeControlCharacters(DisplayName(problem)).toUtf8().constData());

@@ -392,9 +392,10 @@ void Parse(const std::string& text, const std::string& journalPath, std::vector<
 
 }  // namespace
 
-UndoResult UndoJournal(const std::string& journalPath) {
+UndoResult UndoJournal(const std::string& journalPath, bool preview) {
   UndoResult result;
   result.journal = journalPath;
+  result.preview = preview;
   int jfd = open(journalPath.c_str(), O_RDONLY | O_CLOEXEC);
   if (jfd < 0) {
     result.problems.push_back(journalPath + ": " + strerror(errno));
@@ -450,24 +451,64 @@ UndoResult UndoJournal(const std::string& journalPath) {
                                                  : ": it is no longer there"));
       continue;
     }
-    int error = RenameNoReplace(dirFd, r.newName.c_str(), r.oldName.c_str());
+    int error = 0;
+    if (preview) {
+      if (fstatat(dirFd, r.oldName.c_str(), &atOld, AT_SYMLINK_NOFOLLOW) == 0) error = EEXIST;
+      else if (errno != ENOENT) error = errno;
+    } else {
+      error = RenameNoReplace(dirFd, r.newName.c_str(), r.oldName.c_str());
+    }
     if (error == EEXIST) {
       result.problems.push_back(from + ": its old name " + r.oldName + " is taken");
     } else if (error != 0) {
       result.problems.push_back(from + ": " + strerror(error));
     } else {
       ++result.undone;
+      if (preview) result.planned.emplace_back(from, JoinPath(folder.path, r.oldName));
     }
   }
   if (dirFd >= 0) close(dirFd);
-  if (result.problems.empty()) rename(journalPath.c_str(), (journalPath + ".undone").c_str());
+  if (result.problems.empty() && !preview) rename(journalPath.c_str(), (journalPath + ".undone").c_str());
   close(jfd);
   return result;
+}
+
+JournalDescription DescribeJournal(const std::string& journalPath) {
+  JournalDescription d;
+  // The name begins with the run's start: 20261218T192622.386508-PID.jsonl
+  std::string name = LastComponent(journalPath);
+  if (name.size() >= 15 && name[8] == 'T')
+    d.started = name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + " " +
+                name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 2);
+  int fd = open(journalPath.c_str(), O_RDONLY | O_CLOEXEC);
+  std::string text;
+  if (fd < 0) return d;
+  bool read = ReadAll(fd, &text);
+  close(fd);
+  if (!read) return d;
+  std::vector<Folder> folders;
+  std::vector<Rename> renames;
+  std::vector<std::string> problems;
+  Parse(text, journalPath, &folders, &renames, &problems);
+  std::vector<std::string> seen;
+  for (const Folder& f : folders)
+    if (std::find(seen.begin(), seen.end(), f.path) == seen.end()) seen.push_back(f.path);
+  d.folder = seen.empty() ? std::string() : seen.front();
+  d.folders = int(seen.size());
+  d.renames = int(renames.size());
+  return d;
 }
 
 QString UndoSummary(const UndoResult& result) {
   if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
   if (result.locked) return QStringLiteral("A run is still writing that journal: nothing was undone.");
+  if (result.preview) {
+    QString text = result.undone == 1 ? QStringLiteral("Would undo 1 rename.")
+                                      : QStringLiteral("Would undo %1 renames.").arg(result.undone);
+    if (!result.problems.empty())
+      text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
+    return text;
+  }
   QString text = result.undone == 1 ? QStringLiteral("Undid 1 rename.")
                                     : QStringLiteral("Undid %1 renames.").arg(result.undone);
   if (!result.problems.empty())

@@ -75,6 +75,8 @@ struct UndoResult {
   int undone = 0;
   std::vector<std::string> problems;  // "PATH: why", one per rename not undone
   bool locked = false;              // a run still writes it: nothing was undone
+  bool preview = false;             // nothing was renamed: `planned` says what would be
+  std::vector<std::pair<std::string, std::string>> planned;  // NEW path, OLD path
 };
 
 // The newest journal not yet undone, or "".
@@ -87,7 +89,18 @@ std::string LatestJournal();
 // its old name) is passed over. A journal that a run still holds is refused
 // (`locked`). A journal fully undone is kept as "<name>.undone" so that the
 // next undo takes the run before it.
-UndoResult UndoJournal(const std::string& journalPath);
+// With `preview`, every check is made and nothing is renamed: `planned`
+// lists the renames back that would be made, and `undone` counts them.
+UndoResult UndoJournal(const std::string& journalPath, bool preview = false);
+
+// What a journal's run did, for a question before undoing it.
+struct JournalDescription {
+  std::string started;   // "2026-12-18 19:26:22", from the journal's name
+  std::string folder;    // the first folder it renamed in
+  int folders = 0;       // how many folders it renamed in
+  int renames = 0;       // how many renames it announced
+};
+JournalDescription DescribeJournal(const std::string& journalPath);
 
 // "Undid 3 renames." or with the problems counted.
 QString UndoSummary(const UndoResult& result);

@@ -8,6 +8,7 @@
 
 #include "extension/extension_resolution.h"
 #include "extension/rename_with_extension.h"
+#include "platform/rename_no_replace.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -115,6 +116,27 @@ TEST(RenameTest, AnExtensionWithASlashIsNeverApplied) {
   EXPECT_EQ(r.report.outcome, FileOutcome::kRefused);
   EXPECT_EQ(r.names, (std::vector<std::string>{"photo", "sub"}));
   EXPECT_TRUE(Names(dir / "sub").empty());
+}
+
+// Where the file system refuses RENAME_NOREPLACE, link and unlink take over:
+// they too never replace a name that is taken, and leave one name only.
+TEST(RenameTest, TheLinkFallbackNeverReplaces) {
+  for (bool fallback : {false, true}) {
+    SCOPED_TRACE(fallback ? "link and unlink" : "renameat2");
+    ForceLinkFallbackForTesting(fallback);
+    TempDir dir;
+    WriteFile(dir / "taken.jpg", "someone else's");
+    Result taken = Rename(dir, "taken", ".jpg");
+    EXPECT_FALSE(taken.ok);
+    EXPECT_EQ(taken.report.outcome, FileOutcome::kNameTaken);
+    EXPECT_EQ(ReadFile(dir / "taken.jpg"), "someone else's");
+    EXPECT_EQ(ReadFile(dir / "taken"), "content of taken");
+    Result free = Rename(dir, "photo", ".jpg");
+    EXPECT_TRUE(free.ok);
+    EXPECT_EQ(free.names, (std::vector<std::string>{"photo.jpg", "taken", "taken.jpg"}));
+    EXPECT_EQ(ReadFile(dir / "photo.jpg"), "content of photo");
+    ForceLinkFallbackForTesting(false);
+  }
 }
 
 TEST(RenameTest, AVanishedFileIsAFailure) {

@@ -4,6 +4,8 @@
 // as one.
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <fcntl.h>
 #include <signal.h>
@@ -30,8 +32,7 @@ using testing::WriteFile;
 
 struct Ran {
   int status = -1;  // -1: it crashed
-  int signal = 0;   // the signal that ended it, if one did
-  QString err;
+  QString out, err;
 };
 
 class TrustTest : public ::testing::Test {
@@ -54,6 +55,7 @@ class TrustTest : public ::testing::Test {
     EXPECT_TRUE(p.waitForFinished(60000));
     Ran r;
     r.err = QString::fromUtf8(p.readAllStandardError());
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
     if (p.exitStatus() == QProcess::NormalExit) r.status = p.exitCode();
     return r;
   }
@@ -257,6 +259,67 @@ TEST_F(TrustTest, ADanglingLinkAndAFileTakenByAnotherRunAreNoFailures) {
     EXPECT_EQ(n.substr(n.size() - 4), ".jpg") << n;
     EXPECT_EQ(n.find(".jpg.jpg"), std::string::npos) << n;
   }
+}
+
+// The preview of an undo previews: it prints NEW -> OLD and changes nothing;
+// options that do not go with an undo, and a journal that is not there, are
+// refused as usage errors.
+TEST_F(TrustTest, AnUndoPreviewChangesNothing) {
+  Fill(3);
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
+  const std::map<ino_t, std::string> renamed = Snapshot(tree_);
+  Ran preview = Namorex({"--undo", "--dry-run"});
+  EXPECT_EQ(preview.status, 0) << preview.err.toStdString();
+  EXPECT_EQ(Snapshot(tree_), renamed);
+  QStringList lines = preview.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  for (const QString& line : lines) {
+    QStringList halves = line.split(" -> ");
+    ASSERT_EQ(halves.size(), 2) << line.toStdString();
+    EXPECT_EQ(halves[0], halves[1] + ".jpg");
+  }
+  EXPECT_EQ(preview.err, "Would undo 3 renames.\n");
+  EXPECT_EQ(Names(state_ + "/namorex/journal").size(), 1u);  // not marked undone
+  EXPECT_EQ(Namorex({"--undo", "--json"}).status, 2);
+  EXPECT_EQ(Namorex({"--undo", "--no-journal"}).status, 2);
+  Ran missing = Namorex({"--undo", QString::fromStdString(home_ / "no such journal")});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_TRUE(missing.err.startsWith("namorex: cannot find the journal")) << missing.err.toStdString();
+  EXPECT_EQ(Snapshot(tree_), renamed);
+  EXPECT_EQ(Namorex({"--undo"}).status, 0);
+  EXPECT_EQ(CountRenamed(), 0);
+}
+
+// What a dry run says it would do is what the real run then does, name by
+// name, at the file system's length limit and beside a taken name too.
+TEST_F(TrustTest, ADryRunAgreesWithTheRealRun) {
+  MakeDir(tree_);
+  std::string image = SampleBytes("holiday");
+  const std::string fits(251, 'f'), tooLong(252, 'l');  // 251 + ".jpg" is 255 bytes
+  for (const std::string& name : {std::string("photo"), fits, tooLong, std::string("taken"),
+                                  std::string("already.JPG")})
+    WriteFile(tree_ + "/" + name, image);
+  WriteFile(tree_ + "/taken.jpg", "someone else's");
+  auto outcomes = [](const QString& json) {
+    std::map<std::string, std::string> byPath;
+    for (const QString& line : json.split('\n', Qt::SkipEmptyParts)) {
+      QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+      if (o.contains("path"))
+        byPath[o.value("path").toString().toStdString()] =
+            o.value("outcome").toString().replace("would be renamed", "renamed").toStdString();
+    }
+    return byPath;
+  };
+  Ran dry = Namorex({"--no-window", "--dry-run", "--json", QString::fromStdString(tree_)});
+  Ran real = Namorex({"--no-window", "--json", QString::fromStdString(tree_)});
+  std::map<std::string, std::string> planned = outcomes(dry.out), done = outcomes(real.out);
+  EXPECT_EQ(planned, done);
+  EXPECT_EQ(planned[tree_ + "/" + fits], "renamed");
+  EXPECT_EQ(planned[tree_ + "/" + tooLong], "name too long");
+  EXPECT_EQ(planned[tree_ + "/taken"], "name taken");
+  EXPECT_EQ(planned[tree_ + "/photo"], "renamed");
+  EXPECT_EQ(planned[tree_ + "/already.JPG"], "already carries it");
+  EXPECT_EQ(dry.status, real.status);
 }
 
 }  // namespace
