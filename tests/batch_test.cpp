@@ -342,6 +342,21 @@ TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
   EXPECT_TRUE(r.Report(top + "/" + locked + "/hidden").isEmpty());
 }
 
+// A journal that cannot be written stops the run before its first rename,
+// and the window says why where the idle text would stand.
+TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
+  WriteFile(dir_ / "state", "a file where the state folder should be");
+  testing::ScopedEnv env("XDG_STATE_HOME", dir_ / "state");
+  MakeDir(dir_ / "album");
+  for (const char* n : {"a", "b", "c"}) WriteFile(dir_ / ("album/" + std::string(n)), SampleBytes("holiday"));
+  Run({dir_ / "album"});
+  EXPECT_EQ(Names(dir_ / "album"), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(window_.counter.texts, std::vector<QString>{"(1 of 3)"});  // stopped after the first
+  const std::string why = "cannot write the journal " + dir_ / "state" + "/namorex/journal: Not a directory";
+  EXPECT_EQ(LastRunNotes().stopReason, why);
+  EXPECT_EQ(window_.status.text, QString::fromStdString(why));
+}
+
 // A list that arrives while the quit of QuitWhenDone is armed calls it off:
 // the second run is done whole, and the quit comes one second after it.
 TEST_F(BatchTest, AListDuringTheQuitDelayIsDoneBeforeTheQuit) {
