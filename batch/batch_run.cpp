@@ -16,6 +16,7 @@
 #include "extension/extension_resolution.h"
 #include "extension/journal.h"
 #include "extension/rename_with_extension.h"
+#include "platform/read_ahead.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {
@@ -41,10 +42,10 @@ bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
 // ProcessFile; the outcome goes to the observer. A rename whose journal line
 // could not be written was not made, and no later one would be recorded
 // either: the run stops there, as Stop would stop it.
-void Process(const FileEntry& file) {
+void Process(const FileEntry& file, const FileLook& look = {}) {
   FileReport report;
   FileEntry renamed;
-  ProcessFile(file, &renamed, &report);
+  ProcessFile(file, look, &renamed, &report);
   if (report.outcome == FileOutcome::kJournalFailed && g_notes.stopReason.empty()) {
     g_notes.stopReason = report.error;
     CancelFlag = true;
@@ -104,20 +105,33 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
   Show(controls.progressBar);
   Show(controls.counterText);
   FolderTree& tree = files.folders();
+  // The files a little ahead of the one at its turn are looked at on worker
+  // threads meanwhile; everything that can be seen (the texts, the log, the
+  // renames and the journal) still happens here, in order. Each file's
+  // folder is opened when the file enters the window, with or without the
+  // workers, so that both ways come to the same answers.
+  ReadAhead ahead(total > 1 ? ReadAhead::ThreadsFromEnvironment() : 0);
+  constexpr int32_t kWindow = 64;
+  int32_t submitted = 0;
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
     FileRefArray::Slot slot = files.Get(i);
     SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(std::string(slot.name))), true);
     CurrentShell().Yield();
-    // Opened after the yield: nothing that runs inside it can move the
-    // chain's descriptors under the file.
-    int fd = tree.Open(slot.folder);
-    if (fd < 0) {
-      int error = errno;
-      PassOver(slot, tree.Path(slot.folder), error);
+    for (; submitted < total && submitted <= i + kWindow; ++submitted) {
+      FileRefArray::Slot next = files.Get(submitted);
+      SharedDescriptor folder = tree.Share(next.folder);
+      ahead.Submit(folder, folder ? 0 : errno, std::string(next.name));
+    }
+    std::unique_ptr<ReadAhead::Task> task = ahead.Take();
+    if (!task->folder) {
+      PassOver(slot, tree.Path(slot.folder), task->openError);
     } else {
-      FileEntry entry{fd, tree.Path(slot.folder), tree.Id(slot.folder), std::string(slot.name)};
-      Process(entry);
+      FileEntry entry{task->folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
+      // A look made ahead counts only while the file is still as it was
+      // read; else it is made again now, as without the workers.
+      if (task->ahead && !StillHolds(entry.folder, entry.name.c_str(), task->look)) task->look = {};
+      Process(entry, task->look);
     }
     char counter[64];
     snprintf(counter, sizeof counter, "(%d of %d)", int(i + 1), int(total));

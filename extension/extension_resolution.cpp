@@ -123,6 +123,10 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
 }
 
 bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report) {
+  return ProcessFile(file, FileLook{}, newRef, report);
+}
+
+bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef, FileReport* report) {
   if (file.name.empty()) return false;
   std::optional<QString> existingExtension = PathExtension(file.name);
   // The catalog name is the entry's name: worked out once, for the log
@@ -131,9 +135,12 @@ bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report) {
   StringList found;  // the FoundExtensionList; cleared by its destructor on every path
   LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
 
-  std::string error;
-  LookResult look = LookResult::kRead;
-  Recognition recognition = RecogniseEntry(file.folder, file.name.c_str(), &error, &look);
+  FileLook lookHere;
+  if (!given.made) lookHere = LookAtFile(file.folder, file.name.c_str());
+  const FileLook& fileLook = given.made ? given : lookHere;
+  const Recognition& recognition = fileLook.recognition;
+  const std::string& error = fileLook.error;
+  const LookResult look = fileLook.look;
   ExtensionSource firstSource = ExtensionSource::kNone;
   if (recognition) {
     for (const char* const* mime = recognition.format->mimeTypes; *mime; ++mime) {

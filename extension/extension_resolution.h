@@ -6,6 +6,7 @@
 
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
+#include "platform/read_ahead.h"
 #include "support/fixed_string.h"
 #include "support/string_dictionary.h"
 
@@ -16,6 +17,10 @@ namespace namorex {
 // and gives the file the extension found for the earliest one. True when the
 // file was renamed (to a new name or its own); `newRef` then holds its path.
 bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report = nullptr);
+// The same with the file's look already made (ahead of its turn, and found
+// still to hold): what the recogniser said of it is taken from `look`.
+bool ProcessFile(const FileEntry& file, const FileLook& look, FileEntry* newRef,
+                 FileReport* report = nullptr);
 // The same for a path, through the folder that holds it.
 bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report = nullptr);
 

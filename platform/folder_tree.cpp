@@ -10,6 +10,14 @@
 
 namespace namorex {
 
+Descriptor::~Descriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
+namespace {
+SharedDescriptor Held(int fd) { return std::make_shared<const Descriptor>(fd); }
+}  // namespace
+
 void FolderTree::Clear() {
   CloseFrom(0);
   nodes_.clear();
@@ -26,7 +34,7 @@ void FolderTree::SetRoot(int fd, std::string path) {
   if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   nodes_.push_back({-1, 0, 0, id});
   rootPath_ = std::move(path);
-  chain_.push_back({0, fd});
+  chain_.push_back({0, Held(fd)});
 }
 
 int32_t FolderTree::AddChild(int32_t parent, std::string_view name, ObjectId id) {
@@ -60,29 +68,29 @@ int FolderTree::OpenBelow(int parentFd, int32_t folder) {
 
 void FolderTree::Trim(size_t keep) {
   size_t open = 0;
-  for (const Link& link : chain_) open += link.fd >= 0;
+  for (const Link& link : chain_) open += link.fd != nullptr;
   // The root, the link at `keep` and the deepest links stay open: a walk
   // goes down far more often than it climbs back past kMaxOpen levels.
   for (size_t i = 1; open > kMaxOpen && i + 1 < chain_.size(); ++i) {
-    if (chain_[i].fd < 0 || i == keep) continue;
-    close(chain_[i].fd);
-    chain_[i].fd = -1;
+    if (!chain_[i].fd || i == keep) continue;
+    chain_[i].fd.reset();
     --open;
   }
 }
 
-void FolderTree::CloseFrom(size_t index) {
-  for (size_t i = index; i < chain_.size(); ++i)
-    if (chain_[i].fd >= 0) close(chain_[i].fd);
-  chain_.resize(std::min(index, chain_.size()));
-}
+void FolderTree::CloseFrom(size_t index) { chain_.resize(std::min(index, chain_.size())); }
 
 int FolderTree::Open(int32_t folder) {
+  SharedDescriptor d = Share(folder);
+  return d ? d->fd() : -1;
+}
+
+SharedDescriptor FolderTree::Share(int32_t folder) {
   if (chain_.empty() || folder < 0 || size_t(folder) >= nodes_.size()) {
     errno = EBADF;
-    return -1;
+    return nullptr;
   }
-  if (chain_.back().folder == folder && chain_.back().fd >= 0) return chain_.back().fd;
+  if (chain_.back().folder == folder && chain_.back().fd) return chain_.back().fd;
   scratch_.clear();
   for (int32_t f = folder; f >= 0; f = nodes_[size_t(f)].parent) scratch_.push_back(f);
   std::reverse(scratch_.begin(), scratch_.end());
@@ -91,26 +99,26 @@ int FolderTree::Open(int32_t folder) {
          chain_[common].folder == scratch_[common])
     ++common;
   CloseFrom(common);  // the root is always in common: every folder is below it
-  if (chain_.back().fd < 0) {
+  if (!chain_.back().fd) {
     // Closed by Trim: reopened from the nearest open link above it.
     size_t open = chain_.size() - 1;
-    while (chain_[open].fd < 0) --open;
+    while (!chain_[open].fd) --open;
     for (size_t i = open + 1; i < chain_.size(); ++i) {
-      int fd = OpenBelow(chain_[i - 1].fd, chain_[i].folder);
+      int fd = OpenBelow(chain_[i - 1].fd->fd(), chain_[i].folder);
       if (fd < 0) {
         int error = errno;
         CloseFrom(i);
         errno = error;
-        return -1;
+        return nullptr;
       }
-      chain_[i].fd = fd;
+      chain_[i].fd = Held(fd);
       Trim(i);
     }
   }
   for (size_t i = common; i < scratch_.size(); ++i) {
-    int fd = OpenBelow(chain_.back().fd, scratch_[i]);
-    if (fd < 0) return -1;
-    chain_.push_back({scratch_[i], fd});
+    int fd = OpenBelow(chain_.back().fd->fd(), scratch_[i]);
+    if (fd < 0) return nullptr;
+    chain_.push_back({scratch_[i], Held(fd)});
     Trim(chain_.size() - 1);
   }
   return chain_.back().fd;
@@ -121,8 +129,8 @@ int32_t FolderTree::Enter(int32_t parent, std::string_view name, int fd) {
   ObjectId id;
   if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   int32_t child = AddChild(parent, name, id);
-  if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd >= 0) {
-    chain_.push_back({child, fd});
+  if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd) {
+    chain_.push_back({child, Held(fd)});
     Trim(chain_.size() - 1);
   } else {
     close(fd);

@@ -2,11 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace namorex {
+
+// An open descriptor, closed when the last holder lets it go: the run's
+// look-ahead keeps a folder open for the files of it still to be done.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor();
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+using SharedDescriptor = std::shared_ptr<const Descriptor>;
 
 // Device and inode: what tells one file-system object from another.
 struct ObjectId {
@@ -47,6 +63,9 @@ class FolderTree {
   // and what it was (ENOENT, ELOOP, ENOTDIR, or ESTALE when another object
   // now bears its name).
   int Open(int32_t folder);
+  // The same descriptor, held for as long as the caller keeps it, beyond the
+  // next Open; null with errno set as for Open.
+  SharedDescriptor Share(int32_t folder);
 
   // The folder's path for logs, reports and the journal: the root's path and
   // the names below it. Built for the folder last asked about and kept.
@@ -70,7 +89,7 @@ class FolderTree {
   };
   struct Link {
     int32_t folder;
-    int fd;  // -1: closed to stay within kMaxOpen, reopened when needed
+    SharedDescriptor fd;  // null: closed to stay within kMaxOpen, reopened when needed
   };
   int OpenBelow(int parentFd, int32_t folder);
   void Trim(size_t keep);

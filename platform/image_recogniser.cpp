@@ -178,7 +178,7 @@ Recognition NothingRead(LookResult result, std::string text, std::string* error,
 
 FileIdentity IdentityOf(const struct stat& st) {
   return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
+          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
 }
 }  // namespace
 

@@ -34,6 +34,7 @@ class MemorySource : public ByteSource {
 struct FileIdentity {
   uint64_t device = 0, inode = 0, size = 0;
   int64_t mtimeSeconds = 0, mtimeNanoseconds = 0;
+  uint32_t mode = 0;  // the entry's own st_mode: S_ISLNK for a link read through
 };
 
 struct Recognition {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTimer>
 #include <dirent.h>
@@ -11,6 +13,8 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "batch/batch_run.h"
@@ -355,6 +359,79 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
   const std::string why = "cannot write the journal " + dir_ / "state" + "/namorex/journal: Not a directory";
   EXPECT_EQ(LastRunNotes().stopReason, why);
   EXPECT_EQ(window_.status.text, QString::fromStdString(why));
+}
+
+// The look-ahead changes nothing that can be seen: over the real sample files
+// and a tree whose files vanish, change or are swapped while the run goes,
+// the log lines, the journal and the names come out the same with the
+// workers and without them.
+TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
+  struct Outcome {
+    QStringList log;
+    std::string journal;
+    std::vector<std::string> names;
+  };
+  auto runWith = [this](const char* threads) {
+    TempDir t, state;
+    testing::ScopedEnv workers("NAMOREX_READ_AHEAD", threads);
+    testing::ScopedEnv journalHome("XDG_STATE_HOME", state.path());
+    MakeDir(t / "tree");
+    MakeDir(t / "tree/corpus");
+    MakeDir(t / "tree/later");
+    std::ifstream manifest(std::string(NAMOREX_CORPUS_DIR) + "/manifest.tsv");
+    std::string line;
+    std::getline(manifest, line);
+    while (std::getline(manifest, line)) {
+      std::string name = line.substr(0, line.find('\t'));
+      WriteFile(t / ("tree/corpus/" + name), testing::CorpusFile(name));
+    }
+    for (int i = 0; i < 40; ++i) WriteFile(t / ("tree/later/" + std::to_string(100 + i)), SampleBytes("holiday"));
+    int turns = 0;
+    // Things others do meanwhile, at the same turns in both runs, to files a
+    // few places ahead: the workers have looked at them already.
+    auto ahead = [](int offset) {
+      FileRefArray::Slot slot = CollectedFiles().Get(offset);
+      return JoinPath(CollectedFiles().folders().Path(slot.folder), slot.name);
+    };
+    shell_.onYield = [&] {
+      if (!window_.status.text.startsWith("File: ")) return;
+      int k = turns++;
+      switch (k) {
+        case 10: WriteFile(ahead(k + 5), SampleBytes("screenshot")); break;                 // changes
+        case 20: unlink(ahead(k + 5).c_str()); break;                                       // vanishes
+        case 30: rename(ahead(k + 6).c_str(), ahead(k + 5).c_str()); break;                 // swapped
+        case 40: WriteFile(ahead(k + 5), "no image any more"); break;
+        case 50: unlink((t / "tree/later/120").c_str()); break;
+        case 60: WriteFile(t / "tree/later/121", SampleBytes("screenshot")); break;
+      }
+    };
+    LogCapture log;
+    Run({t / "tree"});
+    shell_.onYield = nullptr;
+    Outcome o;
+    for (const QString& l : log.lines()) o.log << QString(l).replace(QString::fromStdString(t.path()), "T");
+    std::vector<std::string> journals = Names(state / "namorex/journal");
+    EXPECT_EQ(journals.size(), 1u);
+    if (!journals.empty()) {
+      std::istringstream lines(testing::ReadFile(state / ("namorex/journal/" + journals[0])));
+      while (std::getline(lines, line)) {
+        // Device and inode differ between the two trees; the rest must not.
+        QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
+        o.journal += j.value("folder").toString().replace(QString::fromStdString(t.path()), "T").toStdString() +
+                     "|" + j.value("old").toString().toStdString() + "|" + j.value("new").toString().toStdString() +
+                     "|" + std::to_string(j.value("size").toInteger()) + "\n";
+      }
+    }
+    o.names = Names(t / "tree/corpus");
+    for (const std::string& n : Names(t / "tree/later")) o.names.push_back("later/" + n);
+    return o;
+  };
+  Outcome without = runWith("0"), with = runWith("4");
+  EXPECT_GT(without.log.size(), 900);
+  EXPECT_EQ(with.log, without.log);
+  EXPECT_EQ(with.journal, without.journal);
+  EXPECT_EQ(with.names, without.names);
+  EXPECT_NE(std::find(without.names.begin(), without.names.end(), "later/121.png"), without.names.end());
 }
 
 // A list that arrives while the quit of QuitWhenDone is armed calls it off:
