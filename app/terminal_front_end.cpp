@@ -125,9 +125,11 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (report) SetConsoleStream(stderr);
   SetDryRun(options.dryRun);
   SetLogToStandardError(!options.quiet);
+  SetVerbose(options.verbose);
+  SetConsoleLinesShown(options.verbose);
   RunReport runReport(options.json, options.dryRun, stdout);
   SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
-  TerminalStatus status(isatty(STDERR_FILENO) == 1);
+  TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
   status.Install();
   TerminalShell shell(&status);
   shell.SetReport(&runReport);

@@ -123,7 +123,7 @@ bool RunJournal::Open() {
   used_ = 0;
   if (fd_ < 0) {
     failed_ = true;
-    LogLine(QStringLiteral("Cannot write the journal %1: %2")
+    LogProblem(QStringLiteral("Cannot write the journal %1: %2")
                 .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
     path_.clear();
     return false;
@@ -210,7 +210,7 @@ void RunJournal::Append(const std::string& line) {
     used_ += line.size();
     return;
   }
-  LogLine(QStringLiteral("Cannot write the journal %1: %2")
+  LogProblem(QStringLiteral("Cannot write the journal %1: %2")
               .arg(QString::fromLocal8Bit(path_.c_str()), QString::fromLocal8Bit(strerror(errno))));
 }
 

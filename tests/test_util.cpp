@@ -104,7 +104,8 @@ std::string SampleBytes(const std::string& kind) {
   return ReadFixture(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : wasVerbose_(Verbose()) {
+  SetVerbose(true);
   SetLogSink([this](const QString& line) {
     // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message"
     qsizetype start = line.indexOf(QLatin1String("] "));
@@ -112,7 +113,10 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { SetLogSink(nullptr); }
+LogCapture::~LogCapture() {
+  SetLogSink(nullptr);
+  SetVerbose(wasVerbose_);
+}
 
 RecordingWindow::RecordingWindow() {
   MainWindowControls& c = MainControls();

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "platform/preferences_domain.h"
+
+// GoogleTest shows a QString as its text, not as its UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace namorex::testing {
 
@@ -42,7 +46,8 @@ std::vector<std::string> CorpusNames();
 // The sample folder's files (resources/samples) by name: "holiday", ...
 std::string SampleBytes(const std::string& kind);
 
-// Log lines written while it lives, without their time stamp.
+// Log lines written while it lives, the per-file ones too (it makes the log
+// verbose), without their time stamp.
 class LogCapture {
  public:
   LogCapture();
@@ -50,6 +55,7 @@ class LogCapture {
   const QStringList& lines() const { return lines_; }
 
  private:
+  bool wasVerbose_;
   QStringList lines_;
 };
 
