@@ -180,6 +180,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   SetDryRun(options.dryRun);
   SetJournalEnabled(!options.noJournal);
   SetLogToStandardError(!options.quiet);
+  SetVerbose(options.verbose);
+  SetConsoleLinesShown(options.verbose);
   RunReport runReport(options.json, options.dryRun, stdout);
 #ifdef NAMOREX_TEST_SEAMS
   // The test build can signal itself after a given file, so that a test
@@ -193,7 +195,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
 #else
   SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
 #endif
-  TerminalStatus status(isatty(STDERR_FILENO) == 1);
+  TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
   status.Install();
   TerminalShell shell(&status);
   shell.SetReport(&runReport);

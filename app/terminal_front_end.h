@@ -10,7 +10,8 @@ struct TerminalOptions {
   std::vector<std::string> paths;  // as given on the command line
   bool dryRun = false;             // rename nothing; print OLD -> NEW
   bool json = false;               // one JSON line per file, then a summary
-  bool quiet = false;              // no log lines on standard error
+  bool quiet = false;              // only the summary on standard error
+  bool verbose = false;            // the per-file log lines and the loading lines too
   bool noJournal = false;          // rename without a journal, on purpose
   bool undo = false;               // undo a run instead
   std::string undoJournal;         // which one ("" the latest)

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <unistd.h>
 
+#include "batch/batch_run.h"
 #include "extension/journal.h"
 #include "platform/system_log.h"
 
@@ -27,6 +28,19 @@ bool IsFailure(FileOutcome o) {
          o == FileOutcome::kRefused || o == FileOutcome::kJournalFailed || o == FileOutcome::kError;
 }
 
+// Where a file is, for a line about it: the dropped item's own name, then the
+// path inside it ("Photos/2019/scan" for /home/u/Photos/2019/scan dropped as
+// /home/u/Photos), so that two files of one name in two folders tell apart.
+QString WhereInDrop(const FileRef& file) {
+  for (const FileRef& item : CurrentDocumentList()) {
+    if (item == "/") return DisplayName(file);
+    if (file == item) return DisplayName(LastComponent(item));
+    if (file.size() > item.size() && file.compare(0, item.size(), item) == 0 && file[item.size()] == '/')
+      return DisplayName(LastComponent(item) + file.substr(item.size()));
+  }
+  return DisplayName(file);
+}
+
 void WriteLine(FILE* out, const QByteArray& bytes) {
   fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
   fputc('\n', out);
@@ -42,6 +56,8 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     std::string why = OutcomeName(r.outcome);
     if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
     ++failures_[why];
+    LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
+                   .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file), QString::fromStdString(why)));
   }
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
@@ -106,7 +122,10 @@ void RunReport::WriteJsonSummary() const {
 void RunReport::Finish() const {
   if (json_) WriteJsonSummary();
   fflush(out_);
-  fprintf(stderr, "%s\n", Summary().toUtf8().constData());
+  QString summary = Summary();
+  FlushLog();  // the problems come first
+  fprintf(stderr, "%s\n", summary.toUtf8().constData());
+  SystemLogOnly(summary);
 }
 
 bool RunReport::SomethingFailed() const { return !failures_.empty(); }

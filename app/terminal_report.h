@@ -14,11 +14,14 @@ namespace namorex {
 class RunReport {
  public:
   RunReport(bool json, bool dryRun, FILE* out);
+  // Counts the file; one that kept its name for a reason (name taken...)
+  // gets a problem line in the log: "Left \"Photos/2019/scan\" as it was:
+  // name taken", the path from the dropped item's name down.
   void Add(const FileRef& file, const FileReport& report);
   // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken"
   QString Summary() const;
   // The end of the report: the JSON summary line (with --json) on its
-  // stream, then the summary line on standard error.
+  // stream, then the summary line on standard error and in the system log.
   void Finish() const;
   // True when some image that needed a new name did not get it.
   bool SomethingFailed() const;

@@ -10,11 +10,27 @@
 
 namespace namorex {
 
+// How many terminal columns `text` takes: two for a wide character (CJK,
+// most emoji), none for a combining mark or a zero-width one, one otherwise.
+int DisplayColumns(const QString& text);
+// The longest head of `text` that takes at most `columns` columns, whole
+// characters only, with "..." at its end when something was cut.
+QString FitColumns(const QString& text, int columns);
+
 // On a terminal, one line redrawn in place: run indicator, status text,
-// counter and progress bar. Log lines are written above it without garbling
-// it. When standard error is not a terminal nothing is drawn at all.
+// counter, percent, progress bar and, on a long folder, files per second and
+// time left. The line never takes the terminal's last column, so it never
+// wraps; the figures that do not fit beside at least 12 columns of status
+// text are left out, least worth first (the bar, files per second, the
+// counter, time left, percent), and the status text is cut to what remains. Log lines are written above it without
+// garbling it. When standard error is not a terminal nothing is drawn at all.
 class TerminalStatus {
  public:
+  using Clock = std::chrono::steady_clock;
+  // True when `fd` is a terminal that can redraw a line: TERM=dumb (Emacs's
+  // shell, some IDE consoles) or no TERM at all gets no status line.
+  static bool CanDrawOn(int fd);
+
   explicit TerminalStatus(bool isTerminal);
   ~TerminalStatus();
   // Installs the six controls into MainControls() and the log sink.
@@ -29,14 +45,18 @@ class TerminalStatus {
   // Ends a line left on the screen, so the shell's prompt starts below it.
   void Finish();
 
+  // The line as drawn for a terminal `columns` wide at `now`.
+  QString Compose(int columns, Clock::time_point now) const;
+
  private:
   class TerminalControl;
-  QString Compose() const;
+  void CounterShown();
 
   bool isTerminal_;
   bool lineShown_ = false;
   int spinner_ = 0;
-  std::chrono::steady_clock::time_point lastDraw_{};
+  Clock::time_point lastDraw_{};
+  Clock::time_point counterSince_{};
   std::array<std::unique_ptr<TerminalControl>, 6> controls_;
 };
 

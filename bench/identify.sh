@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Identification alone: Namorex's recogniser against `file --mime-type` on the
-# same files in the same run, over the shared corpus and a tree of small images.
+# same files in the same run, over the corpus of real files (tests/corpus) and a tree of small images.
 #
 #   bench/identify.sh [FILES]     (default: 20000 files for the tree)
 source "$(dirname "$0")/../scripts/common.sh"
 install_missing file
 build "$ROOT/build-bench" -DCMAKE_BUILD_TYPE=Release -DNAMOREX_BUILD_TESTS=OFF -DNAMOREX_BUILD_BENCH=ON
 BIN="$ROOT/build-bench"
-CORPUS="${NAMOREX_CORPUS_DIR:-$ROOT/../shared/corpus/real}"
+CORPUS="$ROOT/tests/corpus"
 FILES="${1:-20000}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-identify-XXXXXX")"
 trap 'rm -rf "$work"' EXIT

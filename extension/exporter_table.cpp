@@ -14,6 +14,7 @@ namespace namorex {
 namespace {
 ExporterTable g_table;
 FILE* g_console = nullptr;
+bool g_consoleShown = true;
 
 // Copies at most 256 bytes of `text`, like an atom copy into a 256-byte field.
 void CopyField(const char* text, char* field, QString* string) {
@@ -51,9 +52,9 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
   if (count == 0) return;
   g_table.exporters.resize(count);
   FILE* out = g_console ? g_console : stdout;
-  fprintf(out, "Namorex: Loading %d Quicktime exporters", int(count));
+  if (g_consoleShown) fprintf(out, "Namorex: Loading %d Quicktime exporters", int(count));
   for (size_t i = 0; i < count; ++i) {
-    fputc('.', out);
+    if (g_consoleShown) fputc('.', out);
     const ExportFormat& f = formats[i];
     ExporterRecord& r = g_table.exporters[i];
     r.typeCode = uint32_t(uint8_t(f.typeCode[0])) << 24 | uint32_t(uint8_t(f.typeCode[1])) << 16 |
@@ -66,6 +67,7 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     CopyField(f.mimeType, r.mimeType, &r.mimeTypeString);
     g_table.recordsByMimeType[r.mimeType].push_back(static_cast<int16_t>(i));
   }
+  if (!g_consoleShown) return;
   fputs("\nNamorex: Quicktime exporters successfully loaded.\n", out);
   fflush(out);
 }
@@ -87,6 +89,8 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
 }
 
 void SetConsoleStream(FILE* stream) { g_console = stream; }
+
+void SetConsoleLinesShown(bool shown) { g_consoleShown = shown; }
 
 void ResetExporterTableForTesting() {
   g_table.exporterCount = 0;

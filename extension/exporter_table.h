@@ -60,6 +60,9 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType);
 // Where the loading lines go: standard output, unless a front end whose
 // standard output carries a report moves them to standard error.
 void SetConsoleStream(FILE* stream);
+// Whether they are printed at all (so by default); the front ends print
+// them only when asked to be verbose.
+void SetConsoleLinesShown(bool shown);
 
 // Empties the table, for tests that load another one.
 void ResetExporterTableForTesting();

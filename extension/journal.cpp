@@ -226,7 +226,7 @@ bool RunJournal::Open(std::string* error) {
     failed_ = true;
     failure_ = "cannot write the journal " + what + ": " + strerror(e);
     if (error) *error = failure_;
-    LogLine(QString::fromLocal8Bit(failure_.c_str()));
+    LogProblem(QString::fromLocal8Bit(failure_.c_str()));
     return false;
   };
   if (!QDir().mkpath(QString::fromLocal8Bit(folder.c_str()))) {
@@ -282,7 +282,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     failed_ = true;
     failure_ = "cannot write the journal " + path_ + ": " + strerror(e);
     if (error) *error = failure_;
-    LogLine(QString::fromLocal8Bit(failure_.c_str()));
+    LogProblem(QString::fromLocal8Bit(failure_.c_str()));
     // The folder line may be in the file or not: name it again next time.
     folderPath_.clear();
     return false;

@@ -15,6 +15,7 @@ namespace namorex {
 namespace {
 LogSink g_sink;
 bool g_toStandardError = true;
+bool g_verbose = false;
 QByteArray g_pending;
 constexpr qsizetype kBatchSize = 16 * 1024;
 struct FlushAtExit {
@@ -63,9 +64,30 @@ void AppendStamp(QByteArray* out) {
   out->append(tail);
 }
 
+// A terminal acts on C0 and C1 controls (U+009B is CSI, as ESC [ is) and
+// shows text after a bidirectional override in another order, so a name
+// could move the cursor, recolour the screen or pass for another name.
+bool IsTerminalControl(char16_t u) {
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
+         (u >= 0x2066 && u <= 0x2069);
+}
+
+// The UTF-8 form of what EscapeControlCharacters escapes: C0 and DEL, C1
+// (C2 80 to C2 9F), the bidirectional embeddings and overrides (E2 80 AA to
+// E2 80 AE) and isolates (E2 81 A6 to E2 81 A9).
 bool HasControlCharacters(const QByteArray& utf8) {
-  for (char c : utf8)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  const qsizetype n = utf8.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x20 || b == 0x7F) return true;
+    if (b == 0xC2 && i + 1 < n) {
+      auto c = static_cast<unsigned char>(utf8[i + 1]);
+      if (c >= 0x80 && c <= 0x9F) return true;
+    } else if (b == 0xE2 && i + 2 < n) {
+      auto c = static_cast<unsigned char>(utf8[i + 1]), d = static_cast<unsigned char>(utf8[i + 2]);
+      if ((c == 0x80 && d >= 0xAA && d <= 0xAE) || (c == 0x81 && d >= 0xA6 && d <= 0xA9)) return true;
+    }
+  }
   return false;
 }
 }  // namespace
@@ -74,24 +96,29 @@ QString EscapeControlCharacters(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
-    ushort u = c.unicode();
-    if (u < 0x20 || u == 0x7F) {
-      switch (u) {
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': out += QStringLiteral("\\r"); break;
-        case '\t': out += QStringLiteral("\\t"); break;
-        default: out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-      }
-    } else {
+    char16_t u = c.unicode();
+    if (!IsTerminalControl(u)) {
       out += c;
+      continue;
+    }
+    switch (u) {
+      case '\n': out += QStringLiteral("\\n"); break;
+      case '\r': out += QStringLiteral("\\r"); break;
+      case '\t': out += QStringLiteral("\\t"); break;
+      default:
+        if (u <= 0x7F)
+          out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else
+          out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
     }
   }
   return out;
 }
 
-void LogLine(const QString& message) {
+namespace {
+void Write(const QString& message, int priority) {
   QByteArray utf8 = message.toUtf8();
-  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", utf8.constData());
+  if (SyslogAvailable()) syslog(priority, "%s", utf8.constData());
   if (!g_toStandardError) return;
   if (HasControlCharacters(utf8)) utf8 = EscapeControlCharacters(message).toUtf8();
   if (g_sink) {
@@ -107,6 +134,20 @@ void LogLine(const QString& message) {
   g_pending.append('\n');
   if (g_pending.size() >= kBatchSize) FlushLog();
 }
+}  // namespace
+
+void LogLine(const QString& message) {
+  if (g_verbose) Write(message, LOG_NOTICE);
+}
+
+void LogProblem(const QString& message) { Write(message, LOG_WARNING); }
+
+void SystemLogOnly(const QString& message) {
+  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", message.toUtf8().constData());
+}
+
+void SetVerbose(bool verbose) { g_verbose = verbose; }
+bool Verbose() { return g_verbose; }
 
 void FlushLogIfDue() {
   // A reader following the log sees each line within a tenth of a second.

@@ -1,4 +1,4 @@
-// The system log: every diagnostic line goes to syslog and to standard error.
+// The system log: diagnostic lines go to syslog and to standard error.
 #pragma once
 
 #include <QString>
@@ -6,10 +6,23 @@
 
 namespace namorex {
 
-// Writes `message` to syslog (ident "Namorex") and, unless quieted, one line
-// on standard error: "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message". Control
-// characters in the message are escaped so that a line stays one line.
+// A per-file line ("Finding extension for ..."). Only when verbose: writes
+// `message` to syslog (ident "Namorex") and, unless quieted, one line on
+// standard error: "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message", with the
+// characters EscapeControlCharacters names escaped, so that a line stays one
+// line and a name cannot drive the terminal. The system log of a desktop is
+// shared and rate-limited: a run over thousands of files would drown it.
 void LogLine(const QString& message);
+// A problem (a file that kept its name, a journal that cannot be written):
+// the same two copies as LogLine, whether verbose or not.
+void LogProblem(const QString& message);
+// The syslog copy alone, for a line that the front end writes on standard
+// error in its own form (the run's summary).
+void SystemLogOnly(const QString& message);
+
+// Whether LogLine writes; off unless the user asked (-v, --verbose).
+void SetVerbose(bool verbose);
+bool Verbose();
 
 // Writes the lines gathered for standard error. The standard-error copy is
 // written in batches: when 16 KiB have gathered, at yields at most every
@@ -26,7 +39,10 @@ void SetLogSink(LogSink sink);
 // Keeps the standard-error copy out (the syslog copy is still written).
 void SetLogToStandardError(bool enabled);
 
-// The line as it goes to standard error, without the time stamp prefix.
+// `text` with what a terminal would act on written out: C0 controls and DEL
+// ("\n", "\t", "\x1b"), C1 controls and the bidirectional embeddings,
+// overrides and isolates (U+202A to U+202E, U+2066 to U+2069) as "\u009b".
+// The log line on standard error is the message so escaped.
 QString EscapeControlCharacters(const QString& text);
 
 }  // namespace namorex

@@ -156,7 +156,7 @@ TEST_F(BeyondTest, OldAndSurplusJournalsAreRemoved) {
 
 TEST_F(BeyondTest, TheJsonReportExplainsEachFile) {
   Fill();
-  Ran r = Namorex({"--no-window", "--json", "--quiet", Tree()});
+  Ran r = Namorex({"--no-window", "--json", "--verbose", Tree()});
   QList<QByteArray> lines = r.out.split('\n');
   lines.removeAll(QByteArray());
   ASSERT_EQ(lines.size(), 7);  // six files and the summary
@@ -181,8 +181,9 @@ TEST_F(BeyondTest, TheJsonReportExplainsEachFile) {
   EXPECT_TRUE(byPath["bad"].value("path").toObject().contains("bytes"));
   QJsonObject summary = QJsonDocument::fromJson(lines[6]).object();
   EXPECT_EQ(summary.value("summary").toObject().value("renamed").toInt(), 3);
-  // The loading lines went to standard error, out of the report's way.
-  EXPECT_TRUE(r.err.startsWith("Namorex: Loading "));
+  // The loading lines (asked for with --verbose) went to standard error, out
+  // of the report's way.
+  EXPECT_TRUE(r.err.startsWith("Namorex: Loading ")) << r.err.toStdString();
 }
 
 TEST_F(BeyondTest, QuitWhenDoneStillEndsTheReport) {
@@ -193,7 +194,7 @@ TEST_F(BeyondTest, QuitWhenDoneStillEndsTheReport) {
   Ran r = Namorex({"--no-window", "--json", "--quiet", Tree()});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.endsWith("{\"summary\":{\"renamed\":1},\"text\":\"1 renamed\"}\n")) << r.out.toStdString();
-  EXPECT_TRUE(r.err.endsWith("successfully loaded.\n1 renamed\n")) << r.err.toStdString();
+  EXPECT_EQ(r.err, "1 renamed\n");
 }
 
 TEST_F(BeyondTest, TheSummaryLineAndTheExitStatus) {
@@ -208,7 +209,7 @@ TEST_F(BeyondTest, TheSummaryLineAndTheExitStatus) {
   Ran failed = Namorex({"--no-window", "--quiet", Tree()});
   EXPECT_EQ(failed.status, 1);
   EXPECT_TRUE(failed.err.endsWith("1 left as it was: name taken\n")) << failed.err.toStdString();
-  EXPECT_EQ(Namorex({"--no-window", "--dry-run"}).status, 0);
+  EXPECT_EQ(Namorex({"--no-window", "--dry-run"}).status, 2);  // nothing to run on
   EXPECT_EQ(Namorex({"--undo", "x", "y"}).status, 2);
   EXPECT_EQ(Namorex({"--json", Tree()}).status, 2);  // the report is the terminal's
 }

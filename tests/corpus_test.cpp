@@ -1,9 +1,8 @@
-// The real binary over the shared corpus of real files: every name must come
+// The real binary over the corpus of real files (tests/corpus): every name must come
 // out as tests/corpus_expected.tsv says.
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTextStream>
 #include <cstdio>
@@ -19,9 +18,8 @@ using testing::TempDir;
 
 std::map<std::string, std::string> ReadExpected() {
   std::map<std::string, std::string> expected;
-  QFile file(NAMOREX_CORPUS_EXPECTED);
-  if (!file.open(QIODevice::ReadOnly)) return expected;
-  QTextStream in(&file);
+  QString text = QString::fromStdString(testing::ReadFixture(NAMOREX_CORPUS_EXPECTED));
+  QTextStream in(&text);
   while (!in.atEnd()) {
     QString line = in.readLine();
     if (line.startsWith('#') || line.isEmpty()) continue;
@@ -35,9 +33,8 @@ std::map<std::string, std::string> ReadExpected() {
 // 12 expected extension.
 std::vector<QStringList> ReadManifest() {
   std::vector<QStringList> rows;
-  QFile file(QStringLiteral(NAMOREX_CORPUS_DIR) + "/manifest.tsv");
-  if (!file.open(QIODevice::ReadOnly)) return rows;
-  QTextStream in(&file);
+  QString text = QString::fromStdString(testing::ReadFixture(NAMOREX_CORPUS_DIR "/manifest.tsv"));
+  QTextStream in(&text);
   in.readLine();
   while (!in.atEnd()) rows.push_back(in.readLine().split('\t'));
   return rows;
@@ -47,10 +44,7 @@ TEST(CorpusTest, EveryFileIsNamedAsExpected) {
   std::map<std::string, std::string> expected = ReadExpected();
   ASSERT_GT(expected.size(), 300u);
   TempDir home, tree;
-  for (const auto& [name, ext] : expected)
-    ASSERT_TRUE(QFile::copy(QStringLiteral(NAMOREX_CORPUS_DIR "/") + name.c_str(),
-                            QString::fromStdString(tree / name)))
-        << name;
+  for (const auto& [name, ext] : expected) testing::WriteFile(tree / name, testing::CorpusFile(name));
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));

@@ -88,11 +88,7 @@ int ExpectNothingLost(const std::map<ino_t, Entry>& before, const std::map<ino_t
 
 // A tree of the corpus several times over and of awkward names.
 void BuildTree(const std::string& root) {
-  std::ifstream manifest(std::string(NAMOREX_CORPUS_DIR) + "/manifest.tsv");
-  std::vector<std::string> corpus;
-  std::string line;
-  std::getline(manifest, line);
-  while (std::getline(manifest, line)) corpus.push_back(line.substr(0, line.find('\t')));
+  const std::vector<std::string> corpus = testing::CorpusNames();
   for (int copy = 0; copy < 6; ++copy) {
     std::string folder = root + "/corpus " + std::to_string(copy);
     MakeDir(folder);

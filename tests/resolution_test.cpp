@@ -72,6 +72,7 @@ TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
   EXPECT_EQ(renamed, dir_ / "icon.x");
   EXPECT_EQ(report.outcome, FileOutcome::kRenamed);
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
+  ASSERT_NE(report.recognition.format, nullptr);
   EXPECT_STREQ(report.recognition.format->name, "ICO");
 }
 

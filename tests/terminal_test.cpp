@@ -46,13 +46,13 @@ Ran RunNamorex(const QStringList& args, const TempDir& home) {
   return r;
 }
 
-TEST(TerminalTest, RunsOverAFolderWithTheConsoleAndLogLines) {
+TEST(TerminalTest, VerboseRunsOverAFolderWithTheConsoleAndLogLines) {
   TempDir home, tree;
   MakeDir(tree / "photos");
   WriteFile(tree / "photos/holiday", SampleBytes("holiday"));
   WriteFile(tree / "photos/notes", SampleBytes("notes"));
   WriteFile(tree / "single", SampleBytes("screenshot"));
-  Ran r = RunNamorex({"--no-window", QString::fromStdString(tree / "photos"),
+  Ran r = RunNamorex({"--no-window", "--verbose", QString::fromStdString(tree / "photos"),
                       QString::fromStdString(tree / "single")}, home);
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out.startsWith("Namorex: Loading "));
@@ -64,6 +64,70 @@ TEST(TerminalTest, RunsOverAFolderWithTheConsoleAndLogLines) {
   EXPECT_TRUE(r.errLines.contains("Appending extension \".png\" to file \"single\""));
   EXPECT_EQ(Names(tree / "photos"), (std::vector<std::string>{"holiday.jpg", "notes"}));
   EXPECT_EQ(Names(tree.path()), (std::vector<std::string>{"photos", "single.png"}));
+}
+
+TEST(TerminalTest, ByDefaultOnlyTheProblemsAndTheSummary) {
+  TempDir home, tree;
+  MakeDir(tree / "album");
+  MakeDir(tree / "album/2019");
+  WriteFile(tree / "album/2019/scan", SampleBytes("holiday"));
+  WriteFile(tree / "album/2019/scan.jpg", "taken");
+  WriteFile(tree / "album/notes", SampleBytes("notes"));
+  WriteFile(tree / "album/photo", SampleBytes("screenshot"));
+  WriteFile(tree / "single", SampleBytes("screenshot"));
+  WriteFile(tree / "single.png", "taken");
+  Ran r = RunNamorex({"--no-window", QString::fromStdString(tree / "album"),
+                      QString::fromStdString(tree / "single")}, home);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");  // no loading lines
+  EXPECT_EQ(r.errLines, QStringList({"Left \"album/2019/scan\" as it was: name taken",
+                                     "Left \"single\" as it was: name taken",
+                                     "1 renamed, 2 not images, 2 left as they were: name taken"}));
+  EXPECT_EQ(Names(tree / "album"), (std::vector<std::string>{"2019", "notes", "photo.png"}));
+}
+
+TEST(TerminalTest, AProblemLineEscapesTheName) {
+  TempDir home, tree;
+  const std::string name = "x\xC2\x9B" "2J\xE2\x80\xAEgpj";  // U+009B CSI, U+202E RLO
+  WriteFile(tree / name, SampleBytes("holiday"));
+  WriteFile(tree / (name + ".jpg"), "taken");
+  Ran r = RunNamorex({"--no-window", QString::fromStdString(tree.path())}, home);
+  EXPECT_EQ(r.status, 1);
+  std::string folder = tree.path().substr(tree.path().rfind('/') + 1);
+  EXPECT_EQ(r.errLines.value(0), QString::fromStdString("Left \"" + folder + "/x\\u009b2J\\u202egpj\" as it was: name taken"));
+}
+
+TEST(TerminalTest, WithoutADisplayTheWindowIsRefusedAndNothingRenamed) {
+  struct Case {
+    const char* what;
+    QStringList set;  // NAME=value
+  };
+  const Case cases[] = {
+      {"no display at all", {}},
+      {"empty DISPLAY and WAYLAND_DISPLAY", {"DISPLAY=", "WAYLAND_DISPLAY="}},
+      {"X11 asked for, none there", {"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=wayland-0"}},
+      {"Wayland asked for, none there", {"QT_QPA_PLATFORM=wayland", "DISPLAY=:0"}},
+  };
+  TempDir home, tree;
+  WriteFile(tree / "photo", SampleBytes("holiday"));
+  for (const Case& c : cases) {
+    for (const char* binary : {NAMOREX_BINARY, NAMOREX_WINDOW_BINARY}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + binary);
+      QProcessEnvironment env = Environment(home);
+      for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+      for (const QString& pair : c.set) env.insert(pair.section('=', 0, 0), pair.section('=', 1));
+      QProcess p;
+      p.setProcessEnvironment(env);
+      p.start(binary, {"--", QString::fromStdString(tree / "photo")});
+      ASSERT_TRUE(p.waitForFinished(20000));
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(p.exitCode(), 2);
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()),
+                "namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                "to run in the terminal: namorex --no-window PATH...\n");
+      EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo"});
+    }
+  }
 }
 
 TEST(TerminalTest, AMissingPathIsRefusedBeforeAnythingStarts) {
@@ -80,12 +144,16 @@ TEST(TerminalTest, AMissingPathIsRefusedBeforeAnythingStarts) {
   EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"holiday"});
 }
 
-TEST(TerminalTest, NoPathsRunsTheLoadsOnly) {
+TEST(TerminalTest, NoPathIsAUsageErrorWithAHint) {
   TempDir home;
-  Ran r = RunNamorex({"--no-window"}, home);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_TRUE(r.out.startsWith("Namorex: Loading "));
-  EXPECT_TRUE(r.errLines.isEmpty());
+  for (const QStringList& args : {QStringList{"--no-window"}, QStringList{"--no-window", "-v", "--"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    Ran r = RunNamorex(args, home);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errLines, QStringList{"namorex: --no-window needs a PATH to run on: namorex --no-window PATH... "
+                                      "(see namorex --help)"});
+  }
 }
 
 TEST(TerminalTest, HelpVersionAndBadOptions) {
@@ -96,6 +164,12 @@ TEST(TerminalTest, HelpVersionAndBadOptions) {
   Ran version = RunNamorex({"--version"}, home);
   EXPECT_EQ(version.status, 0);
   EXPECT_TRUE(version.out.startsWith("namorex "));
+  Ran shortVersion = RunNamorex({"-V"}, home);
+  EXPECT_EQ(shortVersion.status, 0);
+  EXPECT_EQ(shortVersion.out, version.out);
+  Ran both = RunNamorex({"--no-window", "-q", "-v", QString::fromStdString(home.path())}, home);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.errLines, QStringList{"namorex: --quiet and --verbose cannot go together."});
   Ran bad = RunNamorex({"--frobnicate"}, home);
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.errLines.value(0), "namorex: unknown option '--frobnicate'");
@@ -103,7 +177,7 @@ TEST(TerminalTest, HelpVersionAndBadOptions) {
 
 TEST(TerminalTest, CtrlCStopsTheRunAtTheNextItem) {
   TempDir home, tree;
-  QStringList args = {"--no-window"};
+  QStringList args = {"--no-window", "--verbose"};
   for (int i = 0; i < 8000; ++i) {
     std::string name = tree / ("f" + std::to_string(i));
     WriteFile(name, SampleBytes("holiday"));

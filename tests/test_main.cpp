@@ -1,5 +1,6 @@
 // The test binary's entry: a real Qt event loop object for the engine's timers,
-// and a state folder of its own for the run journals the tests' runs write.
+// and a home, a state folder and a mapping table of its own, so that no test
+// reads or writes the user's files or the machine's /etc/mime.types.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -10,8 +11,11 @@
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  namorex::testing::TempDir state;
-  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  namorex::testing::TempDir home;
+  setenv("HOME", home.path().c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+  setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+  setenv("NAMOREX_MIME_TYPES", (home / "no mime.types").c_str(), 1);
   QCoreApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

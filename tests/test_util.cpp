@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -76,15 +78,37 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
+std::string ReadFixture(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  // One line that names the file, in place of a comparison with nothing
+  // (or a crash) further on.
+  if (!in) throw std::runtime_error("missing test fixture " + path + ": " + strerror(errno));
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
 std::string CorpusFile(const std::string& name) {
-  return ReadFile(std::string(NAMOREX_CORPUS_DIR) + "/" + name);
+  return ReadFixture(std::string(NAMOREX_CORPUS_DIR) + "/" + name);
+}
+
+std::vector<std::string> CorpusNames() {
+  std::stringstream manifest(ReadFixture(std::string(NAMOREX_CORPUS_DIR) + "/manifest.tsv"));
+  std::vector<std::string> names;
+  std::string line;
+  std::getline(manifest, line);
+  while (std::getline(manifest, line))
+    if (!line.empty()) names.push_back(line.substr(0, line.find('\t')));
+  if (names.empty()) throw std::runtime_error("the corpus manifest lists no files");
+  return names;
 }
 
 std::string SampleBytes(const std::string& kind) {
-  return ReadFile(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
+  return ReadFixture(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : wasVerbose_(Verbose()) {
+  SetVerbose(true);
   SetLogSink([this](const QString& line) {
     // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message"
     qsizetype start = line.indexOf(QLatin1String("] "));
@@ -92,7 +116,10 @@ LogCapture::LogCapture() {
   });
 }
 
-LogCapture::~LogCapture() { SetLogSink(nullptr); }
+LogCapture::~LogCapture() {
+  SetLogSink(nullptr);
+  SetVerbose(wasVerbose_);
+}
 
 RecordingWindow::RecordingWindow() {
   MainWindowControls& c = MainControls();

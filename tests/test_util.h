@@ -5,12 +5,16 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "platform/preferences_domain.h"
+
+// GoogleTest shows a QString as its text, not as its UTF-16 units.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace namorex::testing {
 
@@ -33,12 +37,18 @@ void MakeDir(const std::string& path);
 std::vector<std::string> Names(const std::string& folder);
 bool Exists(const std::string& path);
 
-// A fixture file of the corpus by its stored name (r0001...).
+// The bytes of a file the tests need from the checkout; a missing one throws
+// std::runtime_error naming it, which fails the test with that one line.
+std::string ReadFixture(const std::string& path);
+// A fixture file of the corpus (tests/corpus) by its stored name (r0001...).
 std::string CorpusFile(const std::string& name);
-// Small real images made for the tests, by kind: "jpeg", "png", "gif", ...
+// The corpus's stored names, in the manifest's order.
+std::vector<std::string> CorpusNames();
+// The sample folder's files (resources/samples) by name: "holiday", ...
 std::string SampleBytes(const std::string& kind);
 
-// Log lines written while it lives, without their time stamp.
+// Log lines written while it lives, the per-file ones too (it makes the log
+// verbose), without their time stamp.
 class LogCapture {
  public:
   LogCapture();
@@ -46,6 +56,7 @@ class LogCapture {
   const QStringList& lines() const { return lines_; }
 
  private:
+  bool wasVerbose_;
   QStringList lines_;
 };
 

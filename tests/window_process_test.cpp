@@ -91,5 +91,30 @@ TEST(WindowProcessTest, NoMenuBarStillRuns) {
   EXPECT_NE(r.status, -1);
 }
 
+TEST(WindowProcessTest, TheWindowLogsEachFileOnlyWhenVerbose) {
+  struct Case {
+    const char* what;
+    QStringList options;
+    bool perFileLines;
+  };
+  const Case cases[] = {
+      {"by default", {}, false},
+      {"--verbose", {"--verbose"}, true},
+      {"-v", {"-v"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    QuitWhenDone(home);
+    WriteFile(tree / "photo", SampleBytes("holiday"));
+    WindowRun r = RunWindow(home, c.options + QStringList{QString::fromStdString(tree / "photo")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
+    EXPECT_EQ(r.err.contains("Namorex[") && r.err.contains("] Appending extension \".jpg\" to file \"photo\"\n"),
+              c.perFileLines)
+        << r.err.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace namorex

@@ -1,0 +1,172 @@
+// The real binary on a pseudo-terminal of a given width: the status line as
+// a terminal receives it.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "test_util.h"
+
+extern char** environ;
+
+namespace namorex {
+namespace {
+
+using testing::MakeDir;
+using testing::SampleBytes;
+using testing::TempDir;
+using testing::WriteFile;
+
+struct TerminalRun {
+  int status = -1;
+  QByteArray output;  // as the terminal got it, "\r\n" made "\n"
+};
+
+// Runs namorex with standard input, output and error on a new terminal
+// `columns` wide, with TERM set to `term`, until it ends.
+TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term, const TempDir& home) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    std::string name = entry.substr(0, entry.find('='));
+    if (name != "TERM" && name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_STATE_HOME" &&
+        name != "NAMOREX_MIME_TYPES" && name != "COLUMNS")
+      env.push_back(entry);
+  }
+  env.push_back(std::string("TERM=") + term);
+  env.push_back("HOME=" + home.path());
+  env.push_back("XDG_CONFIG_HOME=" + home / "config");
+  env.push_back("XDG_STATE_HOME=" + home / "state");
+  env.push_back("NAMOREX_MIME_TYPES=" + home / "none");
+  std::vector<std::string> argStrings = {NAMOREX_BINARY};
+  for (const QString& a : args) argStrings.push_back(a.toStdString());
+  // Everything the child needs is ready before the fork: it only execs.
+  std::vector<char*> argv, envp;
+  for (std::string& a : argStrings) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  struct winsize size = {};
+  size.ws_row = 24;
+  size.ws_col = static_cast<unsigned short>(columns);
+  int master = -1;
+  pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid == 0) {
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  TerminalRun run;
+  if (pid < 0) return run;
+  char buffer[65536];
+  for (;;) {
+    struct pollfd p = {master, POLLIN, 0};
+    if (poll(&p, 1, 60000) <= 0) {
+      kill(pid, SIGKILL);
+      break;
+    }
+    ssize_t n = read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // EIO once the child and its terminal are gone
+    run.output.append(buffer, n);
+  }
+  close(master);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.output.replace("\r\n", "\n");
+  return run;
+}
+
+// The columns the names of these tests take: CJK and emoji two each.
+int Columns(const QString& text) {
+  int columns = 0;
+  for (uint c : text.toUcs4())
+    columns += (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0x1F300 && c <= 0x1FAFF) ? 2 : 1;
+  return columns;
+}
+
+// The status line's draws: what follows each "clear the line" up to the
+// next one, when no line ends in it (those are log lines).
+QStringList StatusDraws(const QByteArray& output) {
+  QStringList draws;
+  QList<QByteArray> parts = output.split('\r');
+  for (qsizetype i = 1; i < parts.size(); ++i) {
+    QByteArray part = parts[i];
+    if (!part.startsWith("\x1b[K") || part.contains('\n')) continue;
+    draws << QString::fromUtf8(part.mid(3));
+  }
+  return draws;
+}
+
+TEST(TerminalPtyTest, TheStatusLineFitsFortyColumnsWithWideNames) {
+  TempDir home, tree;
+  const std::string folder = tree / "写真フォルダ";
+  MakeDir(folder);
+  const std::string jpeg = SampleBytes("holiday");
+  // Enough files for several redraws (one each 50 ms at most).
+  for (int i = 0; i < 12000; ++i) {
+    std::string name = i % 2 ? "写真写真写真写真写真写真写真写真 " : "📷📷📷 holiday in the mountains ";
+    WriteFile(folder + "/" + name + std::to_string(i), jpeg);
+  }
+  TerminalRun r = RunOnTerminal({"--no-window", QString::fromStdString(folder)}, 40, "xterm", home);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.output.endsWith("12000 renamed\n")) << r.output.right(200).toStdString();
+  QStringList draws = StatusDraws(r.output);
+  int files = 0;
+  for (const QString& draw : draws) {
+    SCOPED_TRACE(draw.toStdString());
+    EXPECT_LE(Columns(draw), 39);  // never the last column: no wrap
+    EXPECT_FALSE(draw.contains(QChar(0x1b)));
+    if (draw.contains("File: ")) {
+      ++files;
+      EXPECT_TRUE(draw.contains('%'));
+      EXPECT_TRUE(draw.endsWith("%") || draw.endsWith("left") || draw.contains(" of 12000)"));
+    }
+  }
+  EXPECT_GT(files, 0) << "no file's status was drawn:\n" << r.output.left(2000).toStdString();
+}
+
+TEST(TerminalPtyTest, NoStatusLineOnADumbTerminalOrWhenQuiet) {
+  struct Case {
+    const char* what;
+    const char* term;
+    QStringList options;
+  };
+  const Case cases[] = {
+      {"TERM=dumb", "dumb", {}},
+      {"--quiet", "xterm", {"--quiet"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    for (int i = 0; i < 300; ++i) WriteFile(tree / ("photo " + std::to_string(i)), SampleBytes("holiday"));
+    TerminalRun r = RunOnTerminal(QStringList{"--no-window"} + c.options + QStringList{QString::fromStdString(tree.path())},
+                                  80, c.term, home);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, "300 renamed\n");
+  }
+}
+
+TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
+  TempDir home, tree;
+  const std::string csi = "a\xC2\x9B" "31mred", rlo = "b\xE2\x80\xAEgpj.exe", isolate = "c\xE2\x81\xA6x";
+  for (const std::string& name : {csi, rlo, isolate}) WriteFile(tree / name, SampleBytes("holiday"));
+  TerminalRun r = RunOnTerminal({"--no-window", "--dry-run", QString::fromStdString(tree.path())}, 80, "xterm", home);
+  EXPECT_EQ(r.status, 0);
+  for (const char* raw : {"\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"}) EXPECT_FALSE(r.output.contains(raw)) << raw;
+  const QString t = QString::fromStdString(tree.path());
+  EXPECT_TRUE(r.output.contains((t + "/a\\u009b31mred -> " + t + "/a\\u009b31mred.jpg\n").toUtf8()));
+  EXPECT_TRUE(r.output.contains((t + "/b\\u202egpj.exe -> " + t + "/b\\u202egpj.exe.jpg\n").toUtf8()));
+  EXPECT_TRUE(r.output.contains((t + "/c\\u2066x -> " + t + "/c\\u2066x.jpg\n").toUtf8()));
+}
+
+}  // namespace
+}  // namespace namorex
