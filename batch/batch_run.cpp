@@ -118,10 +118,14 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
     FileRefArray::Slot slot = files.Get(i);
     SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(std::string(slot.name))), true);
     CurrentShell().Yield();
-    for (; submitted < total && submitted <= i + kWindow; ++submitted) {
-      FileRefArray::Slot next = files.Get(submitted);
-      SharedDescriptor folder = tree.Share(next.folder);
-      ahead.Submit(folder, folder ? 0 : errno, std::string(next.name));
+    // Refilled half a window at a time, which wakes the workers once.
+    if (submitted <= i + kWindow / 2 && submitted < total) {
+      for (; submitted < total && submitted <= i + kWindow; ++submitted) {
+        FileRefArray::Slot next = files.Get(submitted);
+        SharedDescriptor folder = tree.Share(next.folder);
+        ahead.Submit(folder, folder ? 0 : errno, std::string(next.name));
+      }
+      ahead.Start();
     }
     std::unique_ptr<ReadAhead::Task> task = ahead.Take();
     if (!task->folder) {

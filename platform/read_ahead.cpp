@@ -62,10 +62,17 @@ void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name)
     std::lock_guard<std::mutex> lock(mutex_);
     slots_.push_back({std::move(task), state});
   }
-  if (!workers_.empty()) work_.notify_one();
+}
+
+void ReadAhead::Start() {
+  if (!workers_.empty()) work_.notify_all();
 }
 
 void ReadAhead::Work() {
+  // A few looks are taken at a time, so that the workers meet at the lock
+  // once per batch rather than once per file.
+  constexpr size_t kBatch = 8;
+  Slot* batch[kBatch];
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     while (nextToStart_ < slots_.size() && slots_[nextToStart_].state != State::kQueued) ++nextToStart_;
@@ -75,16 +82,21 @@ void ReadAhead::Work() {
       continue;
     }
     // A deque keeps its elements in place as it grows at the back, and a
-    // slot is popped only once it is done: the reference holds meanwhile.
-    Slot& slot = slots_[nextToStart_++];
-    slot.state = State::kRunning;
-    Task* task = slot.task.get();
+    // slot is popped only once it is done: the pointers hold meanwhile.
+    size_t n = 0;
+    while (n < kBatch && nextToStart_ < slots_.size() && slots_[nextToStart_].state == State::kQueued) {
+      batch[n] = &slots_[nextToStart_++];
+      batch[n++]->state = State::kRunning;
+    }
     lock.unlock();
-    task->look = LookAtFile(task->folder->fd(), task->name.c_str());
-    task->ahead = true;
+    for (size_t i = 0; i < n; ++i) {
+      Task* task = batch[i]->task.get();
+      task->look = LookAtFile(task->folder->fd(), task->name.c_str());
+      task->ahead = true;
+    }
     lock.lock();
-    slot.state = State::kDone;
-    done_.notify_all();
+    for (size_t i = 0; i < n; ++i) batch[i]->state = State::kDone;
+    if (waiting_) done_.notify_all();
   }
 }
 
@@ -100,7 +112,9 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
     lock.lock();
     slots_.front().state = State::kDone;
   }
+  ++waiting_;
   done_.wait(lock, [this] { return slots_.front().state == State::kDone; });
+  --waiting_;
   std::unique_ptr<Task> task = std::move(slots_.front().task);
   slots_.pop_front();
   if (nextToStart_ > 0) --nextToStart_;

@@ -52,7 +52,9 @@ class ReadAhead {
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
+  // Queues a look; the workers are woken by Start, once for a whole batch.
   void Submit(SharedDescriptor folder, int openError, std::string name);
+  void Start();
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.
   std::unique_ptr<Task> Take();
@@ -76,6 +78,7 @@ class ReadAhead {
   std::deque<Slot> slots_;
   size_t nextToStart_ = 0;  // the first queued slot: looks start in order
   bool stopping_ = false;
+  int waiting_ = 0;  // Take is waiting for a look
   std::vector<std::thread> workers_;
 };
 
