@@ -15,7 +15,7 @@ using recognise::Found;
 using recognise::Sniff;
 
 size_t MemorySource::ReadAt(uint64_t offset, uint8_t* buffer, size_t length) {
-  if (offset >= size_) return 0;
+  if (offset >= size_ || length == 0) return 0;
   size_t n = std::min<uint64_t>(length, size_ - offset);
   memcpy(buffer, data_ + offset, n);
   return n;
