@@ -172,7 +172,7 @@ Recognition RecogniseFixed(const Sniff& s) {
   if (s.U8(0) == 0xFF && s.U8(1) == 0xD8)
     if (Recognition r = RecogniseJpegAfterStrayBytes(s)) return r;
   if (s.Has(0, kPng, 8)) return RecognisePng(s);
-  // The version's letter is not checked by the readers that check most.
+  // giflib and ImageMagick do not look at the version's letter.
   if (s.Has(0, "GIF87") || s.Has(0, "GIF89")) return Found("GIF", "GIF signature");
   if (s.Has(0, "RIFF") && s.Has(8, "WEBP")) return Found("WebP", "RIFF form WEBP");
   if (s.Has(0, "RIFF") && s.Has(8, "ACON")) return Found("ANI", "RIFF form ACON");
