@@ -74,8 +74,14 @@ const ImageFormat kFormats[] = {
      {"image/j2c", "image/x-jp2-codestream", "image/x-j2c"}},
     {"JPX", "JPX ", "JPEG 2000 extended image", "jpx", {"image/jpx"}},
     {"JPM", "JPM ", "JPEG 2000 compound image", "jpm", {"image/jpm"}},
+    {"JPH", "jph ", "High-throughput JPEG 2000 image", "jph", {"image/jph"}},
     {"JXR", "JXR ", "JPEG XR image", "jxr", {"image/jxr", "image/vnd.ms-photo"}},
     {"JLS", "JLS ", "JPEG-LS image", "jls", {"image/jls"}},
+    // Large-document Photoshop files share PSD's MIME types, so PSB leads with
+    // one of its own that only its row answers; PSD's follow.
+    {"PSB", "8BPB", "Photoshop large document", "psb",
+     {"image/x-psb", "image/vnd.adobe.photoshop",
+      "application/vnd.adobe.photoshop"}},
     {"CUR", "CUR ", "Windows cursor", "cur", {"image/x-win-bitmap", "image/x-cursor"}},
     {"ICNS", "icns", "Apple icon image", "icns", {"image/x-icns"}},
     {"TGA", "TPIC", "Truevision Targa image", "tga",
@@ -125,6 +131,12 @@ const ImageFormat kFormats[] = {
     {"farbfeld", "FARB", "farbfeld image", "ff", {"image/x-farbfeld"}},
     {"WBMP", "WBMP", "Wireless bitmap", "wbmp", {"image/vnd.wap.wbmp"}},
     {"ANI", "ANI ", "Windows animated cursor", "ani", {"application/x-navi-animation"}},
+    // OS/2 Presentation Manager files: a bitmap array of bitmaps is named as a
+    // bitmap, icons as icons; pointers have an extension of their own.
+    {"OS2Bitmap", "OS2B", "OS/2 bitmap array", "bmp",
+     {"image/bmp", "image/x-bmp", "image/x-MS-bmp", "image/x-ms-bmp"}},
+    {"OS2Icon", "OS2I", "OS/2 icon", "ico", {"image/vnd.microsoft.icon", "image/x-icon"}},
+    {"OS2Pointer", "OS2P", "OS/2 pointer", "ptr", {"image/x-os2-pointer"}},
     {"AVCI", "AVCI", "HEIF image (AVC)", "avci", {"image/avci"}},
     {"HEJ2", "HEJ2", "HEIF image (JPEG 2000)", "hej2", {"image/hej2k"}},
     {"EPS", "EPSF", "Encapsulated PostScript drawing", "eps",

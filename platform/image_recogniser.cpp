@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include "platform/file_ref.h"
 #include "platform/recognise_internal.h"
 
@@ -16,7 +18,7 @@ using recognise::Found;
 using recognise::Sniff;
 
 size_t MemorySource::ReadAt(uint64_t offset, uint8_t* buffer, size_t length) {
-  if (offset >= size_) return 0;
+  if (offset >= size_ || length == 0) return 0;
   size_t n = std::min<uint64_t>(length, size_ - offset);
   memcpy(buffer, data_ + offset, n);
   return n;
@@ -62,13 +64,90 @@ Recognition RecognisePng(const Sniff& s) {
   return Found("PNG", "PNG signature");
 }
 
-bool IsBmpHeaderSize(uint32_t n) {
-  switch (n) {
-    case 12: case 16: case 40: case 52: case 56: case 64: case 108: case 124:
-      return true;
-    default:
-      return false;
+// libjpeg wants FF D8 at 0 and then skips whatever comes before the next
+// marker (with a warning), so stray bytes after SOI still make a JPEG. They
+// are taken when a marker that may follow SOI comes within the head, its
+// segment's length holds and another marker starts where the segment ends.
+Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
+  size_t i = 2;
+  for (;;) {
+    while (i < s.headLength && s.head[i] != 0xFF) ++i;
+    while (i < s.headLength && s.head[i] == 0xFF) ++i;
+    if (i >= s.headLength) return {};
+    if (s.head[i] != 0x00) break;  // FF 00 is a stuffed zero, not a marker
+    ++i;
   }
+  uint8_t marker = s.head[i];
+  bool first = (marker >= 0xC0 && marker <= 0xCF) || marker == 0xDB || marker == 0xDD ||
+               (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+  uint16_t length = s.U16BE(i + 1);
+  uint8_t next;
+  if (!first || length < 2 || !s.Read(i + 1 + uint64_t(length), &next, 1) || next != 0xFF) return {};
+  return Found("JPEG", "JPEG SOI marker, stray bytes, then a marker");
+}
+
+// The DIB header sizes that BMP readers take: 12 (OS/2 1.x), 16 to 64
+// (OS/2 2.x, whose header may stop after any field, and Windows 40, 52, 56),
+// 108 and 124.
+bool IsBmpHeaderSize(uint32_t n) { return n == 12 || (n >= 16 && n <= 64) || n == 108 || n == 124; }
+
+// Radiance's own reader takes any program name after "#?" and goes by the
+// FORMAT line; other readers look for the two usual names only.
+bool IsRadiance(const Sniff& s) {
+  if (s.Has(0, "#?RADIANCE") || s.Has(0, "#?RGBE")) return true;
+  if (!s.Has(0, "#?")) return false;
+  std::string_view t(reinterpret_cast<const char*>(s.head), std::min<size_t>(s.headLength, 1024));
+  size_t eol = t.find('\n');
+  if (eol == std::string_view::npos || eol > 64) return false;
+  for (size_t i = 2; i < eol; ++i)
+    if (t[i] < 0x21 || t[i] > 0x7E) return false;
+  return t.find("\nFORMAT=32-bit_rle_rgbe", eol) != std::string_view::npos ||
+         t.find("\nFORMAT=32-bit_rle_xyze", eol) != std::string_view::npos;
+}
+
+// cfitsio wants the keyword SIMPLE, "= " in columns 9 and 10, and a logical
+// value anywhere after that in the first card; F (not conforming) opens too.
+bool IsFits(const Sniff& s) {
+  if (!s.Has(0, "SIMPLE  = ")) return false;
+  size_t i = 10;
+  while (i < 80 && s.U8(i) == ' ') ++i;
+  if (i >= 80 || (s.U8(i) != 'T' && s.U8(i) != 'F')) return false;
+  uint8_t after = s.U8(i + 1);
+  return i + 1 == 80 || i + 1 >= s.headLength || after == ' ' || after == '/';
+}
+
+// OpenRaster and Krita: a zip whose first member is "mimetype". Writers store
+// it, but some deflate it, and the readers take either.
+Recognition RecogniseZipMimetype(const Sniff& s) {
+  if (!s.Has(0, "PK\x03\x04") || s.U16LE(26) != 8 || !s.Has(30, "mimetype")) return {};
+  size_t data = 38 + size_t(s.U16LE(28));
+  if (data >= s.headLength) return {};
+  char text[64] = {};
+  size_t n = 0;
+  const char* how = "";
+  uint16_t method = s.U16LE(8);
+  if (method == 0) {
+    n = std::min(sizeof text - 1, s.headLength - data);
+    memcpy(text, s.head + data, n);
+  } else if (method == 8) {
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) return {};
+    z.next_in = const_cast<uint8_t*>(s.head + data);
+    z.avail_in = static_cast<uInt>(s.headLength - data);
+    z.next_out = reinterpret_cast<Bytef*>(text);
+    z.avail_out = sizeof text - 1;
+    inflate(&z, Z_SYNC_FLUSH);
+    n = sizeof text - 1 - z.avail_out;
+    inflateEnd(&z);
+    how = " (deflated)";
+  } else {
+    return {};
+  }
+  std::string_view mime(text, n);
+  std::string evidence = std::string("zip first member mimetype") + how + " ";
+  if (mime.substr(0, 16) == "image/openraster") return Found("ORA", evidence + "image/openraster");
+  if (mime.substr(0, 19) == "application/x-krita") return Found("KRA", evidence + "application/x-krita");
+  return {};
 }
 
 Recognition RecogniseFixed(const Sniff& s) {
@@ -91,18 +170,23 @@ Recognition RecogniseFixed(const Sniff& s) {
     if (s.U8(3) == 0xE3 && s.Has(6, "_JPSJPS_")) return Found("JPS", "JPEG APP3 _JPSJPS_");
     return Found("JPEG", "JPEG SOI marker");
   }
+  if (s.U8(0) == 0xFF && s.U8(1) == 0xD8)
+    if (Recognition r = RecogniseJpegAfterStrayBytes(s)) return r;
   if (s.Has(0, kPng, 8)) return RecognisePng(s);
-  if (s.Has(0, "GIF87a") || s.Has(0, "GIF89a")) return Found("GIF", "GIF signature");
+  // giflib and ImageMagick do not look at the version's letter.
+  if (s.Has(0, "GIF87") || s.Has(0, "GIF89")) return Found("GIF", "GIF signature");
   if (s.Has(0, "RIFF") && s.Has(8, "WEBP")) return Found("WebP", "RIFF form WEBP");
   if (s.Has(0, "RIFF") && s.Has(8, "ACON")) return Found("ANI", "RIFF form ACON");
   if (s.Has(0, "BM") && IsBmpHeaderSize(s.U32LE(14))) return Found("BMP", "BMP header");
-  if (s.Has(0, "8BPS") && (s.U16BE(4) == 1 || s.U16BE(4) == 2))
-    return Found("PSD", "Photoshop 8BPS signature");
+  if (s.Has(0, "8BPS") && s.U16BE(4) == 1) return Found("PSD", "Photoshop 8BPS signature");
+  if (s.Has(0, "8BPS") && s.U16BE(4) == 2)
+    return Found("PSB", "Photoshop 8BPS signature, version 2 (large document)");
   if (s.Has(0, kJxlBox, sizeof kJxlBox)) return Found("JXL", "JPEG XL container signature");
   if (s.U8(0) == 0xFF && s.U8(1) == 0x0A) return Found("JXL", "JPEG XL codestream signature");
   if (s.Has(0, kJp2Box, sizeof kJp2Box)) {
     if (s.Has(20, "jpx ")) return Found("JPX", "JPEG 2000 signature, brand jpx");
     if (s.Has(20, "jpm ")) return Found("JPM", "JPEG 2000 signature, brand jpm");
+    if (s.Has(20, "jph ")) return Found("JPH", "JPEG 2000 signature, brand jph");
     if (s.Has(20, "mjp2") || s.Has(20, "mj2s")) return {};  // Motion JPEG 2000: a movie
     return Found("JP2", "JPEG 2000 signature");
   }
@@ -113,7 +197,7 @@ Recognition RecogniseFixed(const Sniff& s) {
     return Found("ICNS", "icns signature and length");
   if (s.Has(0, "gimp xcf ")) return Found("XCF", "GIMP xcf signature");
   if (s.Has(0, kExr, 4)) return Found("EXR", "OpenEXR magic");
-  if (s.Has(0, "#?RADIANCE\n") || s.Has(0, "#?RGBE\n")) return Found("HDR", "Radiance header");
+  if (IsRadiance(s)) return Found("HDR", "Radiance header");
   if (s.Has(0, "DDS ") && s.U32LE(4) == 124) return Found("DDS", "DDS magic and header size");
   if (s.Has(0, kKtx1, sizeof kKtx1)) return Found("KTX", "KTX 11 identifier");
   if (s.Has(0, kKtx2, sizeof kKtx2)) return Found("KTX2", "KTX 20 identifier");
@@ -123,10 +207,12 @@ Recognition RecogniseFixed(const Sniff& s) {
       s.U16BE(4) <= 3)
     return Found("SGI", "SGI magic and header fields");
   if (s.Has(0, kRas, 4)) return Found("RAS", "Sun raster magic");
-  if (s.Has(0, "SIMPLE  =") && s.U8(29) == 'T') return Found("FITS", "FITS SIMPLE card");
+  if (IsFits(s)) return Found("FITS", "FITS SIMPLE card");
   if (s.Has(128, "DICM")) return Found("DICOM", "DICOM preamble and DICM");
-  if (s.Has(0, "AT&TFORM") &&
-      (s.Has(12, "DJVU") || s.Has(12, "DJVM") || s.Has(12, "DJVI") || s.Has(12, "THUM")))
+  // DjVuLibre reads the form with or without the "AT&T" in front.
+  size_t form = s.Has(0, "AT&T") ? 4 : 0;
+  if (s.Has(form, "FORM") && (s.Has(form + 8, "DJVU") || s.Has(form + 8, "DJVM") ||
+                              s.Has(form + 8, "DJVI") || s.Has(form + 8, "THUM")))
     return Found("DjVu", "DjVu IFF form");
   if (s.Has(0, kWmfPlaceable, 4)) return Found("WMF", "placeable metafile key");
   if ((s.U16LE(0) == 1 || s.U16LE(0) == 2) && s.U16LE(2) == 9 &&
@@ -137,10 +223,7 @@ Recognition RecogniseFixed(const Sniff& s) {
       s.U8(5) >= '0' && s.U8(5) <= '2')
     return Found("FLIF", "FLIF signature");
   if (s.Has(0, kBpg, 4)) return Found("BPG", "BPG signature");
-  if (s.Has(0, "PK\x03\x04") && s.U16LE(8) == 0 && s.U16LE(26) == 8 && s.Has(30, "mimetype")) {
-    if (s.Has(38, "image/openraster")) return Found("ORA", "zip first member mimetype image/openraster");
-    if (s.Has(38, "application/x-krita")) return Found("KRA", "zip first member mimetype application/x-krita");
-  }
+  if (Recognition r = RecogniseZipMimetype(s)) return r;
   if (s.Has(0, "farbfeld")) return Found("farbfeld", "farbfeld magic");
   if (s.Has(0, "FUJIFILMCCD-RAW ")) return Found("RAF", "FUJIFILMCCD-RAW header");
   if (s.Has(0, "FOVb")) return Found("X3F", "FOVb signature");

@@ -29,6 +29,7 @@ struct Sniff {
   // Reads exactly `n` bytes at `offset`, from the head when they are there.
   bool Read(uint64_t offset, void* out, size_t n) const {
     if (offset > size || n > size - offset) return false;
+    if (n == 0) return true;  // `out` may be an empty vector's null data
     if (offset + n <= headLength) {
       memcpy(out, head + offset, n);
       return true;

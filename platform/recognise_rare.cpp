@@ -1,5 +1,7 @@
 // Rarer formats with a signature of their own: scientific, legacy, editor
 // and camera formats that a recovered disk or an archive still holds.
+#include <string>
+
 #include "platform/recognise_internal.h"
 
 namespace namorex::recognise {
@@ -32,6 +34,55 @@ bool IsBrushPipe(const Sniff& s) {
   return digits > 0 && s.Has(i, " ncells:");
 }
 
+// The IFF forms that are still pictures, as netpbm's ilbmtoppm reads them:
+// interleaved (ILBM) and packed (PBM) bitmaps, contiguous bitmaps (ACBM),
+// run-length true colour (RGB8, RGBN) and deep pixels (DEEP).
+const char* IffPictureForm(const Sniff& s) {
+  static const char* const kForms[] = {"ILBM", "PBM ", "ACBM", "RGB8", "RGBN", "DEEP"};
+  if (!s.Has(0, "FORM")) return nullptr;
+  for (const char* form : kForms)
+    if (s.Has(8, form)) return form;
+  return nullptr;
+}
+
+// PGF: "PGF", a version byte of flags (Version2 2, PGF32 4, ROI 8,
+// Version5 16, Version6 32, Version7 64; every writer sets Version2), the
+// header's size (4 bytes from Version6 on, 2 before), then width, height,
+// levels, quality, bits per pixel and channels.
+bool IsPgf(const Sniff& s) {
+  uint8_t version = s.U8(3);
+  if (!s.Has(0, "PGF") || !(version & 2) || (version & 0x81)) return false;
+  size_t header = (version & 32) ? 8 : 6;
+  uint32_t hSize = (version & 32) ? s.U32LE(4) : s.U16LE(4);
+  uint8_t channels = s.U8(header + 11);
+  return hSize >= 12 && hSize < s.size && s.U32LE(header) > 0 && s.U32LE(header + 4) > 0 &&
+         channels >= 1 && channels <= 8;
+}
+
+// Analyze 7.5: the header's own size, 348, in either byte order; then the
+// "regular" flag 'r', which not every writer sets, or else a plausible
+// dimension count (1 to 7) and bits per pixel.
+bool IsAnalyze(const Sniff& s) {
+  bool be = s.U32BE(0) == 348;
+  if (!be && s.U32LE(0) != 348) return false;
+  if (s.U8(38) == 'r') return true;
+  uint16_t dims = be ? s.U16BE(40) : s.U16LE(40);
+  uint16_t bitpix = be ? s.U16BE(72) : s.U16LE(72);
+  return dims >= 1 && dims <= 7 &&
+         (bitpix == 1 || bitpix == 8 || bitpix == 16 || bitpix == 24 || bitpix == 32 ||
+          bitpix == 64 || bitpix == 128);
+}
+
+// MRC: "MAP " at 208, column, row and section counts, and a data mode the
+// format defines; counts and mode read as text are far out of range.
+bool IsMrc(const Sniff& s) {
+  if (!s.Has(208, "MAP ")) return false;
+  auto count = [&](size_t o) { return s.U32LE(o) > 0 && s.U32LE(o) < (1u << 24); };
+  uint32_t mode = s.U32LE(12);
+  bool known = mode <= 4 || mode == 6 || mode == 12 || mode == 16 || mode == 101;
+  return count(0) && count(4) && count(8) && known;
+}
+
 bool IsEps(const Sniff& s) {
   static const uint8_t kDosEps[] = {0xC5, 0xD0, 0xD3, 0xC6};
   if (s.Has(0, kDosEps, 4)) return true;
@@ -53,18 +104,18 @@ Recognition RecogniseRare(const Sniff& s) {
   static const uint8_t kWpg[] = {0xFF, 'W', 'P', 'C'};
   if (IsEps(s)) return Found("EPS", "EPSF PostScript header");
   if (s.Has(0, "FPF Public Image Format")) return Found("FPF", "FPF Public Image Format header");
-  if (s.Has(0, "FORM") && (s.Has(8, "ILBM") || s.Has(8, "PBM "))) return Found("IFF", "IFF FORM ILBM/PBM");
+  if (const char* form = IffPictureForm(s)) return Found("IFF", std::string("IFF FORM ") + form);
   if (s.Has(0, "XISF0100")) return Found("XISF", "XISF0100 signature");
   if (IsFlashPix(s)) return Found("FPX", "compound file with the FlashPix class ID");
   if (s.Has(0, "SDPX") || s.Has(0, "XPDS")) return Found("DPX", "DPX magic");
-  if (s.Has(0, "PGF") && s.U8(3) >= '0' && s.U8(3) <= '9') return Found("PGF", "PGF signature");
+  if (IsPgf(s)) return Found("PGF", "PGF signature and header");
   if (s.Has(0, "id=ImageMagick")) return Found("MIFF", "MIFF id=ImageMagick header");
   if (s.Has(0, "Paint Shop Pro Image File\n\x1a")) return Found("PSP", "Paint Shop Pro header");
   if (s.Has(25, "ARECOYK")) return Found("KyoceraRAW", "Kyocera RAW header");
   if (s.Has(0, "ZISRAWFILE")) return Found("CZI", "ZISRAWFILE segment");
   if (s.Has(0, kDcx, 4)) return Found("DCX", "DCX magic");
   if (s.Has(2048, "PCD_IPI") || s.Has(0, "PCD_OPA")) return Found("PCD", "Photo CD PCD_IPI header");
-  if (s.Has(208, "MAP ") && s.U32LE(0) > 0 && s.U32LE(4) > 0) return Found("MRC", "MRC MAP tag");
+  if (IsMrc(s)) return Found("MRC", "MRC MAP tag");
   if (s.U32BE(0) >= 100 && s.U32BE(0) < 4096 && s.U32BE(4) == 7 && s.U32BE(8) <= 2 &&
       s.U32BE(12) >= 1 && s.U32BE(12) <= 32)
     return Found("XWD", "X window dump version 7 header");
@@ -75,10 +126,7 @@ Recognition RecogniseRare(const Sniff& s) {
   if (s.Has(0, kLfp, 8)) return Found("LFP", "LFP signature");
   if (s.Has(0, "P7 332\n")) return Found("XVThumb", "XV thumbnail P7 332");
   if (s.Has(0, kWpg, 4) && s.U8(9) == 0x16) return Found("WPG", "WordPerfect graphic header");
-  // Analyze 7.5: the header's own size, 348, in either byte order, and the
-  // "regular" flag 'r'.
-  if ((s.U32BE(0) == 348 || s.U32LE(0) == 348) && s.U8(38) == 'r')
-    return Found("Analyze", "Analyze header size 348");
+  if (IsAnalyze(s)) return Found("Analyze", "Analyze header size 348");
   return {};
 }
 

@@ -119,19 +119,71 @@ Recognition RecogniseNetpbm(std::string_view t) {
     return Found(half ? "PHM" : "PFM", std::string(half ? "PHM" : "PFM") + " header");
   }
   static const char* const kNames[] = {"PBM", "PGM", "PPM", "PBM", "PGM", "PPM"};
-  if (kind < '1' || kind > '6' || !IsSpace(t[2]) || !NetpbmSize(t, 3)) return {};
+  // netpbm reads a comment straight after the magic number as white space.
+  if (kind < '1' || kind > '6' || !(IsSpace(t[2]) || t[2] == '#') || !NetpbmSize(t, 2)) return {};
   return Found(kNames[kind - '1'], std::string("Netpbm P") + kind + " header");
 }
 
+// libXpm skips white space, takes any first word ("/*" or "!") and wants
+// "XPM" (XPM3, in C) or "XPM2" as the second.
+bool IsXpm(std::string_view t) {
+  size_t i = 0;
+  auto word = [&] {
+    while (i < t.size() && i < 256 && IsSpace(t[i])) ++i;
+    size_t start = i;
+    while (i < t.size() && !IsSpace(t[i])) ++i;
+    return t.substr(start, i - start);
+  };
+  std::string_view first = word(), second = word();
+  if (i >= t.size() || !IsSpace(t[i])) return false;
+  return (first == "/*" && second == "XPM") || (first == "!" && second == "XPM2");
+}
+
+// One "#define NAME VALUE" line with a number for VALUE: fills NAME.
+bool XbmDefine(std::string_view line, std::string_view* name) {
+  if (line.substr(0, 8) != "#define ") return false;
+  size_t i = 8;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  size_t start = i;
+  while (i < line.size() && !IsSpace(line[i])) ++i;
+  *name = line.substr(start, i - start);
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return i < line.size() && isdigit(static_cast<unsigned char>(line[i]));
+}
+
+// The part of a name after its last '_', or the whole name, as Xlib reads it.
+std::string_view XbmKind(std::string_view name) {
+  size_t underscore = name.rfind('_');
+  return underscore == std::string_view::npos ? name : name.substr(underscore + 1);
+}
+
+// XBM, C source as Xlib's XReadBitmapFile reads it: "#define" lines whose
+// names end in "width" and "height" (after an '_' or alone), then the array.
+// A file whose width has no prefix must show its "static ... bits[]" array
+// too, since "#define width 640" alone is any C header.
 Recognition RecogniseXbm(std::string_view t) {
   size_t define = t.find("#define ");
   if (define == std::string_view::npos || define > 2048) return {};
-  size_t width = t.find("_width ", define);
-  if (width == std::string_view::npos) return {};
-  size_t eol = t.find('\n', define);
-  if (eol != std::string_view::npos && width > eol) return {};
-  if (t.find("_height", width) == std::string_view::npos) return {};
-  return Found("XBM", "C #define of _width and _height");
+  bool width = false, height = false, bare = false;
+  size_t pos = define, end = std::min(t.size(), define + 2048);
+  while (pos < end && !(width && height)) {
+    size_t eol = t.find('\n', pos);
+    if (eol == std::string_view::npos) eol = t.size();
+    std::string_view name;
+    if (XbmDefine(t.substr(pos, eol - pos), &name)) {
+      if (XbmKind(name) == "width") width = true, bare = name == "width";
+      if (XbmKind(name) == "height") height = true;
+    }
+    pos = eol + 1;
+  }
+  if (!width || !height) return {};
+  if (!bare) return Found("XBM", "C #define of _width and _height");
+  size_t bits = t.find("bits[]", std::min(pos, t.size()));
+  if (bits == std::string_view::npos) return {};
+  size_t line = t.rfind('\n', bits);
+  line = line == std::string_view::npos ? 0 : line + 1;
+  if (t.substr(line, 7) != "static ") return {};
+  return Found("XBM", "C #define of width and height and a static bits[] array");
 }
 
 }  // namespace
@@ -139,8 +191,7 @@ Recognition RecogniseXbm(std::string_view t) {
 Recognition RecogniseText(const Sniff& s) {
   std::string text = HeadText(s.head, s.headLength);
   std::string_view t = text;
-  if (t.substr(0, 9) == "/* XPM */" || t.substr(0, 7) == "! XPM2\n")
-    return Found("XPM", "XPM header comment");
+  if (IsXpm(t)) return Found("XPM", "XPM header comment");
   if (Recognition r = RecogniseNetpbm(t)) return r;
   if (IsSvgText(t)) return Found("SVG", "XML root element svg");
   return RecogniseXbm(t);

@@ -2,8 +2,10 @@
 //
 // Decided in this order: the header bytes, then DNGVersion in IFD0 (it wins over
 // Make, since many makers write DNG), then the Compression values that only one
-// maker's RAW uses, then Make and the file's structure. Every offset and count
-// read from the file is checked against its size.
+// maker's RAW uses, then Make and the file's structure. BigTIFF's directories
+// (8-byte counts and offsets) go through the same decisions, so a DNG or a RAW
+// stored as BigTIFF is still named for what it is. Every offset and count read
+// from the file is checked against its size.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -20,8 +22,11 @@ constexpr uint16_t kTagMake = 0x010F;
 constexpr uint16_t kTagSubIfds = 0x014A;
 constexpr uint16_t kTagLeafData = 0x8606;
 constexpr uint16_t kTagDngVersion = 0xC612;
-constexpr uint16_t kMaxEntries = 2048;
-constexpr size_t kMaxSubIfds = 16;
+constexpr uint64_t kMaxEntries = 2048;
+constexpr uint64_t kMaxSubIfds = 16;
+
+// TIFF field types, by their number.
+constexpr uint16_t kShort = 3, kLong = 4, kIfd = 13, kLong8 = 16, kIfd8 = 18;
 
 struct TiffFacts {
   bool dng = false;
@@ -30,96 +35,120 @@ struct TiffFacts {
   int ifd0Compression = -1;
   uint32_t ifd0SubfileType = 0;
   std::vector<int> compressions;  // IFD0 and its SubIFDs
-  std::vector<uint32_t> subIfds;
+  std::vector<uint64_t> subIfds;
 };
 
+// Reads classic directories (2-byte entry count, 12-byte entries, 4-byte
+// values) or BigTIFF ones (8-byte count, 20-byte entries, 8-byte values).
 class TiffReader {
  public:
-  TiffReader(const Sniff& s, bool littleEndian) : s_(s), le_(littleEndian) {}
+  TiffReader(const Sniff& s, bool littleEndian, bool big) : s_(s), le_(littleEndian), big_(big) {}
 
-  uint16_t U16(const uint8_t* p) const { return le_ ? p[0] | p[1] << 8 : p[0] << 8 | p[1]; }
-  uint32_t U32(const uint8_t* p) const {
-    return le_ ? uint32_t(U16(p)) | uint32_t(U16(p + 2)) << 16
-               : uint32_t(U16(p)) << 16 | uint32_t(U16(p + 2));
+  uint64_t Unsigned(const uint8_t* p, size_t bytes) const {
+    uint64_t v = 0;
+    for (size_t i = 0; i < bytes; ++i) v = le_ ? v | uint64_t(p[i]) << (8 * i) : v << 8 | p[i];
+    return v;
   }
 
   // Reads the entries of the IFD at `offset`; false when it lies outside the file.
-  bool ReadIfd(uint32_t offset, TiffFacts* facts, bool isIfd0) const {
-    uint8_t countBytes[2];
-    if (!s_.Read(offset, countBytes, 2)) return false;
-    uint16_t count = U16(countBytes);
+  bool ReadIfd(uint64_t offset, TiffFacts* facts, bool isIfd0) const {
+    const size_t countSize = big_ ? 8 : 2, entrySize = big_ ? 20 : 12;
+    uint8_t countBytes[8];
+    if (!s_.Read(offset, countBytes, countSize)) return false;
+    uint64_t count = Unsigned(countBytes, countSize);
     if (count == 0 || count > kMaxEntries) return false;
-    std::vector<uint8_t> entries(size_t(count) * 12);
-    if (!s_.Read(uint64_t(offset) + 2, entries.data(), entries.size())) {
-      // A truncated IFD: use the entries that are there.
-      size_t have = s_.size > offset + 2u ? size_t(s_.size - offset - 2) / 12 : 0;
-      if (have == 0) return false;
-      count = static_cast<uint16_t>(have);
-      entries.resize(have * 12);
-      if (!s_.Read(uint64_t(offset) + 2, entries.data(), entries.size())) return false;
-    }
-    for (uint16_t i = 0; i < count; ++i) {
-      const uint8_t* e = &entries[size_t(i) * 12];
-      uint16_t tag = U16(e);
-      uint16_t type = U16(e + 2);
-      uint32_t n = U32(e + 4);
-      const uint8_t* value = e + 8;
-      switch (tag) {
-        case kTagCompression:
-          if (type == 3) {
-            int c = U16(value);
-            facts->compressions.push_back(c);
-            if (isIfd0) facts->ifd0Compression = c;
-          }
-          break;
-        case kTagNewSubfileType:
-          if (isIfd0) facts->ifd0SubfileType = type == 3 ? U16(value) : U32(value);
-          break;
-        case kTagDngVersion:
-          if (isIfd0) facts->dng = true;
-          break;
-        case kTagLeafData:
-          if (isIfd0) facts->leaf = true;
-          break;
-        case kTagMake:
-          if (isIfd0 && type == 2 && n > 0) facts->make = ReadAscii(value, n);
-          break;
-        case kTagSubIfds:
-          if (isIfd0 && (type == 4 || type == 13)) ReadOffsets(value, n, &facts->subIfds);
-          break;
-        default:
-          break;
-      }
-    }
+    uint64_t first = offset + countSize;
+    // A truncated IFD: use the entries that are there.
+    count = std::min<uint64_t>(count, (s_.size - first) / entrySize);
+    if (count == 0) return false;
+    std::vector<uint8_t> entries(size_t(count) * entrySize);
+    if (!s_.Read(first, entries.data(), entries.size())) return false;
+    for (size_t i = 0; i < count; ++i) ReadEntry(&entries[i * entrySize], facts, isIfd0);
     return true;
   }
 
  private:
-  std::string ReadAscii(const uint8_t* value, uint32_t n) const {
-    n = std::min<uint32_t>(n, 64);  // a Make is short; the rest is not needed
-    std::string text(n, '\0');
-    if (n <= 4) {
-      memcpy(text.data(), value, n);
-    } else if (!s_.Read(U32(value), text.data(), n)) {
-      return {};
+  size_t ValueSize() const { return big_ ? 8 : 4; }
+
+  void ReadEntry(const uint8_t* e, TiffFacts* facts, bool isIfd0) const {
+    uint16_t tag = uint16_t(Unsigned(e, 2));
+    uint16_t type = uint16_t(Unsigned(e + 2, 2));
+    uint64_t n = Unsigned(e + 4, big_ ? 8 : 4);
+    const uint8_t* value = e + (big_ ? 12 : 8);
+    switch (tag) {
+      case kTagCompression:
+        // SHORT by the book; some writers store a LONG, which readers take too.
+        if (n >= 1 && (type == kShort || type == kLong)) {
+          int c = int(Unsigned(value, type == kShort ? 2 : 4));
+          facts->compressions.push_back(c);
+          if (isIfd0) facts->ifd0Compression = c;
+        }
+        break;
+      case kTagNewSubfileType:
+        if (isIfd0) facts->ifd0SubfileType = uint32_t(Unsigned(value, type == kShort ? 2 : 4));
+        break;
+      case kTagDngVersion:
+        if (isIfd0) facts->dng = true;
+        break;
+      case kTagLeafData:
+        if (isIfd0) facts->leaf = true;
+        break;
+      case kTagMake:
+        if (isIfd0 && type == 2 && n > 0) facts->make = ReadAscii(value, n);
+        break;
+      case kTagSubIfds:
+        if (!isIfd0) break;
+        if (type == kLong || type == kIfd) ReadOffsets(value, n, 4, &facts->subIfds);
+        if (type == kLong8 || type == kIfd8) ReadOffsets(value, n, 8, &facts->subIfds);
+        break;
+      default:
+        break;
     }
+  }
+
+  // The bytes of a value of `n` items of `itemSize` bytes: in the entry when
+  // they fit its value field, else at the offset the field holds.
+  bool ValueBytes(const uint8_t* value, uint64_t n, size_t itemSize, std::vector<uint8_t>* out) const {
+    out->resize(size_t(n) * itemSize);
+    if (out->size() <= ValueSize()) {
+      std::copy(value, value + out->size(), out->begin());
+      return true;
+    }
+    return s_.Read(Unsigned(value, ValueSize()), out->data(), out->size());
+  }
+
+  std::string ReadAscii(const uint8_t* value, uint64_t n) const {
+    // A Make is short; the rest is not needed. A long value is read from its
+    // start, so cutting it keeps the first bytes.
+    std::vector<uint8_t> bytes;
+    if (n <= ValueSize()) {
+      if (!ValueBytes(value, n, 1, &bytes)) return {};
+    } else {
+      bytes.resize(size_t(std::min<uint64_t>(n, 64)));
+      if (!s_.Read(Unsigned(value, ValueSize()), bytes.data(), bytes.size())) return {};
+    }
+    std::string text(bytes.begin(), bytes.end());
     text.resize(strnlen(text.c_str(), text.size()));
     return text;
   }
 
-  void ReadOffsets(const uint8_t* value, uint32_t n, std::vector<uint32_t>* out) const {
-    n = std::min<uint32_t>(n, kMaxSubIfds);
-    if (n == 1) {
-      out->push_back(U32(value));
-      return;
+  void ReadOffsets(const uint8_t* value, uint64_t n, size_t itemSize, std::vector<uint64_t>* out) const {
+    if (n == 0) return;
+    // Where the whole array fits the value field, the offsets are there; a
+    // longer array is cut to its first kMaxSubIfds, read from where it starts.
+    std::vector<uint8_t> raw;
+    if (n <= ValueSize() / itemSize) {
+      if (!ValueBytes(value, n, itemSize, &raw)) return;
+    } else {
+      raw.resize(size_t(std::min<uint64_t>(n, kMaxSubIfds)) * itemSize);
+      if (!s_.Read(Unsigned(value, ValueSize()), raw.data(), raw.size())) return;
     }
-    std::vector<uint8_t> raw(size_t(n) * 4);
-    if (!s_.Read(U32(value), raw.data(), raw.size())) return;
-    for (uint32_t i = 0; i < n; ++i) out->push_back(U32(&raw[i * 4]));
+    for (size_t i = 0; i + itemSize <= raw.size(); i += itemSize) out->push_back(Unsigned(&raw[i], itemSize));
   }
 
   const Sniff& s_;
   bool le_;
+  bool big_;
 };
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -130,8 +159,10 @@ bool HasCompression(const TiffFacts& f, int value) {
   return std::find(f.compressions.begin(), f.compressions.end(), value) != f.compressions.end();
 }
 
-Recognition Decide(const TiffFacts& f) {
-  if (f.dng) return Found("DNG", "TIFF IFD0 DNGVersion");
+// `family` is "TIFF" or "BigTIFF": the evidence's first word, and the format
+// named when no RAW rule holds.
+Recognition Decide(const TiffFacts& f, const std::string& family) {
+  if (f.dng) return Found("DNG", family + " IFD0 DNGVersion");
   struct Proof {
     int compression;
     const char* format;
@@ -141,20 +172,28 @@ Recognition Decide(const TiffFacts& f) {
                                   {65535, "PEF"}};
   for (const Proof& p : kProofs)
     if (HasCompression(f, p.compression))
-      return Found(p.format, "TIFF Compression " + std::to_string(p.compression));
+      return Found(p.format, family + " Compression " + std::to_string(p.compression));
   const std::string& make = f.make;
-  std::string why = "TIFF IFD0 Make " + make;
+  std::string why = family + " IFD0 Make " + make;
   if (StartsWith(make, "NIKON"))
     return Found(f.ifd0Compression == 6 ? "NRW" : "NEF", why);
-  if (StartsWith(make, "SONY") && !f.subIfds.empty()) return Found("ARW", why);
+  // Sony's own software writes plain TIFFs with Make SONY; a RAW has SubIFDs.
+  if (StartsWith(make, "SONY") && !f.subIfds.empty()) return Found("ARW", why + " and SubIFDs");
   if (StartsWith(make, "PENTAX") || StartsWith(make, "RICOH IMAGING")) return Found("PEF", why);
   if (StartsWith(make, "SAMSUNG")) return Found("SRW", why);
   if (StartsWith(make, "Hasselblad")) return Found("3FR", why);
   if (StartsWith(make, "Phase One")) return Found("IIQ", why);
   if (StartsWith(make, "SEIKO EPSON")) return Found("ERF", why);
   if (StartsWith(make, "Mamiya")) return Found("MEF", why);
-  if (f.leaf || StartsWith(make, "Leaf")) return Found("MOS", "TIFF IFD0 Leaf data");
-  return Found("TIFF", "TIFF header");
+  if (f.leaf || StartsWith(make, "Leaf")) return Found("MOS", family + " IFD0 Leaf data");
+  return Found(family.c_str(), family + " header");
+}
+
+Recognition ReadDirectories(const TiffReader& reader, uint64_t ifd0, const std::string& family) {
+  TiffFacts facts;
+  if (!reader.ReadIfd(ifd0, &facts, true)) return Found(family.c_str(), family + " header");
+  for (uint64_t sub : facts.subIfds) reader.ReadIfd(sub, &facts, false);
+  return Decide(facts, family);
 }
 
 }  // namespace
@@ -174,11 +213,18 @@ Recognition RecogniseTiffFamily(const Sniff& s) {
                                           0x94, 0x7A, 0x6E, 0x77, 0x82, 0x2B, 0x5D, 0x6A};
   if (le && s.U8(2) == 0xBC && s.U8(3) == 0x01) return Found("JXR", "JPEG XR header");
   if (magic == 0x4F52 || magic == 0x5352) return Found("ORF", "Olympus TIFF magic");
-  if (magic == 0x2B) return Found("BigTIFF", "BigTIFF header");
-  TiffFacts facts;
-  TiffReader reader(s, le);
+  if (magic == 0x2B) {
+    // Offsets are 8 bytes wide when the header says so; anything else is
+    // still a BigTIFF header, with directories no reader could follow.
+    uint16_t offsetSize = le ? s.U16LE(4) : s.U16BE(4);
+    if (offsetSize != 8 || s.headLength < 16) return Found("BigTIFF", "BigTIFF header");
+    TiffReader reader(s, le, true);
+    return ReadDirectories(reader, reader.Unsigned(s.head + 8, 8), "BigTIFF");
+  }
+  TiffReader reader(s, le, false);
   if (magic == 0x55) {
     if (!s.Has(8, kRw2Signature, sizeof kRw2Signature) || ifd0 < 0x18) return {};
+    TiffFacts facts;
     reader.ReadIfd(ifd0, &facts, true);
     if (StartsWith(facts.make, "LEICA")) return Found("RWL", "RW2 header, Make LEICA");
     return Found("RW2", "RW2 header");
@@ -187,9 +233,8 @@ Recognition RecogniseTiffFamily(const Sniff& s) {
   if (s.Has(8, "CR\x02\0", 4)) return Found("CR2", "TIFF header with CR 02 at 8");
   if (s.Has(8, "IIIICwaR") || s.Has(8, "MMMMRawC"))
     return Found("IIQ", "Phase One raw header at 8");
-  if (ifd0 < 8 || !reader.ReadIfd(ifd0, &facts, true)) return Found("TIFF", "TIFF header");
-  for (uint32_t sub : facts.subIfds) reader.ReadIfd(sub, &facts, false);
-  return Decide(facts);
+  if (ifd0 < 8) return Found("TIFF", "TIFF header");
+  return ReadDirectories(reader, ifd0, "TIFF");
 }
 
 }  // namespace namorex::recognise

@@ -1,6 +1,10 @@
 // Formats without a real signature, each accepted only when its header fields
-// hold together: ICO and CUR (a directory whose first image is a DIB or PNG),
-// PICT, MacPaint, PCX, WBMP and, last of all, TGA.
+// hold together: the OS/2 bitmap files, ICO and CUR (a directory whose first
+// image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM and, last of all, TGA.
+// A head that is one byte repeated is none of them.
+#include <algorithm>
+#include <string>
+
 #include "platform/recognise_internal.h"
 
 namespace namorex::recognise {
@@ -8,6 +12,47 @@ namespace namorex::recognise {
 namespace {
 
 const uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+
+// An OS/2 bitmap file header (type, size, hot spot, offset of the bits) at
+// `o`, then the bitmap's own header: 12 bytes (OS/2 1.x) or 16 to 64 (2.x).
+bool Os2BitmapAt(const Sniff& s, size_t o) {
+  uint32_t headerSize = s.U32LE(o + 14);
+  bool core = headerSize == 12;
+  if (!core && (headerSize < 16 || headerSize > 64)) return false;
+  uint32_t width = core ? s.U16LE(o + 18) : s.U32LE(o + 18);
+  uint32_t height = core ? s.U16LE(o + 20) : s.U32LE(o + 22);
+  uint16_t planes = s.U16LE(o + (core ? 22 : 26)), bits = s.U16LE(o + (core ? 24 : 28));
+  if (width == 0 || height == 0 || planes != 1) return false;
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32) return false;
+  return s.U32LE(o + 10) < s.size;
+}
+
+const char* Os2Format(const Sniff& s, size_t o) {
+  if (s.Has(o, "IC") || s.Has(o, "CI")) return "OS2Icon";
+  if (s.Has(o, "PT") || s.Has(o, "CP")) return "OS2Pointer";
+  return nullptr;
+}
+
+// OS/2 icons (IC, CI), pointers (PT, CP) and bitmap arrays (BA), whose first
+// member decides what the file is.
+Recognition RecogniseOs2(const Sniff& s) {
+  if (s.Has(0, "BA")) {
+    uint32_t next = s.U32LE(6);
+    if (next != 0 && (next < 14 || next >= s.size)) return {};
+    const char* format = s.Has(14, "BM") ? "OS2Bitmap" : Os2Format(s, 14);
+    if (!format || !Os2BitmapAt(s, 14)) return {};
+    std::string member(reinterpret_cast<const char*>(s.head) + 14, 2);
+    return Found(format, "OS/2 bitmap array of " + member + " images");
+  }
+  const char* format = Os2Format(s, 0);
+  if (!format || !Os2BitmapAt(s, 0)) return {};
+  return Found(format, "OS/2 " + std::string(reinterpret_cast<const char*>(s.head), 2) + " bitmap header");
+}
+
+// The DIB header sizes that icon readers take, as for BMP files.
+bool IsDibHeaderSize(uint32_t n) {
+  return n == 12 || n == 40 || n == 52 || n == 56 || n == 64 || n == 108 || n == 124;
+}
 
 Recognition RecogniseIconDirectory(const Sniff& s) {
   uint16_t type = s.U16LE(2);
@@ -20,12 +65,13 @@ Recognition RecogniseIconDirectory(const Sniff& s) {
     if (!s.Read(6 + 16ull * i, entry, 16)) return {};
     uint32_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | uint32_t(entry[11]) << 24;
     uint32_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | uint32_t(entry[15]) << 24;
-    if (entry[3] != 0 && entry[3] != 0xFF) return {};  // reserved byte
+    // The entry's reserved byte is not checked: readers ignore it.
     if (size == 0 || offset < directoryEnd || offset >= s.size) return {};
     if (i == 0) {
       uint8_t payload[8];
       if (!s.Read(offset, payload, 8)) return {};
-      bool dib = payload[0] == 40 && payload[1] == 0 && payload[2] == 0 && payload[3] == 0;
+      bool dib = IsDibHeaderSize(payload[0] | payload[1] << 8 | payload[2] << 16 |
+                                 uint32_t(payload[3]) << 24);
       bool png = memcmp(payload, kPngSignature, 8) == 0;
       if (!dib && !png) return {};
     }
@@ -72,6 +118,7 @@ bool UnpacksAsMacPaint(const Sniff& s, uint64_t start) {
   };
   for (int row = 0; row < 720; ++row) {
     int filled = 0;
+    int lone = -1;  // the byte of a one-byte literal just before, if any
     while (filled < 72) {
       uint8_t flag, b;
       if (!next(&flag)) return row >= 8;  // a cut file still shows its rows
@@ -79,9 +126,14 @@ bool UnpacksAsMacPaint(const Sniff& s, uint64_t start) {
       if (n >= 0) {
         for (int k = 0; k <= n; ++k)
           if (!next(&b)) return row >= 8;
+        // Two equal bytes as two one-byte literals: no packer writes that,
+        // but mostly-zero data (a database page) reads that way.
+        if (n == 0 && lone == b) return false;
+        lone = n == 0 ? b : -1;
         filled += n + 1;
       } else if (n != -128) {
         if (!next(&b)) return row >= 8;
+        lone = -1;
         filled += 1 - n;
       }
     }
@@ -90,21 +142,33 @@ bool UnpacksAsMacPaint(const Sniff& s, uint64_t start) {
   return true;
 }
 
+// True when the head's bytes from `from` on are one byte repeated.
+bool UniformFrom(const Sniff& s, size_t from) {
+  if (from >= s.headLength) return false;
+  return std::all_of(s.head + from, s.head + s.headLength,
+                     [&](uint8_t b) { return b == s.head[from]; });
+}
+
 Recognition RecogniseMacPaint(const Sniff& s) {
   if (s.Has(65, "PNTGMPNT")) return Found("MacPaint", "MacBinary type PNTG, creator MPNT");
   uint32_t version = s.U32BE(0);
   if (s.size < 512 + 720 || (version != 0 && version != 2 && version != 3)) return {};
   if (version == 0 && s.U32BE(4) != 0xFFFFFFFF && s.U32BE(4) != 0) return {};
+  // Several repeated bytes unpack into whole rows (00 as one-byte literals,
+  // B9 as runs of 72); a painter never packs a picture that way.
+  if (UniformFrom(s, 512)) return {};
   if (UnpacksAsMacPaint(s, 512)) return Found("MacPaint", "MacPaint header and PackBits rows");
   return {};
 }
 
+// The readers ignore the reserved byte at 64 and read encoding 0 as
+// uncompressed rows.
 Recognition RecognisePcx(const Sniff& s) {
   uint8_t version = s.U8(1), encoding = s.U8(2), bpp = s.U8(3), planes = s.U8(65);
   if (s.U8(0) != 0x0A || s.headLength < 70) return {};
-  if (version > 5 || version == 1 || encoding != 1) return {};
+  if (version > 5 || version == 1 || encoding > 1) return {};
   if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8) return {};
-  if (s.U8(64) != 0 || planes < 1 || planes > 4) return {};
+  if (planes < 1 || planes > 4) return {};
   if (s.U16LE(8) < s.U16LE(4) || s.U16LE(10) < s.U16LE(6)) return {};
   return Found("PCX", "PCX header fields");
 }
@@ -129,11 +193,12 @@ Recognition RecogniseWbmp(const Sniff& s) {
   return {};
 }
 
-// PlayStation TIM: 10 00 00 00, a pixel mode, then the optional colour table
-// and the image as blocks whose lengths must add up to the file.
+// PlayStation TIM: 10 00 00 00, flags (pixel mode 0 to 3 for 4, 8, 16 and
+// 24 bits, 4 for mixed; bit 3 for a colour table), then the optional colour
+// table and the image as blocks whose lengths must add up to the file.
 Recognition RecogniseTim(const Sniff& s) {
   uint32_t mode = s.U32LE(4);
-  if (s.U32LE(0) != 0x10 || (mode & ~0xBu) != 0 || (mode & 3) == 3) return {};
+  if (s.U32LE(0) != 0x10 || (mode & ~0xFu) != 0 || (mode & 7) > 4) return {};
   uint64_t offset = 8;
   for (int block = (mode & 8) ? 2 : 1; block > 0; --block) {
     uint8_t length[4];
@@ -159,18 +224,25 @@ Recognition RecogniseTga(const Sniff& s) {
   }
   if (mapType > 1) return {};
   if (type != 1 && type != 2 && type != 3 && type != 9 && type != 10 && type != 11) return {};
-  bool mapped = type == 1 || type == 9;
-  if (mapped != (mapType == 1)) return {};
+  // A colour-mapped image needs its map; a true-colour or grey one may carry
+  // a map it does not use.
+  bool mapped = type == 1 || type == 9, grey = type == 3 || type == 11;
+  if (mapped && mapType != 1) return {};
   if (mapType == 1 && (mapLength == 0 || (mapEntry != 15 && mapEntry != 16 && mapEntry != 24 &&
                                           mapEntry != 32)))
     return {};
-  if (mapType == 0 && (mapLength != 0 || mapEntry != 0)) return {};
-  if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32) return {};
+  // Readers ignore the map fields when there is no map; without the footer
+  // they must be zero all the same, as a guard against other data.
+  if (mapType == 0 && !footer && (mapLength != 0 || mapEntry != 0)) return {};
+  if (mapType == 0) mapLength = 0;
+  if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32 && !(grey && depth == 1))
+    return {};
   if ((descriptor & 0xC0) == 0xC0 || width == 0 || height == 0) return {};
   if (footer) return Found("TGA", "TGA footer");
   // Without the footer, an uncompressed image must fit the file exactly enough.
   uint64_t header = 18ull + idLength + uint64_t(mapLength) * ((mapEntry + 7) / 8);
-  uint64_t pixels = uint64_t(width) * height * ((depth + 7) / 8);
+  uint64_t pixels = depth == 1 ? (uint64_t(width) + 7) / 8 * height
+                              : uint64_t(width) * height * ((depth + 7) / 8);
   if (type == 1 || type == 2 || type == 3) {
     if (s.size < header + pixels) return {};
     return Found("TGA", "TGA header whose image fits the file");
@@ -182,6 +254,8 @@ Recognition RecogniseTga(const Sniff& s) {
 }  // namespace
 
 Recognition RecogniseWeak(const Sniff& s) {
+  if (UniformFrom(s, 0)) return {};
+  if (Recognition r = RecogniseOs2(s)) return r;
   if (Recognition r = RecogniseIconDirectory(s)) return r;
   if (Recognition r = RecognisePict(s)) return r;
   if (Recognition r = RecogniseMacPaint(s)) return r;

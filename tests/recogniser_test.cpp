@@ -9,7 +9,9 @@
 
 #include <string>
 
+#include "extension/exporter_table.h"
 #include "platform/image_recogniser.h"
+#include "settings/preferences_store.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -160,6 +162,34 @@ TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
     EXPECT_GT(strlen(f.extension), 0u);
     for (size_t j = 0; j < i; ++j) EXPECT_STRNE(ImageFormats()[j].typeCode, f.typeCode);
   }
+}
+
+// A format whose MIME types it shares with another (PSB with PSD) still
+// gets its own extension from the image type table, through its first type.
+TEST(RecogniserTest, EachFormatsFirstMimeTypeGivesItsOwnExtension) {
+  FILE* quiet = fopen("/dev/null", "w");
+  ASSERT_NE(quiet, nullptr);
+  SetConsoleStream(quiet);
+  IgnoreList().Clear();
+  LoadExporterTable();
+  std::string psb = testing::ReadFile(std::string(NAMOREX_SOURCE_DIR) +
+                                      "/tests/fixtures/recogniser/photoshop-large.psb");
+  MemorySource source(psb.data(), psb.size());
+  Recognition r = Recognise(source);
+  ASSERT_TRUE(r);
+  std::optional<FixedString> found = FindExporterExtension(FixedString(r.format->mimeTypes[0]));
+  ASSERT_TRUE(found);
+  EXPECT_STREQ(found->c_str(), ".psb");
+  for (size_t i = 0; i < ImageFormatCount(); ++i) {
+    const ImageFormat& f = ImageFormats()[i];
+    SCOPED_TRACE(f.name);
+    found = FindExporterExtension(FixedString(f.mimeTypes[0]));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(std::string(found->c_str()), std::string(".") + f.extension);
+  }
+  ResetExporterTableForTesting();
+  SetConsoleStream(nullptr);
+  fclose(quiet);
 }
 
 }  // namespace
