@@ -133,7 +133,7 @@ bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef
   // lines and the rename alike.
   const QString fileName = DisplayName(file.name);
   StringList found;  // the FoundExtensionList; cleared by its destructor on every path
-  LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
+  if (Verbose()) LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
 
   FileLook lookHere;
   if (!given.made) lookHere = LookAtFile(file.folder, file.name.c_str());
@@ -148,7 +148,7 @@ bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef
       ExtensionSource source = ExtensionSource::kNone;
       std::optional<FixedString> extension = FindExtensionForMimeType(mimeType, &source);
       if (!extension) continue;
-      LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
+      if (Verbose()) LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
                   .arg(QString::fromUtf8(extension->c_str()), QString::fromUtf8(mimeType.c_str())));
       if (found.count == 0) firstSource = source;
       found.Append(*extension);

@@ -121,7 +121,7 @@ RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
 bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
                          const std::optional<QString>& existingExtension, const QString& fileName,
                          FileReport* report, const FileIdentity* expected) {
-  LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+  if (Verbose()) LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
               .arg(QString::fromUtf8(extension.c_str()), fileName));
   if (report) report->extension = extension;
   RenamePlan plan = PlanRename(file, extension, existingExtension, g_dryRun);
@@ -195,7 +195,7 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
   OpenedParent parent;
   FileEntry entry;
   if (file.empty() || !EntryForPath(file, &parent, &entry)) {
-    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+    if (Verbose()) LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
                 .arg(QString::fromUtf8(extension.c_str()), fileName));
     if (report) report->extension = extension;
     SetOutcome(report, file.empty() ? FileOutcome::kError : OutcomeOfErrno(errno),

@@ -197,21 +197,54 @@ Recognition RecogniseText(const Sniff& s) {
   return RecogniseXbm(t);
 }
 
+namespace {
+// One inflate stream per thread (the look-ahead's workers recognise too),
+// reset for each file: setting one up costs more than the look itself.
+struct Inflater {
+  z_stream z{};
+  bool ready = false;
+  ~Inflater() {
+    if (ready) inflateEnd(&z);
+  }
+  bool Reset() {
+    if (ready) return inflateReset(&z) == Z_OK;
+    ready = inflateInit2(&z, 16 + MAX_WBITS) == Z_OK;
+    return ready;
+  }
+};
+
+// Whether the text inflated so far can still lead to a root element: only
+// white space and markup may come before it.
+bool MayBeXml(const std::string& text) {
+  for (char c : text) {
+    if (IsSpace(c)) continue;
+    return c == '<';
+  }
+  return true;
+}
+}  // namespace
+
 Recognition RecogniseGzip(const Sniff& s) {
   if (!(s.U8(0) == 0x1F && s.U8(1) == 0x8B && s.U8(2) == 0x08)) return {};
-  // Inflate the first few KiB of the head: enough to pass the prolog.
-  uint8_t out[8192];
-  z_stream z{};
-  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return {};
+  thread_local Inflater inflater;
+  if (!inflater.Reset()) return {};
+  z_stream& z = inflater.z;
   z.next_in = const_cast<uint8_t*>(s.head);
   z.avail_in = static_cast<uInt>(s.headLength);
-  z.next_out = out;
-  z.avail_out = sizeof out;
-  inflate(&z, Z_SYNC_FLUSH);
-  size_t produced = sizeof out - z.avail_out;
-  inflateEnd(&z);
-  std::string text = HeadText(out, produced);
-  if (IsSvgText(text)) return Found("SVGZ", "gzip stream that inflates to SVG");
+  // Inflated a little at a time, and only as far as the root element can be
+  // told: most gzip files are no XML, which the first bytes show.
+  uint8_t out[8192];
+  size_t produced = 0;
+  for (size_t upTo : {size_t(256), size_t(2048), sizeof out}) {
+    z.next_out = out + produced;
+    z.avail_out = static_cast<uInt>(upTo - produced);
+    int status = inflate(&z, Z_SYNC_FLUSH);
+    produced = upTo - z.avail_out;
+    std::string text = HeadText(out, produced);
+    if (IsSvgText(text)) return Found("SVGZ", "gzip stream that inflates to SVG");
+    if (!MayBeXml(text) || RootElement(text) != std::string_view::npos) return {};
+    if (status != Z_OK || z.avail_in == 0) return {};
+  }
   return {};
 }
 

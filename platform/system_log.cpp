@@ -7,8 +7,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <ctime>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace namorex {
 
@@ -40,6 +44,67 @@ bool SyslogAvailable() {
     }
   }
   return available;
+}
+
+// syslog(3) sends to the log daemon's socket and waits while the daemon is
+// behind (journald rate-limits a busy sender): a rename must never wait for
+// it. Lines go to a thread of their own through a bounded queue, which is
+// handed over at the yields; what does not fit is dropped and counted, and
+// the count is logged once there is room again.
+class SyslogQueue {
+ public:
+  void Push(int priority, QByteArray line) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread([this] { Work(); });
+    if (lines_.size() >= kMaxLines) {
+      ++dropped_;
+      return;
+    }
+    lines_.emplace_back(priority, std::move(line));
+    if (lines_.size() == kMaxLines / 4) wake_.notify_one();
+  }
+  void Wake() { wake_.notify_one(); }
+  // Waits at most `limit` for what is queued to be sent.
+  void Drain(std::chrono::milliseconds limit) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (!thread_.joinable()) return;
+    wake_.notify_one();
+    drained_.wait_for(lock, limit, [this] { return lines_.empty() && !sending_; });
+  }
+
+ private:
+  static constexpr size_t kMaxLines = 4096;
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return !lines_.empty(); });
+      std::deque<std::pair<int, QByteArray>> batch;
+      batch.swap(lines_);
+      size_t dropped = dropped_;
+      dropped_ = 0;
+      sending_ = true;
+      lock.unlock();
+      for (const auto& [priority, line] : batch) syslog(priority, "%s", line.constData());
+      if (dropped)
+        syslog(LOG_WARNING, "%zu log lines were dropped: the system log did not keep up", dropped);
+      lock.lock();
+      sending_ = false;
+      drained_.notify_all();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_, drained_;
+  std::deque<std::pair<int, QByteArray>> lines_;
+  size_t dropped_ = 0;
+  bool sending_ = false;
+  std::thread thread_;
+};
+
+// Never destroyed: the last lines are drained at exit, after the statics
+// may be gone, and the thread ends with the process.
+SyslogQueue& Syslog() {
+  static SyslogQueue* queue = new SyslogQueue;
+  return *queue;
 }
 
 // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] ". The date and time part changes
@@ -118,7 +183,7 @@ QString EscapeControlCharacters(const QString& text) {
 namespace {
 void Write(const QString& message, int priority) {
   QByteArray utf8 = message.toUtf8();
-  if (SyslogAvailable()) syslog(priority, "%s", utf8.constData());
+  if (SyslogAvailable()) Syslog().Push(priority, utf8);
   if (!g_toStandardError) return;
   if (HasControlCharacters(utf8)) utf8 = EscapeControlCharacters(message).toUtf8();
   if (g_sink) {
@@ -132,7 +197,7 @@ void Write(const QString& message, int priority) {
   AppendStamp(&g_pending);
   g_pending.append(utf8);
   g_pending.append('\n');
-  if (g_pending.size() >= kBatchSize) FlushLog();
+  if (g_pending.size() >= kBatchSize) FlushLog(false);
 }
 }  // namespace
 
@@ -143,7 +208,7 @@ void LogLine(const QString& message) {
 void LogProblem(const QString& message) { Write(message, LOG_WARNING); }
 
 void SystemLogOnly(const QString& message) {
-  if (SyslogAvailable()) syslog(LOG_NOTICE, "%s", message.toUtf8().constData());
+  if (SyslogAvailable()) Syslog().Push(LOG_NOTICE, message.toUtf8());
 }
 
 void SetVerbose(bool verbose) { g_verbose = verbose; }
@@ -155,10 +220,16 @@ void FlushLogIfDue() {
   auto now = std::chrono::steady_clock::now();
   if (now - last < std::chrono::milliseconds(100)) return;
   last = now;
-  FlushLog();
+  Syslog().Wake();
+  FlushLog(false);
 }
 
-void FlushLog() {
+void FlushLog() { FlushLog(true); }
+
+void FlushLog(bool waitForSyslog) {
+  // At the end of a run or of the process, what is queued for the system
+  // log is given a moment to go out.
+  if (waitForSyslog) Syslog().Drain(std::chrono::milliseconds(500));
   if (g_pending.isEmpty()) return;
   fwrite(g_pending.constData(), 1, static_cast<size_t>(g_pending.size()), stderr);
   fflush(stderr);

@@ -28,6 +28,8 @@ bool Verbose();
 // written in batches: when 16 KiB have gathered, at yields at most every
 // 100 ms, and at exit.
 void FlushLog();
+// The same; `waitForSyslog` false does not wait for the system log's thread.
+void FlushLog(bool waitForSyslog);
 // FlushLog when the last one is more than 100 ms ago.
 void FlushLogIfDue();
 
