@@ -134,7 +134,10 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
       FileEntry entry{task->folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
       // A look made ahead counts only while the file is still as it was
       // read; else it is made again now, as without the workers.
-      if (task->ahead && !StillHolds(entry.folder, entry.name.c_str(), task->look)) task->look = {};
+      if (task->ahead) {
+        if (StillHolds(entry.folder, entry.name.c_str(), task->look)) task->look.checkedNow = true;
+        else task->look = {};
+      }
       Process(entry, task->look);
     }
     char counter[64];

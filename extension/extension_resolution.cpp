@@ -169,7 +169,7 @@ bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef
   if (found.count == 0) return false;
   FixedString* first = found.First();
   return RenameWithExtension(file, newRef, *first, existingExtension, fileName, report,
-                             &recognition.identity);
+                             &recognition.identity, fileLook.checkedNow);
 }
 
 bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {

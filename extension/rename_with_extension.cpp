@@ -120,7 +120,7 @@ RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
 
 bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
                          const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report, const FileIdentity* expected) {
+                         FileReport* report, const FileIdentity* expected, bool checkedNow) {
   if (Verbose()) LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
               .arg(QString::fromUtf8(extension.c_str()), fileName));
   if (report) report->extension = extension;
@@ -150,19 +150,25 @@ bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedSt
     return false;  // nothing was renamed
   }
   // The entry must still be the file that was read: one replaced or changed
-  // since then is left for a later run to look at afresh.
-  struct stat st;
-  if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-    int error = errno;
-    SetOutcome(report, OutcomeOfErrno(error), strerror(error));
-    return false;
+  // since then is left for a later run to look at afresh. A caller that has
+  // just found it unchanged, after its read, spares the second look.
+  FileIdentity identity;
+  if (checkedNow && expected) {
+    identity = *expected;
+  } else {
+    struct stat st;
+    if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+      int error = errno;
+      SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+      return false;
+    }
+    if (expected && !SameFile(st, *expected)) {
+      SetOutcome(report, FileOutcome::kGone, "it changed after it was read");
+      return false;
+    }
+    identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
   }
-  if (expected && !SameFile(st, *expected)) {
-    SetOutcome(report, FileOutcome::kGone, "it changed after it was read");
-    return false;
-  }
-  FileIdentity identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                           int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec)};
   // Written before the rename is made, so that no rename is ever without
   // its line; without the line, there is no rename.
   std::string journalError;

@@ -29,7 +29,8 @@ RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
 
 // Logs the Appending line, plans the rename and, outside a dry run, makes it:
 // the entry is checked to be still the file that was read (`expected`, when
-// given: device, inode, size and modification time), the rename is announced
+// given: device, inode, size and modification time; not again when
+// `checkedNow` says the caller has just found it so), the rename is announced
 // in the run's journal, and renameat2 gives the file its new name without
 // ever replacing another item. True when the file ends up renamed (to its new
 // name, or to its own); then `newRef` holds it and the notification hook is
@@ -37,7 +38,8 @@ RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
 // given, receives the outcome.
 bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
                          const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report = nullptr, const FileIdentity* expected = nullptr);
+                         FileReport* report = nullptr, const FileIdentity* expected = nullptr,
+                         bool checkedNow = false);
 
 // The same for a path, through the folder that holds it.
 bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,

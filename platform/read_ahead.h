@@ -17,7 +17,8 @@ namespace namorex {
 
 // What looking at one file came to: RecogniseEntry's answers.
 struct FileLook {
-  bool made = false;  // false: nobody has looked yet
+  bool made = false;       // false: nobody has looked yet
+  bool checkedNow = false; // made ahead, and found unchanged at the file's turn
   Recognition recognition;
   LookResult look = LookResult::kRead;
   std::string error;
