@@ -22,11 +22,6 @@ const char* SourceName(ExtensionSource source) {
   return nullptr;
 }
 
-bool IsFailure(FileOutcome o) {
-  return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong ||
-         o == FileOutcome::kRefused || o == FileOutcome::kError;
-}
-
 void WriteLine(FILE* out, const QByteArray& bytes) {
   fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
   fputc('\n', out);
@@ -37,12 +32,7 @@ RunReport::RunReport(bool json, bool dryRun, FILE* out)
     : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
 
 void RunReport::Add(const FileRef& file, const FileReport& r) {
-  ++counts_[r.outcome];
-  if (IsFailure(r.outcome)) {
-    std::string why = OutcomeName(r.outcome);
-    if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
-    ++failures_[why];
-  }
+  summary_.Add(r);
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
     QJsonObject o;
@@ -75,24 +65,11 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
   }
 }
 
-QString RunReport::Summary() const {
-  QStringList parts;
-  auto count = [this](FileOutcome o) {
-    auto it = counts_.find(o);
-    return it == counts_.end() ? 0 : it->second;
-  };
-  if (int n = count(FileOutcome::kRenamed)) parts << QStringLiteral("%1 %2").arg(n).arg(dryRun_ ? "would be renamed" : "renamed");
-  if (int n = count(FileOutcome::kAlreadyCarries)) parts << QStringLiteral("%1 already right").arg(n);
-  if (int n = count(FileOutcome::kNotAnImage)) parts << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? "not an image" : "not images");
-  if (int n = count(FileOutcome::kNoExtension)) parts << QStringLiteral("%1 with no extension found").arg(n);
-  for (const auto& [why, n] : failures_)
-    parts << QStringLiteral("%1 left as %2: %3").arg(n).arg(n == 1 ? "it was" : "they were").arg(QString::fromStdString(why));
-  return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
-}
+QString RunReport::Summary() const { return summary_.Text(dryRun_); }
 
 void RunReport::WriteJsonSummary() const {
   QJsonObject counts;
-  for (const auto& [outcome, n] : counts_)
+  for (const auto& [outcome, n] : summary_.counts())
     counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
   QJsonObject summary;
   summary.insert("summary", counts);
@@ -107,6 +84,6 @@ void RunReport::Finish() const {
   fprintf(stderr, "%s\n", Summary().toUtf8().constData());
 }
 
-bool RunReport::SomethingFailed() const { return !failures_.empty(); }
+bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }
 
 }  // namespace namorex
