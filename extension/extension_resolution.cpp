@@ -22,6 +22,14 @@ constexpr uint32_t kCreator = 'Q' << 24 | 'z' << 16 | 'v' << 8 | 'd';
 StringDictionary& ExtensionCache() {
   // Made on first use; its destructor at exit gives the nodes back.
   static StringDictionary cache;
+  // Each answer was chosen past the IgnoreList of its time, so a new list
+  // empties the cache: an extension the user has just asked never to add is
+  // not handed out from it.
+  static uint64_t generation = IgnoreListGeneration();
+  if (generation != IgnoreListGeneration()) {
+    cache.Clear();
+    generation = IgnoreListGeneration();
+  }
   return cache;
 }
 
@@ -89,7 +97,7 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
   StringDictionary& cache = ExtensionCache();
   if (DictionaryNode* hit = cache.Find(mimeType)) {
     if (source) *source = ExtensionSource::kCache;
-    return hit->value;  // not tested against IgnoreList again
+    return hit->value;  // the cache holds only answers given under the current IgnoreList
   }
   if (std::optional<FixedString> candidate = FindExporterExtension(mimeType)) {
     DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
