@@ -24,6 +24,8 @@ void PrintUsage(FILE* out) {
       "  --dry-run     rename nothing; print OLD -> NEW for each file that would change\n"
       "  --json        print one JSON line per file (why it got its extension), then a summary\n"
       "  --quiet       keep the log lines off standard error (the system log still has them)\n"
+      "  --accept-synonyms  leave a name whose extension is another of its format's\n"
+      "                (photo.jpeg, scan.tiff) as it is\n"
       "  --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back\n"
       "  --help        show this text\n"
       "  --version     show the version\n"
@@ -87,6 +89,8 @@ int main(int argc, char** argv) {
         options.json = true;
       } else if (strcmp(arg, "--quiet") == 0 || strcmp(arg, "-q") == 0) {
         options.quiet = true;
+      } else if (strcmp(arg, "--accept-synonyms") == 0) {
+        options.acceptSynonyms = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
         if (i + 1 < argc && argv[i + 1][0] != '-') options.undoJournal = argv[++i];
@@ -105,6 +109,11 @@ int main(int argc, char** argv) {
   bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet;
   if (terminalOnly && !noWindow && !options.undo) {
     fputs("namorex: --dry-run, --json and --quiet go with --no-window.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  if (options.acceptSynonyms && !noWindow && !options.undo) {
+    fputs("namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n",
+          stderr);
     return namorex::kExitUsage;
   }
   if (!noWindow && !options.undo) return ExecWindow(argv, options.paths);

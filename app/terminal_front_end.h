@@ -11,6 +11,7 @@ struct TerminalOptions {
   bool dryRun = false;             // rename nothing; print OLD -> NEW
   bool json = false;               // one JSON line per file, then a summary
   bool quiet = false;              // no log lines on standard error
+  bool acceptSynonyms = false;     // a.jpeg stays a.jpeg, whatever the preference says
   bool undo = false;               // undo a run instead
   std::string undoJournal;         // which one ("" the latest)
 };

@@ -147,6 +147,7 @@ int StartUp(const std::vector<std::string>& paths) {
   FindControls(window);
   // 8, 9. The two loads.
   LoadIgnoreList();
+  LoadAcceptSynonyms();
   LoadExporterTable();
   // 10. The sheet opens the interface file again for itself.
   SetPreferencesSheetHost(folder, window);

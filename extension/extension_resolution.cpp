@@ -2,6 +2,7 @@
 #include "extension/extension_resolution.h"
 
 #include "extension/exporter_table.h"
+#include "extension/extension_synonyms.h"
 #include "extension/rename_with_extension.h"
 #include "internetconfig/internet_config.h"
 #include "platform/image_recogniser.h"
@@ -155,7 +156,9 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
   }
   if (found.count == 0) return false;
   FixedString* first = found.First();
-  return RenameWithExtension(file, newRef, *first, existingExtension, *fileName, report);
+  return RenameWithExtension(file, newRef, *first,
+                             ExtensionAsJudged(existingExtension, *first, recognition.format), *fileName,
+                             report);
 }
 
 }  // namespace namorex

@@ -10,6 +10,14 @@ namespace namorex {
 namespace {
 PreferencesDomain* g_domain = nullptr;
 uint64_t g_generation = 0;
+bool g_acceptSynonyms = false;
+
+bool ReadStoredTrue(const QString& key) {
+  PreferencesDomain& domain = StoreDomain();
+  domain.Synchronize();
+  std::optional<QJsonValue> value = domain.CopyValue(key);
+  return value && value->isBool() && value->toBool();
+}
 }  // namespace
 
 uint64_t IgnoreListGeneration() { return g_generation; }
@@ -55,11 +63,11 @@ void LoadIgnoreList() {
   }
 }
 
-bool ReadQuitWhenDone() {
-  PreferencesDomain& domain = StoreDomain();
-  domain.Synchronize();
-  std::optional<QJsonValue> value = domain.CopyValue(kQuitWhenDoneKey);
-  return value && value->isBool() && value->toBool();
-}
+bool ReadQuitWhenDone() { return ReadStoredTrue(kQuitWhenDoneKey); }
+
+bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
+bool AcceptSynonyms() { return g_acceptSynonyms; }
+void LoadAcceptSynonyms() { g_acceptSynonyms = ReadAcceptSynonyms(); }
+void SetAcceptSynonyms(bool accept) { g_acceptSynonyms = accept; }
 
 }  // namespace namorex

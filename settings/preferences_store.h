@@ -12,6 +12,7 @@ namespace namorex {
 
 inline const QString kIgnoreExtensionsKey = QStringLiteral("IgnoreExtensions");
 inline const QString kQuitWhenDoneKey = QStringLiteral("QuitWhenDone");
+inline const QString kAcceptSynonymsKey = QStringLiteral("AcceptSynonyms");
 
 // Extensions never to assign, each as written in the preference (with its dot).
 StringList& IgnoreList();
@@ -37,5 +38,15 @@ uint64_t IgnoreListGeneration();
 
 // True only when QuitWhenDone holds a stored boolean true; read afresh each time.
 bool ReadQuitWhenDone();
+
+// True only when AcceptSynonyms holds a stored boolean true; read afresh.
+bool ReadAcceptSynonyms();
+// What runs go by: whether a name whose extension is another of its format's
+// own (a.jpeg for a JPEG) counts as right. LoadAcceptSynonyms takes the
+// stored value (false at first); SetAcceptSynonyms stands for the sheet's
+// box and --accept-synonyms. Read for every file, so it is a plain value.
+bool AcceptSynonyms();
+void LoadAcceptSynonyms();
+void SetAcceptSynonyms(bool accept);
 
 }  // namespace namorex
