@@ -32,6 +32,14 @@ void UseStoreDomain(PreferencesDomain* domain);
 // list empty.
 void LoadIgnoreList();
 
+// The IgnoreExtensions text as the sheet stores it: every token that lacks
+// its leading dot gains one ("png" is taken as ".png"); spaces stay as typed.
+// Nothing, with `problem` saying why in a sentence for the user, when the
+// text would not ignore what it seems to: a character outside Mac OS Roman,
+// more than 255 bytes, extensions separated otherwise than by spaces, or a
+// dot alone.
+std::optional<QString> CheckIgnoreText(const QString& text, QString* problem);
+
 // Changes each time LoadIgnoreList rebuilds the list, so an answer that
 // depends on the list can be kept until then.
 uint64_t IgnoreListGeneration();
