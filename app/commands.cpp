@@ -4,12 +4,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 
+#include "app/help_windows.h"
 #include "app/interface_file.h"
+#include "app/open_items.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
@@ -24,15 +24,22 @@ constexpr uint32_t kCancel = FourCharCode("not!");
 constexpr uint32_t kPreferences = FourCharCode("pref");
 constexpr uint32_t kQuit = FourCharCode("quit");
 constexpr uint32_t kWeb = FourCharCode("WEB1");
-constexpr uint32_t kStore = FourCharCode("MAS1");
+constexpr uint32_t kAbout = FourCharCode("abou");
 constexpr uint32_t kUndo = FourCharCode("undo");
+constexpr uint32_t kOpen = FourCharCode("open");
+constexpr uint32_t kOpenFolder = FourCharCode("opnF");
 
-void OpenWithDesktop(const char* address) {
-  QDesktopServices::openUrl(QUrl(QString::fromUtf8(address)));
+void OpenWithDesktop(const char* address, std::function<void()> onFailure) {
+  OpenInBrowser(QString::fromUtf8(address), std::move(onFailure));
 }
 PageOpener g_opener = OpenWithDesktop;
 
-void OpenPage(const char* address) { g_opener(address); }
+void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(address, std::move(onFailure)); }
+
+void SayNoBrowser() {
+  SetControlCFString(MainControls().statusText,
+                     QStringLiteral("No web browser could open %1").arg(QString::fromUtf8(NAMOREX_WEB_PAGE)), true);
+}
 
 bool OnHelpMenu(QObject* source) { return source && source->property("helpMenuItem").toBool(); }
 }  // namespace
@@ -42,7 +49,12 @@ void SetPageOpener(PageOpener opener) { g_opener = opener ? opener : OpenWithDes
 int32_t HandleCommand(uint32_t command) {
   switch (command) {
     case kHelp:
-      OpenPage(NAMOREX_WEB_PAGE);
+      // Without a browser the manual that comes with the program stands in.
+      OpenPage(NAMOREX_WEB_PAGE, ShowManual);
+      return 0;
+    case kOpen:
+    case kOpenFolder:
+      ChooseItemsToOpen(command == kOpenFolder);
       return 0;
     case kCancel:
       CancelFlag = true;
@@ -72,11 +84,11 @@ int32_t HandleCommand(uint32_t command) {
 
 int32_t HandleHelpMenuCommand(uint32_t command) {
   if (command == kWeb) {
-    OpenPage(NAMOREX_WEB_PAGE);
+    OpenPage(NAMOREX_WEB_PAGE, SayNoBrowser);
     return 0;
   }
-  if (command == kStore) {
-    OpenPage(NAMOREX_STORE_PAGE);
+  if (command == kAbout) {
+    ShowAboutBox();
     return 0;
   }
   return kEventNotHandledErr;
@@ -85,21 +97,21 @@ int32_t HandleHelpMenuCommand(uint32_t command) {
 int32_t SetUpHelpMenu(QMenuBar* menuBar) {
   QMenu* help = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("helpMenu")) : nullptr;
   if (!help) return -50;
-  // Both go in at the first position, the website first, so the store item
-  // ends up above it.
-  const struct {
-    const char* text;
-    const char* command;
-  } items[] = {{"View in Corvane Website...", "WEB1"}, {"View in Mac App Store...", "MAS1"}};
-  for (const auto& item : items) {
-    QAction* action = new QAction(QString::fromUtf8(item.text), help);
-    action->setProperty("command", QString::fromLatin1(item.command));
+  auto add = [help](const char* text, const char* command, QAction* before) {
+    QAction* action = new QAction(QString::fromUtf8(text), help);
+    action->setProperty("command", QString::fromLatin1(command));
     action->setProperty("helpMenuItem", true);
-    QList<QAction*> existing = help->actions();
-    help->insertAction(existing.isEmpty() ? nullptr : existing.first(), action);
+    help->insertAction(before, action);
     QObject::connect(action, &QAction::triggered, action,
                      [action] { SendCommand(CommandOf(action), action); });
-  }
+    return action;
+  };
+  QList<QAction*> existing = help->actions();
+  add("View in Corvane Website...", "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  // Where the desktops put it: last, after a separator.
+  help->addSeparator();
+  QAction* about = add("About Namorex", "abou", nullptr);
+  about->setMenuRole(QAction::AboutRole);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <functional>
 
 class QMenuBar;
 
@@ -11,19 +12,20 @@ namespace namorex {
 
 constexpr int32_t kEventNotHandledErr = -9874;
 
-// The application's handler: 'HELP' opens the web page, 'not!' sets the
-// CancelFlag, 'pref' opens the sheet, 'undo' undoes the last run and says so
-// in the status line (0); 'quit' sets the QuitFlag and, like any other
-// command, is left to the standard handling (-9874).
+// The application's handler: 'HELP' opens the web page (the manual when no
+// browser can), 'open' and 'opnF' show the chooser of files or of a folder,
+// 'not!' sets the CancelFlag, 'pref' opens the sheet, 'undo' undoes the last
+// run and says so in the status line (0); 'quit' sets the QuitFlag and, like
+// any other command, is left to the standard handling (-9874).
 int32_t HandleCommand(uint32_t command);
 
-// The Help menu's handler: 'WEB1' the web page, 'MAS1' the store page (0);
-// anything else -9874.
+// The Help menu's handler: 'WEB1' the web page (the status line says so when
+// no browser can open it), 'abou' the About box (0); anything else -9874.
 int32_t HandleHelpMenuCommand(uint32_t command);
 
-// Puts "View in Mac App Store..." ('MAS1') above "View in Corvane Website..."
-// ('WEB1') at the Help menu's first position. Returns 0, or -50 when the menu
-// bar has no Help menu.
+// Puts "View in Corvane Website..." ('WEB1') at the Help menu's first
+// position and "About Namorex" ('abou') last, after a separator. Returns 0,
+// or -50 when the menu bar has no Help menu.
 int32_t SetUpHelpMenu(QMenuBar* menuBar);
 
 // Sends `command` along the handler chain for `source` (the action or button
@@ -36,8 +38,9 @@ void ConnectCommands(QObject* root);
 // Enables every action of `menuBar` that carries `command`.
 void EnableMenuCommand(QMenuBar* menuBar, uint32_t command);
 
-// Where pages are opened; QDesktopServices unless a test installs another.
-using PageOpener = void (*)(const char* address);
+// Where pages are opened: the desktop's opener unless a test installs
+// another. `onFailure` is called when nothing could open the page.
+using PageOpener = void (*)(const char* address, std::function<void()> onFailure);
 void SetPageOpener(PageOpener opener);
 
 }  // namespace namorex

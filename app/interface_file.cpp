@@ -1,12 +1,29 @@
 // Loading the interface file's forms with QUiLoader.
 #include "app/interface_file.h"
 
+#include "app/busy_indicator.h"
+
 #include <QDir>
 #include <QFile>
 #include <QUiLoader>
 #include <cstdlib>
 
 namespace namorex {
+
+namespace {
+// The forms name one class of their own, the run indicator.
+class FormLoader : public QUiLoader {
+ public:
+  QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
+    if (className == QLatin1String("BusyIndicator")) {
+      auto* widget = new BusyIndicator(parent);
+      widget->setObjectName(name);
+      return widget;
+    }
+    return QUiLoader::createWidget(className, parent, name);
+  }
+};
+}  // namespace
 
 bool OpenInterfaceFile(QString* folder) {
   // The forms are compiled in; a test may point at another folder to show
@@ -19,7 +36,7 @@ bool OpenInterfaceFile(QString* folder) {
 QWidget* CreateFromInterfaceFile(const QString& folder, const QString& name, QWidget* parent) {
   QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".ui"));
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
-  QUiLoader loader;
+  FormLoader loader;
   QWidget* widget = loader.load(&file, parent);
   if (widget && widget->objectName() != name) {
     delete widget;

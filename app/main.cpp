@@ -30,6 +30,8 @@ void PrintUsage(FILE* out) {
       "                     has the problems)\n"
       "  -v, --verbose      log every file (three lines each) and the image type table's\n"
       "                     loading lines too; also for the window\n"
+      "      --accept-synonyms  leave a name whose extension is another of its\n"
+      "                     format's (photo.jpeg, scan.tiff) as it is\n"
       "      --no-journal   rename without writing a journal (such a run cannot be undone)\n"
       "      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back;\n"
       "                     with --dry-run, print NEW -> OLD and rename nothing\n"
@@ -104,6 +106,8 @@ int main(int argc, char** argv) {
         options.noJournal = true;
       } else if (strcmp(arg, "--verbose") == 0 || strcmp(arg, "-v") == 0) {
         options.verbose = true;
+      } else if (strcmp(arg, "--accept-synonyms") == 0) {
+        options.acceptSynonyms = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
         if (i + 1 < argc && argv[i + 1][0] != '-') options.undoJournal = argv[++i];
@@ -122,6 +126,11 @@ int main(int argc, char** argv) {
   // An undo previews with --dry-run; nothing else goes with it.
   if (options.undo && (options.json || options.noJournal)) {
     fputs("namorex: --undo goes with --dry-run (a preview) and --quiet only.\nTry 'namorex --help'.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  if (options.acceptSynonyms && !noWindow && !options.undo) {
+    fputs("namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n",
+          stderr);
     return namorex::kExitUsage;
   }
   bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet || options.noJournal;

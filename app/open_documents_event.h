@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QObject>
 
+#include "app/run_summary_view.h"
 #include "batch/batch_run.h"
 
 namespace namorex {
@@ -22,13 +23,14 @@ class OpenDocumentsEvent : public QEvent {
 };
 
 // Installed on the application object at start-up: hands every
-// open-documents event to HandleOpenDocuments.
+// open-documents event to HandleOpenDocuments, without the items that cannot
+// be read (the window names them at the end of the run).
 class OpenDocumentsHandler : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == OpenDocumentsEvent::EventType()) {
-      HandleOpenDocuments(static_cast<OpenDocumentsEvent*>(event)->items());
+      HandleOpenDocuments(SetAsideUnreadable(static_cast<OpenDocumentsEvent*>(event)->items()));
       return true;
     }
     return QObject::eventFilter(watched, event);

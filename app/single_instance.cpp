@@ -60,12 +60,14 @@ std::string InstanceSocketPath() {
 ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths, std::string* error) {
   std::string path = InstanceSocketPath();
   std::string folder = path.substr(0, path.rfind('/'));
-  if (!PrivateFolder(folder, error)) return ForwardResult::kFailed;
+  // A folder or socket that is not safely ours is refused, and with it any
+  // instance behind it: this launch runs on its own.
+  if (!PrivateFolder(folder, error)) return ForwardResult::kNoInstance;
   struct stat st;
   if (lstat(path.c_str(), &st) != 0) return ForwardResult::kNoInstance;
   if (!S_ISSOCK(st.st_mode) || st.st_uid != getuid()) {
     if (error) *error = path + " is not this user's socket";
-    return ForwardResult::kFailed;
+    return ForwardResult::kNoInstance;
   }
   QLocalSocket socket;
   socket.connectToServer(QString::fromLocal8Bit(path.c_str()));

@@ -18,7 +18,10 @@ enum class ForwardResult { kNoInstance, kForwarded, kFailed };
 std::string InstanceSocketPath();
 
 // Hands `paths` (absolute) to a running instance of this user. kNoInstance
-// when none answers (a stale socket is left for the listener to clean up).
+// when none answers (a stale socket is left for the listener to clean up),
+// and when the folder or the socket is refused as not safely this user's
+// (`error` then says why): the launch then runs a window of its own.
+// kFailed when an instance was reached but did not take the paths.
 ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths,
                                        std::string* error = nullptr);
 

@@ -211,6 +211,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   // Start-up as far as the terminal has it: the two loads, then the
   // open-documents handler, whose list is handled once the loop runs.
   LoadIgnoreList();
+  LoadAcceptSynonyms();
+  if (options.acceptSynonyms) SetAcceptSynonyms(true);
   LoadExporterTable();
   if (options.paths.empty()) {
     status.Uninstall();

@@ -13,6 +13,7 @@ struct TerminalOptions {
   bool quiet = false;              // only the summary on standard error
   bool verbose = false;            // the per-file log lines and the loading lines too
   bool noJournal = false;          // rename without a journal, on purpose
+  bool acceptSynonyms = false;     // a.jpeg stays a.jpeg, whatever the preference says
   bool undo = false;               // undo a run instead
   std::string undoJournal;         // which one ("" the latest)
 };

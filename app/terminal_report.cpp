@@ -23,11 +23,6 @@ const char* SourceName(ExtensionSource source) {
   return nullptr;
 }
 
-bool IsFailure(FileOutcome o) {
-  return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong ||
-         o == FileOutcome::kRefused || o == FileOutcome::kJournalFailed || o == FileOutcome::kError;
-}
-
 // Where a file is, for a line about it: the dropped item's own name, then the
 // path inside it ("Photos/2019/scan" for /home/u/Photos/2019/scan dropped as
 // /home/u/Photos), so that two files of one name in two folders tell apart.
@@ -51,14 +46,11 @@ RunReport::RunReport(bool json, bool dryRun, FILE* out)
     : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
 
 void RunReport::Add(const FileRef& file, const FileReport& r) {
-  ++counts_[r.outcome];
-  if (IsFailure(r.outcome)) {
-    std::string why = OutcomeName(r.outcome);
-    if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
-    ++failures_[why];
+  summary_.Add(r);
+  if (RunSummary::IsFailure(r.outcome))
     LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
-                   .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file), QString::fromStdString(why)));
-  }
+                   .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
+                        QString::fromStdString(RunSummary::FailureReason(r))));
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
     QJsonObject o;
@@ -91,26 +83,11 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
   }
 }
 
-QString RunReport::Summary() const {
-  QStringList parts;
-  auto count = [this](FileOutcome o) {
-    auto it = counts_.find(o);
-    return it == counts_.end() ? 0 : it->second;
-  };
-  if (int n = count(FileOutcome::kRenamed)) parts << QStringLiteral("%1 %2").arg(n).arg(dryRun_ ? "would be renamed" : "renamed");
-  if (int n = count(FileOutcome::kAlreadyCarries)) parts << QStringLiteral("%1 already right").arg(n);
-  if (int n = count(FileOutcome::kNotAnImage)) parts << QStringLiteral("%1 %2").arg(n).arg(n == 1 ? "not an image" : "not images");
-  if (int n = count(FileOutcome::kNoExtension)) parts << QStringLiteral("%1 with no extension found").arg(n);
-  // Moved, removed or changed by someone else before its turn: not this run's failure.
-  if (int n = count(FileOutcome::kGone)) parts << QStringLiteral("%1 gone").arg(n);
-  for (const auto& [why, n] : failures_)
-    parts << QStringLiteral("%1 left as %2: %3").arg(n).arg(n == 1 ? "it was" : "they were").arg(QString::fromStdString(why));
-  return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
-}
+QString RunReport::Summary() const { return summary_.Text(dryRun_); }
 
 void RunReport::WriteJsonSummary() const {
   QJsonObject counts;
-  for (const auto& [outcome, n] : counts_)
+  for (const auto& [outcome, n] : summary_.counts())
     counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
   QJsonObject summary;
   summary.insert("summary", counts);
@@ -128,6 +105,6 @@ void RunReport::Finish() const {
   SystemLogOnly(summary);
 }
 
-bool RunReport::SomethingFailed() const { return !failures_.empty(); }
+bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }
 
 }  // namespace namorex

@@ -4,9 +4,7 @@
 
 #include <QString>
 #include <cstdio>
-#include <map>
-#include <string>
-
+#include "batch/run_summary.h"
 #include "extension/file_outcome.h"
 
 namespace namorex {
@@ -31,8 +29,7 @@ class RunReport {
   bool json_, dryRun_;
   FILE* out_;
   bool outIsTerminal_;
-  std::map<FileOutcome, int> counts_;
-  std::map<std::string, int> failures_;  // by reason, in the summary's words
+  RunSummary summary_;
 };
 
 }  // namespace namorex

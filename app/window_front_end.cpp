@@ -1,14 +1,17 @@
 // The window's start-up, in the order of its steps, and its shell.
 #include "app/window_front_end.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QShortcut>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -17,11 +20,15 @@
 
 #include "app/commands.h"
 #include "app/drop_target.h"
+#include "app/fit_wrapped_text.h"
 #include "app/interface_file.h"
 #include "app/open_documents_event.h"
+#include "app/run_summary_view.h"
 #include "app/single_instance.h"
 #include "app/widget_control.h"
+#include "app/window_controls.h"
 #include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
@@ -96,12 +103,25 @@ void FindControls(QMainWindow* window) {
   const int ids[] = {1, 2, 4, 5, 6, 7};
   for (size_t i = 0; i < 6; ++i) {
     QWidget* widget = FindControlById(window, ids[i]);
-    g_controls[i] = widget ? std::make_unique<WidgetControl>(widget) : nullptr;
-    // Hidden controls keep their room, so the window does not jump during a run.
-    if (widget) {
-      QSizePolicy policy = widget->sizePolicy();
-      policy.setRetainSizeWhenHidden(true);
-      widget->setSizePolicy(policy);
+    if (!widget) {
+      g_controls[i] = nullptr;
+      continue;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (ids[i] == 1 && label) {
+      g_controls[i] = std::make_unique<StatusTextControl>(label);
+    } else if (ids[i] == 6) {
+      g_controls[i] = std::make_unique<CounterTextControl>(widget);
+    } else if (ids[i] == 2) {
+      g_controls[i] = std::make_unique<RunIndicatorControl>(widget, [](bool shown) {
+        if (shown) {
+          NoteRunBegan();
+        } else {
+          NoteRunEnded(CancelFlag.load() || QuitFlag.load());
+        }
+      });
+    } else {
+      g_controls[i] = std::make_unique<WidgetControl>(widget);
     }
   }
   MainWindowControls& c = MainControls();
@@ -113,6 +133,24 @@ void FindControls(QMainWindow* window) {
   c.stopButton = g_controls[5].get();
 }
 
+// The icon in every size the program carries, so that a scaled screen gets
+// a sharp one.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/namorex-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+// Esc stops a run, as the Stop button's mnemonic does.
+void AddStopKey(QMainWindow* window) {
+  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  QObject::connect(stop, &QShortcut::activated, window, [] {
+    auto* button = qobject_cast<QAbstractButton*>(FindControlById(g_window, 7));
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+  });
+}
+
 }  // namespace
 
 QMainWindow* MainWindow() { return g_window; }
@@ -120,7 +158,7 @@ QMenuBar* MainMenuBar() { return g_menuBar; }
 
 int StartUp(const std::vector<std::string>& paths) {
   UseShell(&g_shell);
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/namorex.png")));
+  QApplication::setWindowIcon(ApplicationIcon());
   // 3. The interface file.
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
@@ -145,8 +183,12 @@ int StartUp(const std::vector<std::string>& paths) {
   window->hide();
   // 7. The controls.
   FindControls(window);
+  if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
+    icon->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), icon->devicePixelRatioF()));
+  InstallRunSummary(window);
   // 8, 9. The two loads.
   LoadIgnoreList();
+  LoadAcceptSynonyms();
   LoadExporterTable();
   // 10. The sheet opens the interface file again for itself.
   SetPreferencesSheetHost(folder, window);
@@ -163,6 +205,8 @@ int StartUp(const std::vector<std::string>& paths) {
   if (menuBar) ConnectCommands(menuBar);
   ConnectCommands(window->centralWidget());
   window->installEventFilter(new CloseIsQuit(window));
+  KeepWrappedTextWhole(window);
+  AddStopKey(window);
   // 17. The Help menu.
   g_helpStatus = SetUpHelpMenu(menuBar);
   // The launch's items arrive as the first open-documents event.

@@ -2,6 +2,7 @@
 #include "extension/extension_resolution.h"
 
 #include "extension/exporter_table.h"
+#include "extension/extension_synonyms.h"
 #include "extension/rename_with_extension.h"
 #include "internetconfig/internet_config.h"
 #include "platform/image_recogniser.h"
@@ -26,6 +27,14 @@ constexpr uint32_t kCreator = 'Q' << 24 | 'z' << 16 | 'v' << 8 | 'd';
 StringDictionary& ExtensionCache() {
   // Made on first use; its destructor at exit gives the nodes back.
   static StringDictionary cache;
+  // Each answer was chosen past the IgnoreList of its time, so a new list
+  // empties the cache: an extension the user has just asked never to add is
+  // not handed out from it.
+  static uint64_t generation = IgnoreListGeneration();
+  if (generation != IgnoreListGeneration()) {
+    cache.Clear();
+    generation = IgnoreListGeneration();
+  }
   return cache;
 }
 
@@ -109,7 +118,7 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
   StringDictionary& cache = ExtensionCache();
   if (DictionaryNode* hit = cache.Find(mimeType)) {
     if (source) *source = ExtensionSource::kCache;
-    return hit->value;  // not tested against IgnoreList again
+    return hit->value;  // the cache holds only answers given under the current IgnoreList
   }
   if (std::optional<FixedString> candidate = FindExporterExtension(mimeType)) {
     DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
@@ -168,8 +177,9 @@ bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef
   }
   if (found.count == 0) return false;
   FixedString* first = found.First();
-  return RenameWithExtension(file, newRef, *first, existingExtension, fileName, report,
-                             &recognition.identity, fileLook.checkedNow);
+  return RenameWithExtension(file, newRef, *first,
+                             ExtensionAsJudged(existingExtension, *first, recognition.format), fileName,
+                             report, &recognition.identity, fileLook.checkedNow);
 }
 
 bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {

@@ -38,6 +38,8 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType);
 std::optional<QString> CopyFileName(const FileRef& file);
 
 // The process-wide cache from MIME type to the image type table's extension.
+// It is emptied whenever LoadIgnoreList has rebuilt the IgnoreList since the
+// last call, so that its answers always passed the current list.
 StringDictionary& ExtensionCache();
 
 // The text after the last "." of `name`; a dot that starts the name (a

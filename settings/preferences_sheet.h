@@ -17,8 +17,11 @@ void SetPreferencesSheetHost(const QString& interfaceFolder, QWidget* mainWindow
 // sheet could not be made.
 int32_t OpenPreferencesSheet();
 
-// The sheet's handler: 'Qwdo' stores the box at once (-9874); 'ok  ' stores
-// the text, reloads IgnoreList and hides (0); 'not!' hides (0).
+// The sheet's handler: 'Qwdo' and 'Syno' store their box at once (-9874);
+// 'ok  ' stores the text (each extension with its dot), reloads IgnoreList
+// and hides (0), or, for a text that CheckIgnoreText refuses, says why in
+// the sheet, stores nothing and stays open (0); 'not!' hides (0); 'quit'
+// hides as 'not!' does and leaves the quitting to the application (-9874).
 int32_t HandlePreferencesCommand(uint32_t command);
 
 bool IsInPreferencesSheet(const QObject* object);
@@ -27,5 +30,8 @@ bool IsInPreferencesSheet(const QObject* object);
 QWidget* PreferencesSheet();
 QWidget* QuitWhenDoneBox();
 QWidget* IgnoreExtensionsField();
+QWidget* AcceptSynonymsBox();
+// The sheet's word on a refused text; empty while there is none.
+QString IgnoreTextProblem();
 
 }  // namespace namorex

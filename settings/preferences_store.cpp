@@ -10,6 +10,14 @@ namespace namorex {
 namespace {
 PreferencesDomain* g_domain = nullptr;
 uint64_t g_generation = 0;
+bool g_acceptSynonyms = false;
+
+bool ReadStoredTrue(const QString& key) {
+  PreferencesDomain& domain = StoreDomain();
+  domain.Synchronize();
+  std::optional<QJsonValue> value = domain.CopyValue(key);
+  return value && value->isBool() && value->toBool();
+}
 }  // namespace
 
 uint64_t IgnoreListGeneration() { return g_generation; }
@@ -55,11 +63,55 @@ void LoadIgnoreList() {
   }
 }
 
-bool ReadQuitWhenDone() {
-  PreferencesDomain& domain = StoreDomain();
-  domain.Synchronize();
-  std::optional<QJsonValue> value = domain.CopyValue(kQuitWhenDoneKey);
-  return value && value->isBool() && value->toBool();
+std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
+  QString result;
+  const QStringList tokens = text.split(QLatin1Char(' '));
+  for (qsizetype i = 0; i < tokens.size(); ++i) {
+    const QString& token = tokens[i];
+    if (i > 0) result += QLatin1Char(' ');
+    if (token.isEmpty()) continue;
+    for (QChar c : token) {
+      const char* what = c == QLatin1Char(',')   ? "a comma"
+                         : c == QLatin1Char(';') ? "a semicolon"
+                         : c.isSpace()           ? "a tab or a line break"
+                                                 : nullptr;
+      if (what) {
+        if (problem)
+          *problem = QStringLiteral("“%1” holds %2: separate the extensions with spaces only.")
+                         .arg(token, QLatin1String(what));
+        return std::nullopt;
+      }
+    }
+    if (token == QLatin1String(".")) {
+      if (problem) *problem = QStringLiteral("A dot alone is no extension: write its letters too, as in .tif.");
+      return std::nullopt;
+    }
+    result += token.startsWith(QLatin1Char('.')) ? token : QLatin1Char('.') + token;
+  }
+  std::string bytes;
+  for (char32_t point : result.toUcs4()) {
+    QString one = QString::fromUcs4(&point, 1);
+    if (!ToMacRoman(one, &bytes, 4)) {
+      if (problem)
+        *problem = QStringLiteral("“%1” cannot be stored: an extension here may hold only the letters, "
+                                  "digits and signs of Western European languages.")
+                       .arg(one);
+      return std::nullopt;
+    }
+  }
+  if (!ToMacRoman(result, &bytes, 255)) {
+    if (problem)
+      *problem = QStringLiteral("The text is %1 characters long; at most 255 can be stored.").arg(result.size());
+    return std::nullopt;
+  }
+  return result;
 }
+
+bool ReadQuitWhenDone() { return ReadStoredTrue(kQuitWhenDoneKey); }
+
+bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
+bool AcceptSynonyms() { return g_acceptSynonyms; }
+void LoadAcceptSynonyms() { g_acceptSynonyms = ReadAcceptSynonyms(); }
+void SetAcceptSynonyms(bool accept) { g_acceptSynonyms = accept; }
 
 }  // namespace namorex

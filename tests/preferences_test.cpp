@@ -142,5 +142,41 @@ TEST(PreferencesDomainTest, ADirectoryInPlaceOfTheFileFailsTheWriteCleanly) {
   EXPECT_FALSE(domain.lastError().isEmpty());
 }
 
+TEST(CheckIgnoreTextTest, TakesWhatIgnoresSomethingAndSaysWhyItRefusesTheRest) {
+  struct Case {
+    const char* name;
+    QString text;
+    std::optional<QString> stored;  // nothing: refused
+    QString problem;
+  };
+  const Case cases[] = {
+      {"as typed", ".tif .tiff", ".tif .tiff", ""},
+      {"spaces kept as typed", "  .tif   .tiff ", "  .tif   .tiff ", ""},
+      {"a missing dot is added", "png jpg", ".png .jpg", ""},
+      {"letter case kept", "JPG", ".JPG", ""},
+      {"empty", "", "", ""},
+      {"Mac OS Roman beyond ASCII", ".caf\u00e9", ".caf\u00e9", ""},
+      {"exactly 255 bytes", "." + QString(254, 'x'), "." + QString(254, 'x'), ""},
+      {"256 bytes", "." + QString(255, 'x'), std::nullopt, "The text is 256 characters long; at most 255 can be stored."},
+      {"255 bytes until the dots are added", QString(127, 'x') + " " + QString(127, 'y'), std::nullopt,
+       "The text is 257 characters long; at most 255 can be stored."},
+      {"outside Mac OS Roman", ".png .\u0436pg", std::nullopt,
+       "“\u0436” cannot be stored: an extension here may hold only the letters, digits and signs of Western "
+       "European languages."},
+      {"outside the basic plane", ".png\U0001F600", std::nullopt,
+       "“\U0001F600” cannot be stored: an extension here may hold only the letters, digits and signs of Western "
+       "European languages."},
+      {"a comma", ".tif,.tiff", std::nullopt, "“.tif,.tiff” holds a comma: separate the extensions with spaces only."},
+      {"a semicolon", ".tif;", std::nullopt, "“.tif;” holds a semicolon: separate the extensions with spaces only."},
+      {"a dot alone", ". .png", std::nullopt, "A dot alone is no extension: write its letters too, as in .tif."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QString problem;
+    EXPECT_EQ(CheckIgnoreText(c.text, &problem), c.stored);
+    EXPECT_EQ(problem.toStdString(), c.problem.toStdString());
+  }
+}
+
 }  // namespace
 }  // namespace namorex

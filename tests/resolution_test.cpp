@@ -89,21 +89,29 @@ TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"icon.y", "mime.types"}));
 }
 
-TEST_F(ResolutionTest, ACachedAnswerOutlivesALaterIgnoreButAMappedOneDoesNot) {
+TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce) {
   FileRef renamed;
-  ProcessFile(Put("first", "r0067"), &renamed);
-  Ignore(".x .y");
-  LogCapture log;
-  ProcessFile(Put("second", "r0067"), &renamed);
-  // The table's answer came from the cache; the mapping entry is now ignored.
-  EXPECT_EQ(log.lines(), QStringList({
-                             "Finding extension for \"second\"",
-                             "Found extension \".x\" for mime type \"image/vnd.microsoft.icon\"",
-                             "Appending extension \".x\" to file \"second\"",
-                         }));
   FileReport report;
+  ProcessFile(Put("first", "r0067"), &renamed, &report);
+  EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
+  ASSERT_EQ(ExtensionCache().count, 1);
+  Ignore(".x .y");
+  EXPECT_EQ(ExtensionCache().count, 0);
+  LogCapture log;
+  ProcessFile(Put("second", "r0067"), &renamed, &report);
+  // Neither the cached ".x" nor the mapping entry is handed out any more.
+  EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"second\""}));
+  EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
+
+  // With only the mapping's ".y" ignored, the table answers afresh and is
+  // cached again under the new list.
+  Ignore(".y");
   ProcessFile(Put("third", "r0067"), &renamed, &report);
+  EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
+  ProcessFile(Put("fourth", "r0067"), &renamed, &report);
   EXPECT_EQ(report.source, ExtensionSource::kCache);
+  EXPECT_EQ(Names(dir_.path()),
+            (std::vector<std::string>{"first.x", "fourth.x", "mime.types", "second", "third.x"}));
 }
 
 TEST_F(ResolutionTest, TheSameExtensionTwiceIsAppliedOnce) {

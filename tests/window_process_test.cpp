@@ -116,5 +116,36 @@ TEST(WindowProcessTest, TheWindowLogsEachFileOnlyWhenVerbose) {
   }
 }
 
+TEST(WindowProcessTest, ASocketFolderNotSafelyOursLeavesTheWindowToRunOnItsOwn) {
+  struct Row {
+    const char* name;
+    bool otherOwner;  // else ours, but open to others
+  };
+  for (const Row& row : {Row{"made by another user", true}, Row{"open to every user", false}}) {
+    SCOPED_TRACE(row.name);
+    if (row.otherOwner && geteuid() != 0) {
+      ADD_FAILURE() << "only root can give a folder to another user; run the suite as root";
+      continue;
+    }
+    TempDir home, tree;
+    QuitWhenDone(home);
+    mkdir((home / "runtime").c_str(), 0700);
+    std::string folder = home / "runtime/namorex";
+    mkdir(folder.c_str(), 0700);
+    if (row.otherOwner) {
+      ASSERT_EQ(QProcess::execute("chown", {"nobody", QString::fromStdString(folder)}), 0);
+    } else {
+      chmod(folder.c_str(), 0777);
+    }
+    WriteFile(tree / "photo", SampleBytes("holiday"));
+    WindowRun r = RunWindow(home, {QString::fromStdString(tree / "photo")});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
+    QString said = QString::fromStdString("namorex: later launches will open a window of their own: " + folder +
+                                          " is not a private folder of this user");
+    EXPECT_TRUE(r.err.split('\n').contains(said)) << r.err.toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace namorex

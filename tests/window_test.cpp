@@ -3,19 +3,26 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QJsonValue>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
 #include <QUrl>
+#include <cmath>
 #include <memory>
 #include <QLocalServer>
 #include <sys/socket.h>
@@ -24,14 +31,20 @@
 #include <unistd.h>
 
 #include "app/commands.h"
+#include "app/busy_indicator.h"
 #include "app/drop_target.h"
+#include "app/help_windows.h"
 #include "app/interface_file.h"
 #include "app/open_documents_event.h"
+#include "app/open_items.h"
+#include "app/run_summary_view.h"
 #include "app/single_instance.h"
+#include "app/window_controls.h"
 #include "app/window_front_end.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/shell.h"
+#include "extension/journal.h"
 #include "settings/preferences_sheet.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
@@ -47,13 +60,19 @@ using testing::TempPreferences;
 using testing::WriteFile;
 
 std::vector<std::string> g_openedPages;
-void RecordPage(const char* address) { g_openedPages.emplace_back(address); }
+bool g_noBrowser = false;  // the opener finds no browser
+void RecordPage(const char* address, std::function<void()> onFailure) {
+  g_openedPages.emplace_back(address);
+  if (g_noBrowser) onFailure();
+}
 
-// What the window showed at one yield of a run.
+// What the window showed at one yield of a run. `counter` is the run's own
+// text; `shownCounter` what the label reads.
 struct Look {
   bool running, idle, stopVisible, stopEnabled, counterVisible, barVisible;
-  QString status, counter;
+  QString status, counter, shownCounter;
   int barValue, barMaximum;
+  int visibleBars;  // progress bars on screen
 };
 
 // The window's own shell with a look taken at each yield.
@@ -72,12 +91,46 @@ QProgressBar* Bar() { return qobject_cast<QProgressBar*>(ControlWidget(5)); }
 QLabel* Counter() { return qobject_cast<QLabel*>(ControlWidget(6)); }
 QPushButton* Stop() { return qobject_cast<QPushButton*>(ControlWidget(7)); }
 
+QString RunText(QWidget* control) { return control->property("controlText").toString(); }
+
+int VisibleBars() {
+  int n = 0;
+  for (QProgressBar* bar : MainWindow()->findChildren<QProgressBar*>()) n += bar->isVisible();
+  return n;
+}
+
 void RecordingShell::Yield() {
   looks.push_back({ControlWidget(2)->isVisible(), ControlWidget(4)->isVisible(), Stop()->isVisible(),
-                   Stop()->isEnabled(), Counter()->isVisible(), Bar()->isVisible(),
-                   StatusText()->text(), Counter()->text(), Bar()->value(), Bar()->maximum()});
+                   Stop()->isEnabled(), Counter()->isVisible(), Bar()->isVisible(), RunText(StatusText()),
+                   RunText(Counter()), Counter()->text(), Bar()->value(), Bar()->maximum(), VisibleBars()});
   if (onYield) onYield();
   Shell::Yield();
+}
+
+// The luminance contrast of two colours, as WCAG defines it.
+double Contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A palette as the dark themes of the desktops give it.
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+  p.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
+  p.setColor(QPalette::AlternateBase, QColor(0x23, 0x26, 0x29));
+  p.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+  p.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+  p.setColor(QPalette::Mid, QColor(0x4d, 0x53, 0x59));
+  p.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+  p.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
+  return p;
 }
 
 }  // namespace
@@ -117,8 +170,35 @@ class WindowTest : public QObject {
   }
   bool lastAccepted_ = false;
 
+  // The sheet, opened through its menu item.
+  QDialog* OpenSheet() {
+    MenuAction(FourCharCode("pref"))->trigger();
+    auto* sheet = qobject_cast<QDialog*>(PreferencesSheet());
+    return sheet && sheet->isVisible() ? sheet : nullptr;
+  }
+  QPushButton* SheetButton(const char* name) { return PreferencesSheet()->findChild<QPushButton*>(name); }
+  QLineEdit* Field() { return qobject_cast<QLineEdit*>(IgnoreExtensionsField()); }
+  // A mapping file that gives JPEG its other spellings, for the runs of one test.
+  std::unique_ptr<testing::ScopedEnv> JpegMapping(const TempDir& dir) {
+    WriteFile(dir / "mime.types", "image/jpeg jpeg jpg jpe\n");
+    return std::make_unique<testing::ScopedEnv>("NAMOREX_MIME_TYPES", dir / "mime.types");
+  }
+  QStringList KeptRows() {
+    QStringList rows;
+    auto* tree = KeptFilesWindow() ? KeptFilesWindow()->findChild<QTreeWidget*>("keptFiles") : nullptr;
+    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+      rows << tree->topLevelItem(i)->text(0) + ": " + tree->topLevelItem(i)->text(1);
+    return rows;
+  }
+  void MakeMainWindowActive() {
+    MainWindow()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
+  }
+
  private Q_SLOTS:
   void initTestCase() {
+    // Counts are grouped as an English reader expects, whatever LANG says.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     prefs_ = std::make_unique<TempPreferences>();
     dir_ = std::make_unique<TempDir>();
     SetPageOpener(RecordPage);
@@ -127,7 +207,12 @@ class WindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
   }
   void cleanupTestCase() { UseShell(nullptr); }
-  void init() { shell_.onYield = nullptr; shell_.looks.clear(); CancelFlag = false; }
+  void init() {
+    shell_.onYield = nullptr;
+    shell_.looks.clear();
+    CancelFlag = false;
+    g_noBrowser = false;
+  }
 
   void firstLook() {
     QCOMPARE(StatusText()->text(), QString(kIdleText));
@@ -139,6 +224,51 @@ class WindowTest : public QObject {
     QVERIFY(!Stop()->isEnabled());
     QVERIFY(MenuAction(FourCharCode("pref"))->isEnabled());
     QCOMPARE(MenuAction(FourCharCode("quit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(MenuAction(FourCharCode("open"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QVERIFY(MenuAction(FourCharCode("opnF")));
+    QCOMPARE(RunSummaryText(), QString());
+    // The hidden Stop button keeps no room: the drop area reaches the margin.
+    QWidget* content = MainWindow()->centralWidget();
+    QWidget* dropArea = content->findChild<QWidget*>("dropArea");
+    QCOMPARE(dropArea->geometry().right(), content->width() - 1 - content->layout()->contentsMargins().right());
+  }
+
+  void theIconComesInTheUsualSizes() {
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
+    auto* idle = qobject_cast<QLabel*>(ControlWidget(4));
+    QCOMPARE(idle->pixmap().deviceIndependentSize(), QSizeF(64, 64));
+  }
+
+  void theTextStaysCentredBesideTheIconAsTheWindowGrows() {
+    QSize before = MainWindow()->size();
+    MainWindow()->resize(900, 480);
+    QTRY_COMPARE(MainWindow()->size(), QSize(900, 480));
+    QWidget* dropArea = MainWindow()->centralWidget()->findChild<QWidget*>("dropArea");
+    auto middle = [dropArea](QWidget* w) { return w->mapTo(dropArea, w->rect().center()).y(); };
+    QVERIFY2(std::abs(middle(StatusText()) - middle(ControlWidget(4))) <= 4,
+             qPrintable(QStringLiteral("text %1, icon %2").arg(middle(StatusText())).arg(middle(ControlWidget(4)))));
+    MainWindow()->resize(before);
+  }
+
+  void theIdleTextReadsWellOnBothPalettes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light palette") << false;
+    QTest::newRow("dark palette") << true;
+  }
+  void theIdleTextReadsWellOnBothPalettes() {
+    QFETCH(bool, dark);
+    QPalette saved = QApplication::palette();
+    if (dark) QApplication::setPalette(DarkPalette());
+    QTest::qWait(20);
+    QWidget* dropArea = MainWindow()->centralWidget()->findChild<QWidget*>("dropArea");
+    QImage painted = dropArea->grab().toImage();
+    // Below the icon's cell, inside the dashed frame, nothing but background.
+    QColor background = painted.pixelColor(8, painted.height() / 2);
+    QColor text = StatusText()->palette().color(StatusText()->foregroundRole());
+    double contrast = Contrast(text, background);
+    QApplication::setPalette(saved);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast, 0, 'f', 2)));
   }
 
   void folderOfThreeImages() {
@@ -153,22 +283,69 @@ class WindowTest : public QObject {
     QVERIFY(counting.running && !counting.idle && counting.stopVisible && counting.stopEnabled);
     QCOMPARE(counting.status, QStringLiteral("Counting files in three..."));
     QCOMPARE(shell_.looks[1].status, QStringLiteral("Collecting files in three.."));
-    QStringList counters;
+    QStringList counters, shown;
     QList<int> values;
     for (size_t i = 2; i < 8; i += 2) {
       QVERIFY(shell_.looks[i].status.startsWith("File: "));
       QVERIFY(shell_.looks[i].counterVisible && shell_.looks[i].barVisible);
+      // One bar on screen: the run indicator is no second one.
+      QCOMPARE(shell_.looks[i].visibleBars, 1);
       counters << shell_.looks[i + 1].counter;
+      shown << shell_.looks[i + 1].shownCounter;
       values << shell_.looks[i + 1].barValue;
       QCOMPARE(shell_.looks[i].barMaximum, 2);
     }
     QCOMPARE(counters, QStringList({"(1 of 3)", "(2 of 3)", "(3 of 3)"}));
+    QCOMPARE(shown, QStringList({"1 of 3 files", "2 of 3 files", "3 of 3 files"}));
     QCOMPARE(values, QList<int>({0, 0, 1}));  // the bar is set after the counter's yield
     QCOMPARE(Bar()->value(), 2);
-    // Back to idle.
+    QVERIFY(dynamic_cast<BusyIndicator*>(ControlWidget(2)));
+    // Back to idle, with the run's summary under the idle text.
     QCOMPARE(StatusText()->text(), QString(kIdleText));
     QVERIFY(ControlWidget(4)->isVisible() && !ControlWidget(2)->isVisible() && !Stop()->isVisible());
     QVERIFY(!Bar()->isVisible() && !Counter()->isVisible());
+    QCOMPARE(RunSummaryText(), QStringLiteral("3 renamed"));
+    QVERIFY(!MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible());
+  }
+
+  void theCounterReadsAsADesktopSaysIt_data() {
+    QTest::addColumn<QString>("counter");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("thousands grouped, files said") << "(288 of 20000)" << "288 of 20,000 files";
+    QTest::newRow("one file") << "(1 of 1)" << "1 of 1 file";
+    QTest::newRow("both counts grouped") << "(12345 of 1000000)" << "12,345 of 1,000,000 files";
+    QTest::newRow("any other text as it is") << "Bye." << "Bye.";
+  }
+  void theCounterReadsAsADesktopSaysIt() {
+    QFETCH(QString, counter);
+    QFETCH(QString, shown);
+    SetStatusLine(counter.toUtf8().constData(), 2);
+    QCOMPARE(Counter()->text(), shown);
+    QCOMPARE(RunText(Counter()), counter);
+  }
+
+  void aLongNameIsElidedInItsMiddle() {
+    std::string folder = *dir_ / "long";
+    MakeDir(folder);
+    std::string name = std::string(120, 'n') + "-end-of-the-name";
+    WriteFile(folder + "/" + name, SampleBytes("holiday"));
+    QString shown, tip, full;
+    int advance = 0, room = 0;
+    shell_.onYield = [&] {
+      if (!RunText(StatusText()).startsWith("File: ")) return;
+      shown = StatusText()->text();
+      tip = StatusText()->toolTip();
+      full = RunText(StatusText());
+      advance = StatusText()->fontMetrics().horizontalAdvance(shown);
+      room = StatusText()->contentsRect().width();
+    };
+    RunItems({folder});
+    QCOMPARE(full, QString::fromStdString("File: " + name));
+    QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+    QVERIFY(shown.startsWith("File: ") && shown.endsWith("-name"));
+    QVERIFY(advance <= room);
+    QCOMPARE(tip, full);
+    QCOMPARE(StatusText()->toolTip(), QString());  // the idle text wraps, whole
   }
 
   void stopClickedDuringAFolder() {
@@ -188,6 +365,162 @@ class WindowTest : public QObject {
     for (const std::string& n : Names(folder)) renamed += n.find(".jpg") != std::string::npos;
     QCOMPARE(renamed, size_t(2));
     QVERIFY(!Stop()->isVisible() && !Stop()->isEnabled());
+    QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: 2 renamed"));
+  }
+
+  void keysStopARun_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("beforeTheNextFile");  // a mnemonic clicks after its press shows
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+    QTest::newRow("the Stop button's mnemonic, Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << false;
+  }
+  void keysStopARun() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, beforeTheNextFile);
+    MakeMainWindowActive();
+    TempDir folder;
+    for (int i = 0; i < 40; ++i) WriteFile(folder / std::to_string(i), SampleBytes("holiday"));
+    int files = 0;
+    bool pressed = false;
+    QString shown;
+    shell_.onYield = [&] {
+      if (pressed) {
+        QTest::qSleep(20);  // gives a button's animated click its time
+        return;
+      }
+      // Pressed while the second file is shown, before it is processed.
+      QString now = RunText(StatusText());
+      bool next = now != shown && now.startsWith("File: ");
+      shown = now;
+      if (next && ++files == 2) {
+        QTest::keyClick(MainWindow(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        pressed = true;
+      }
+    };
+    RunItems({folder.path()});
+    size_t renamed = 0;
+    for (const std::string& n : Names(folder.path())) renamed += n.find(".jpg") != std::string::npos;
+    if (beforeTheNextFile) {
+      QCOMPARE(renamed, size_t(2));
+    } else {
+      QVERIFY2(renamed >= 2 && renamed < 40, qPrintable(QString::number(renamed)));
+    }
+    QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: %1 renamed").arg(renamed));
+  }
+
+  void runSummaries_data() {
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("a name already taken")
+        << "taken" << "1 not an image, 1 left as it was: name taken"
+        << QStringList{"photo: the name “photo.jpg” is taken"};
+    QTest::newRow("a path that does not exist beside a photo")
+        << "missing and photo" << "1 renamed, 1 could not be read"
+        << QStringList{"missing: could not be read: No such file or directory"};
+    QTest::newRow("the unreadable first, then the run's order")
+        << "missing and taken" << "1 not an image, 1 left as it was: name taken, 1 could not be read"
+        << QStringList{"missing: could not be read: No such file or directory", "photo: the name “photo.jpg” is taken"};
+    QTest::newRow("only a path that does not exist")
+        << "missing" << "“missing” could not be read: No such file or directory"
+        << QStringList{"missing: could not be read: No such file or directory"};
+    QTest::newRow("an image whose extension is ignored")
+        << "ignored" << "1 with no extension found"
+        << QStringList{"picture: no extension found for its format (Graphics Interchange Format image)"};
+    QTest::newRow("an empty folder") << "empty" << "No files." << QStringList{};
+  }
+  void runSummaries() {
+    QFETCH(QString, scenario);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, kept);
+    TempDir tree;
+    DocumentList items;
+    if (scenario.endsWith("taken")) {
+      MakeDir(tree / "folder");
+      WriteFile(tree / "folder/photo", SampleBytes("holiday"));
+      WriteFile(tree / "folder/photo.jpg", SampleBytes("notes"));
+      items = {tree / "folder"};
+      if (scenario.startsWith("missing")) items.insert(items.begin(), tree / "missing");
+    } else if (scenario.startsWith("missing")) {
+      items = {tree / "missing"};
+      if (scenario.endsWith("photo")) {
+        WriteFile(tree / "photo", SampleBytes("holiday"));
+        items.push_back(tree / "photo");
+      }
+    } else if (scenario == "ignored") {
+      StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".gif")));
+      StoreDomain().Synchronize();
+      LoadIgnoreList();
+      WriteFile(tree / "picture", SampleBytes("animation"));
+      items = {tree / "picture"};
+    } else if (scenario == "empty") {
+      MakeDir(tree / "nothing");
+      items = {tree / "nothing"};
+    }
+    testing::ScopedEnv noMapping("NAMOREX_MIME_TYPES", tree / "no mapping");
+    RunItems(items);
+    if (scenario == "ignored") {
+      StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
+      StoreDomain().Synchronize();
+      LoadIgnoreList();
+    }
+    QCOMPARE(RunSummaryText(), summary);
+    auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QCOMPARE(details->isVisible(), !kept.isEmpty());
+    if (kept.isEmpty()) return;
+    QTest::mouseClick(details, Qt::LeftButton);
+    QVERIFY(KeptFilesWindow() && KeptFilesWindow()->isVisible());
+    QCOMPARE(KeptRows(), kept);
+    KeptFilesWindow()->hide();
+    // The next run brings the idle look back, without the old summary.
+    std::string photo = tree / "next";
+    WriteFile(photo, SampleBytes("holiday"));
+    QString during = QStringLiteral("not looked at");
+    shell_.onYield = [&] {
+      if (ControlWidget(2)->isVisible()) during = RunSummaryText();
+    };
+    std::string folder = tree / "next folder";
+    MakeDir(folder);
+    WriteFile(folder + "/one", SampleBytes("holiday"));
+    RunItems({folder});
+    QCOMPARE(during, QString());
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
+    QVERIFY(!details->isVisible());
+  }
+
+  void openChoosesWhatToRunOn_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("fileMode");
+    QTest::newRow("Open… files") << "open" << int(QFileDialog::ExistingFiles);
+    QTest::newRow("Open Folder…") << "opnF" << int(QFileDialog::Directory);
+  }
+  void openChoosesWhatToRunOn() {
+    QFETCH(QString, command);
+    QFETCH(int, fileMode);
+    TempDir tree;
+    MakeDir(tree / "chosen");
+    WriteFile(tree / "chosen/inside", SampleBytes("holiday"));
+    WriteFile(tree / "photo", SampleBytes("screenshot"));
+    QByteArray code = command.toLatin1();
+    MenuAction(uint32_t(uint8_t(code[0])) << 24 | uint32_t(uint8_t(code[1])) << 16 | uint32_t(uint8_t(code[2])) << 8 |
+               uint32_t(uint8_t(code[3])))
+        ->trigger();
+    QFileDialog* chooser = OpenChooser();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(int(chooser->fileMode()), fileMode);
+    QCOMPARE(chooser->windowModality(), Qt::WindowModal);
+    chooser->setDirectory(QString::fromStdString(tree.path()));
+    chooser->selectFile(fileMode == QFileDialog::Directory ? "chosen" : "photo");
+    shell_.finished = false;
+    QMetaObject::invokeMethod(chooser, "accept");
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 10000);
+    if (fileMode == QFileDialog::Directory) {
+      QCOMPARE(Names(tree / "chosen"), std::vector<std::string>{"inside.jpg"});
+    } else {
+      QCOMPARE(Names(tree.path()), (std::vector<std::string>{"chosen", "photo.png"}));
+    }
   }
 
   void sheetCases() {
@@ -234,6 +567,190 @@ class WindowTest : public QObject {
     QCOMPARE(IgnoreList().count, 0);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // leave QuitWhenDone false for the other tests
     QVERIFY(!ReadQuitWhenDone());
+  }
+
+  void theSheetLooksAsTheDesktopWants() {
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    // The desktop's button box orders OK and Cancel, and both still send their commands.
+    auto* buttons = sheet->findChild<QDialogButtonBox*>();
+    QVERIFY(buttons);
+    QCOMPARE(SheetButton("okButton"), buttons->button(QDialogButtonBox::Ok));
+    QCOMPARE(SheetButton("cancelButton"), buttons->button(QDialogButtonBox::Cancel));
+    QCOMPARE(CommandOf(SheetButton("okButton")), FourCharCode("ok  "));
+    QCOMPARE(CommandOf(SheetButton("cancelButton")), FourCharCode("not!"));
+    // No grey example in the field that would pass for a stored value.
+    QCOMPARE(Field()->placeholderText(), QString());
+    QVERIFY(sheet->findChild<QLabel*>("ignoreHint")->text().contains(".tif .tiff"));
+    QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
+  }
+
+  void wrappedTextsKeepAllTheirLines_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("pointSize");  // 0: the desktop's own
+    QTest::newRow("the main window at its narrowest") << "main" << 0;
+    QTest::newRow("the main window at its narrowest, large print") << "main" << 20;
+    QTest::newRow("the sheet saying why it refuses a text, large print") << "sheet" << 20;
+  }
+  void wrappedTextsKeepAllTheirLines() {
+    QFETCH(QString, window);
+    QFETCH(int, pointSize);
+    QFont saved = QApplication::font();
+    QSize before = MainWindow()->size();
+    if (pointSize) {
+      QFont large = saved;
+      large.setPointSize(pointSize);
+      QApplication::setFont(large);
+    }
+    QWidget* top = MainWindow();
+    QString typedBefore;
+    if (window == "sheet") {
+      top = OpenSheet();
+      QVERIFY(top);
+      typedBefore = Field()->text();  // the sheet keeps what was typed: given back below
+      Field()->setText(".tif,.tiff");
+      QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+      QVERIFY(!IgnoreTextProblem().isEmpty());
+    }
+    top->resize(top->minimumWidth(), 1);
+    QTest::qWait(50);
+    QStringList cut;
+    for (QLabel* label : top->findChildren<QLabel*>()) {
+      if (!label->isVisible() || !label->wordWrap()) continue;
+      if (label->height() < label->heightForWidth(label->width())) cut << label->objectName();
+    }
+    if (window == "sheet") {
+      QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
+      Field()->setText(typedBefore);
+    }
+    QApplication::setFont(saved);
+    MainWindow()->resize(before);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(", ")));
+  }
+
+  void theSheetRefusesATextThatWouldIgnoreNothing_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a character outside Mac OS Roman")
+        << ".png .jpg\u4e2d"
+        << "“\u4e2d” cannot be stored: an extension here may hold only the letters, digits and signs of "
+           "Western European languages.";
+    QTest::newRow("over 255 bytes") << QString(".") + QString(255, 'x')
+                                    << "The text is 256 characters long; at most 255 can be stored.";
+    QTest::newRow("commas between extensions")
+        << ".tif,.tiff" << "“.tif,.tiff” holds a comma: separate the extensions with spaces only.";
+    QTest::newRow("a tab between extensions")
+        << ".tif\t.tiff" << "“.tif\t.tiff” holds a tab or a line break: separate the extensions with spaces only.";
+    QTest::newRow("a dot alone") << ". .png" << "A dot alone is no extension: write its letters too, as in .tif.";
+  }
+  void theSheetRefusesATextThatWouldIgnoreNothing() {
+    QFETCH(QString, typed);
+    QFETCH(QString, problem);
+    StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".bmp")));
+    StoreDomain().Synchronize();
+    LoadIgnoreList();
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    QCOMPARE(IgnoreTextProblem(), QString());
+    Field()->setText(typed);
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+    QVERIFY(sheet->isVisible());
+    QCOMPARE(IgnoreTextProblem(), problem);
+    QCOMPARE(Field()->text(), typed);
+    QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".bmp")));
+    QCOMPARE(IgnoreList().count, 1);
+    // Mended, it is taken, and the word goes.
+    Field()->setText(".gif");
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(IgnoreTextProblem(), QString());
+    QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".gif")));
+    StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
+    StoreDomain().Synchronize();
+    LoadIgnoreList();
+  }
+
+  void theSheetGivesAnExtensionItsDot_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("listed");
+    QTest::newRow("no dots") << "png jpg" << ".png .jpg" << 2;
+    QTest::newRow("some dots, spaces kept") << "  .tif tiff " << "  .tif .tiff " << 2;
+    QTest::newRow("letter case kept") << "JPG" << ".JPG" << 1;
+  }
+  void theSheetGivesAnExtensionItsDot() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(int, listed);
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    Field()->setText(typed);
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(stored));
+    QCOMPARE(IgnoreList().count, listed);
+    QVERIFY(OpenSheet());
+    QCOMPARE(Field()->text(), stored);
+    Field()->clear();
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+  }
+
+  void anIgnoredExtensionHoldsForTheNextFileOfAFormatAlreadyMet() {
+    TempDir tree;
+    auto mapping = JpegMapping(tree);
+    WriteFile(tree / "first", SampleBytes("holiday"));
+    RunItems({tree / "first"});
+    QVERIFY(OpenSheet());
+    Field()->setText(".jpg");
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+    WriteFile(tree / "second", SampleBytes("holiday"));
+    RunItems({tree / "second"});
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"first.jpg", "mime.types", "second.jpeg"}));
+    QVERIFY(OpenSheet());
+    Field()->clear();
+    QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
+  }
+
+  void theSynonymsBoxTakesEffectAtOnce() {
+    TempDir tree;
+    auto mapping = JpegMapping(tree);
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    auto* box = qobject_cast<QCheckBox*>(AcceptSynonymsBox());
+    QVERIFY(box && !box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(StoreDomain().CopyValue(kAcceptSynonymsKey), QJsonValue(true));
+    QVERIFY(AcceptSynonyms());
+    QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);  // a box keeps its click
+    WriteFile(tree / "a.jpeg", SampleBytes("holiday"));
+    RunItems({tree / "a.jpeg"});
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 already right"));
+    QVERIFY(OpenSheet());
+    QVERIFY(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    QCOMPARE(StoreDomain().CopyValue(kAcceptSynonymsKey), QJsonValue(false));
+    QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);
+    RunItems({tree / "a.jpeg"});
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a.jpeg.jpg", "mime.types"}));
+  }
+
+  void quitWhileTheSheetIsOpenCancelsItAndQuits() {
+    QuitFlag = false;
+    StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".bmp")));
+    StoreDomain().Synchronize();
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    // The offscreen platform can hand activation back to the main window.
+    QApplication::setActiveWindow(sheet);
+    QTRY_COMPARE(QApplication::activeWindow(), sheet);
+    Field()->setText(".png");
+    QTest::keyClick(sheet, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(QuitFlag);
+    QVERIFY(!sheet->isVisible());
+    QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".bmp")));
+    QuitFlag = false;
+    StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
+    StoreDomain().Synchronize();
   }
 
   void unsavedPreferencesAreSaid() {
@@ -305,18 +822,58 @@ class WindowTest : public QObject {
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
   }
 
-  void helpMenu() {
+  void helpMenuItems() {
     QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
     QStringList texts;
-    for (QAction* a : help->actions()) texts << a->text();
-    QCOMPARE(texts.mid(0, 2), QStringList({"View in Mac App Store...", "View in Corvane Website..."}));
+    for (QAction* a : help->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    QCOMPARE(texts, QStringList({"View in Corvane Website...", "Namorex &Help", "-", "About Namorex"}));
     g_openedPages.clear();
     help->actions()[0]->trigger();
-    help->actions()[1]->trigger();
     MenuAction(FourCharCode("HELP"))->trigger();
-    QCOMPARE(g_openedPages, (std::vector<std::string>{NAMOREX_STORE_PAGE, NAMOREX_WEB_PAGE, NAMOREX_WEB_PAGE}));
+    QCOMPARE(g_openedPages, (std::vector<std::string>{NAMOREX_WEB_PAGE, NAMOREX_WEB_PAGE}));
     QCOMPARE(HandleCommand(FourCharCode("abou")), kEventNotHandledErr);
     QCOMPARE(HandleHelpMenuCommand(FourCharCode("HELP")), kEventNotHandledErr);
+    QCOMPARE(HandleHelpMenuCommand(FourCharCode("MAS1")), kEventNotHandledErr);
+    QCOMPARE(HandleCommand(FourCharCode("MAS1")), kEventNotHandledErr);
+    QVERIFY(ManualWindow() == nullptr || !ManualWindow()->isVisible());  // a browser took the page
+  }
+
+  void aboutSaysVersionLicenceAndWhereThingsLive() {
+    QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
+    help->actions().last()->trigger();
+    auto* about = qobject_cast<QMessageBox*>(AboutBox());
+    QVERIFY(about && about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Namorex"));
+    QString text = about->text();
+    for (QString part : {QStringLiteral("Namorex " NAMOREX_VERSION), QStringLiteral(NAMOREX_LICENCE).toHtmlEscaped(),
+                         QString::fromStdString(StoreDomain().path()).toHtmlEscaped(),
+                         QString::fromStdString(JournalFolder()).toHtmlEscaped()})
+      QVERIFY2(text.contains(part), qPrintable(part + " in " + text));
+    about->close();
+  }
+
+  void withoutABrowser_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Help shows the manual") << "HELP";
+    QTest::newRow("the website item says so") << "WEB1";
+  }
+  void withoutABrowser() {
+    QFETCH(QString, item);
+    g_noBrowser = true;
+    if (ManualWindow()) ManualWindow()->hide();
+    StatusText()->setText(kIdleText);
+    QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
+    QAction* action = item == "HELP" ? MenuAction(FourCharCode("HELP")) : help->actions().first();
+    action->trigger();
+    if (item == "HELP") {
+      QVERIFY(ManualWindow() && ManualWindow()->isVisible());
+      auto* text = ManualWindow()->findChild<QTextBrowser*>("manualText");
+      QVERIFY(text->toPlainText().contains("Namorex gives image files the filename extension"));
+      ManualWindow()->hide();
+    } else {
+      QCOMPARE(StatusText()->text(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));
+      QVERIFY(!ManualWindow() || !ManualWindow()->isVisible());
+    }
   }
 
   void forwardedLaunch() {

@@ -9,7 +9,7 @@ _namorex() {
     return
   fi
   if [[ "$cur" == -* ]]; then
-    COMPREPLY=($(compgen -W "--no-window --dry-run --json -q --quiet -v --verbose --no-journal --undo -h --help -V --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "--no-window --dry-run --json -q --quiet -v --verbose --accept-synonyms --no-journal --undo -h --help -V --version" -- "$cur"))
     return
   fi
   COMPREPLY=($(compgen -f -- "$cur"))

@@ -1,0 +1,41 @@
+// The window's account of each run: its summary line at the end ("Stopped"
+// first after Stop), the files that kept their names and why, and the items
+// that could not be read.
+#pragma once
+
+#include <QString>
+
+#include "batch/batch_run.h"
+
+class QDialog;
+class QWidget;
+
+namespace namorex {
+
+// Finds the summary line ("summaryText") and its details button
+// ("keptFilesButton") in `window` and observes the files of every run from
+// then on. Called once at start-up.
+void InstallRunSummary(QWidget* window);
+
+// A run begins: the last run's summary goes, and the spec's idle look is
+// back. The items set aside since the last run belong to this one.
+void NoteRunBegan();
+// A run ends; `stopped` when Stop or Quit cut it short. Shows its summary,
+// "15,000 renamed, 2 left as they were: name taken", and the details button
+// when some file kept its name for a reason worth reading.
+void NoteRunEnded(bool stopped);
+
+// The items of a list that exist and can be read, in order. Each of the
+// others is set aside, to be named with its reason at the end of the next
+// run, so that an unreadable folder neither ends the run nor goes unsaid.
+DocumentList SetAsideUnreadable(const DocumentList& items);
+
+// What the summary line shows; empty while it is hidden.
+QString RunSummaryText();
+
+// The window listing the files that kept their names (made by the details
+// button), or null before it was first opened.
+QDialog* KeptFilesWindow();
+void ShowKeptFiles();
+
+}  // namespace namorex

@@ -1,0 +1,42 @@
+// The count of a run's outcomes and the summary line made from it, shared by
+// the terminal's report and the window.
+#pragma once
+
+#include <QString>
+#include <map>
+#include <string>
+
+#include "extension/file_outcome.h"
+
+namespace namorex {
+
+class RunSummary {
+ public:
+  void Add(const FileReport& report);
+  void Clear();
+
+  // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken",
+  // or "no files" for a run that met none. In a dry run the renamed are
+  // "would be renamed". With `groupDigits` the counts carry the default
+  // locale's thousands separators ("15,000 renamed").
+  QString Text(bool dryRun, bool groupDigits = false) const;
+
+  // True when some image that needed a new name did not get it, or a file
+  // could not be read.
+  bool SomethingFailed() const { return !failures_.empty(); }
+  static bool IsFailure(FileOutcome outcome);
+  // The reason a failed file is counted under, in the summary's words:
+  // "name taken", "error: Permission denied".
+  static std::string FailureReason(const FileReport& report);
+
+  int Count(FileOutcome outcome) const;
+  int Total() const { return total_; }
+  const std::map<FileOutcome, int>& counts() const { return counts_; }
+
+ private:
+  std::map<FileOutcome, int> counts_;
+  std::map<std::string, int> failures_;  // by reason
+  int total_ = 0;
+};
+
+}  // namespace namorex

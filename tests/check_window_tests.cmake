@@ -1,0 +1,18 @@
+# Fails when the window suite has a test function that tests/CMakeLists.txt
+# does not register as a CTest of its own.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${TEST_BINARY} -functions OUTPUT_VARIABLE listed RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${TEST_BINARY} -functions failed: ${status}")
+endif()
+string(REPLACE "()" "" listed "${listed}")
+string(REGEX REPLACE "[\r\n]+" ";" listed "${listed}")
+set(missing)
+foreach(function ${listed})
+  if(function AND NOT function IN_LIST REGISTERED)
+    list(APPEND missing ${function})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "not registered in tests/CMakeLists.txt: ${missing}")
+endif()

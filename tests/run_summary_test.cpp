@@ -1,0 +1,69 @@
+// The run's summary line, as the terminal and the window show it.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "batch/run_summary.h"
+
+namespace namorex {
+namespace {
+
+FileReport Report(FileOutcome outcome, const char* error = "") {
+  FileReport r;
+  r.outcome = outcome;
+  r.error = error;
+  return r;
+}
+
+TEST(RunSummaryTest, Texts) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  struct Case {
+    const char* name;
+    std::vector<std::pair<FileOutcome, int>> outcomes;
+    bool dryRun, grouped;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"nothing met", {}, false, false, "no files"},
+      {"one of each kind that is no failure",
+       {{FileOutcome::kRenamed, 1}, {FileOutcome::kAlreadyCarries, 1}, {FileOutcome::kNotAnImage, 1},
+        {FileOutcome::kNoExtension, 1}},
+       false, false, "1 renamed, 1 already right, 1 not an image, 1 with no extension found"},
+      {"failures by reason, singular and plural",
+       {{FileOutcome::kRenamed, 3}, {FileOutcome::kNameTaken, 2}, {FileOutcome::kNameTooLong, 1}},
+       false, false, "3 renamed, 2 left as they were: name taken, 1 left as it was: name too long"},
+      {"a dry run", {{FileOutcome::kRenamed, 2}}, true, false, "2 would be renamed"},
+      {"thousands grouped for the window",
+       {{FileOutcome::kRenamed, 15000}, {FileOutcome::kNameTaken, 2}}, false, true,
+       "15,000 renamed, 2 left as they were: name taken"},
+      {"thousands plain for the terminal", {{FileOutcome::kRenamed, 15000}}, false, false, "15000 renamed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunSummary summary;
+    int total = 0;
+    for (const auto& [outcome, n] : c.outcomes) {
+      for (int i = 0; i < n; ++i) summary.Add(Report(outcome));
+      total += n;
+    }
+    EXPECT_EQ(summary.Text(c.dryRun, c.grouped).toStdString(), c.expected);
+    EXPECT_EQ(summary.Total(), total);
+  }
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST(RunSummaryTest, AnErrorIsCountedUnderItsReason) {
+  RunSummary summary;
+  summary.Add(Report(FileOutcome::kError, "Permission denied"));
+  summary.Add(Report(FileOutcome::kError, "Permission denied"));
+  summary.Add(Report(FileOutcome::kError, "Input/output error"));
+  EXPECT_TRUE(summary.SomethingFailed());
+  EXPECT_EQ(summary.Text(false).toStdString(),
+            "1 left as it was: error: Input/output error, 2 left as they were: error: Permission denied");
+  summary.Clear();
+  EXPECT_FALSE(summary.SomethingFailed());
+  EXPECT_EQ(summary.Text(false).toStdString(), "no files");
+}
+
+}  // namespace
+}  // namespace namorex
