@@ -26,6 +26,7 @@
 #include "app/run_summary_view.h"
 #include "app/single_instance.h"
 #include "app/widget_control.h"
+#include "app/frame_pacer.h"
 #include "app/window_controls.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
@@ -47,9 +48,20 @@ QPointer<QMainWindow> g_window;
 int g_helpStatus = 0;
 QPointer<QMenuBar> g_menuBar;
 std::array<std::unique_ptr<WidgetControl>, 6> g_controls;
+std::array<std::unique_ptr<PacedControl>, 6> g_paced;
 
 class WindowShell : public Shell {
  public:
+  // Events are looked at once a frame: between two frames a yield costs a
+  // look at the clock. Stop and Quit still act before the next file, at
+  // most a frame later.
+  void Yield() override {
+    FramePacer& pacer = FramePacer::Get();
+    if (!pacer.Due()) return;
+    pacer.Present();
+    Shell::Yield();
+  }
+  void Present() override { FramePacer::Get().Present(); }
   void HideMainWindowWithFade() override {
     if (!g_window || !g_window->isVisible()) return;
     QPropertyAnimation fade(g_window, "windowOpacity");
@@ -124,13 +136,17 @@ void FindControls(QMainWindow* window) {
       g_controls[i] = std::make_unique<WidgetControl>(widget);
     }
   }
+  // The run reaches them through frame pacing: a run that sets its texts
+  // for every file still draws the window at most once a frame.
+  for (size_t i = 0; i < 6; ++i)
+    g_paced[i] = g_controls[i] ? std::make_unique<PacedControl>(g_controls[i].get()) : nullptr;
   MainWindowControls& c = MainControls();
-  c.statusText = g_controls[0].get();
-  c.runIndicator = g_controls[1].get();
-  c.idleIndicator = g_controls[2].get();
-  c.progressBar = g_controls[3].get();
-  c.counterText = g_controls[4].get();
-  c.stopButton = g_controls[5].get();
+  c.statusText = g_paced[0].get();
+  c.runIndicator = g_paced[1].get();
+  c.idleIndicator = g_paced[2].get();
+  c.progressBar = g_paced[3].get();
+  c.counterText = g_paced[4].get();
+  c.stopButton = g_paced[5].get();
 }
 
 // The icon in every size the program carries, so that a scaled screen gets
@@ -152,6 +168,8 @@ void AddStopKey(QMainWindow* window) {
 }
 
 }  // namespace
+
+Shell& WindowRunShell() { return g_shell; }
 
 QMainWindow* MainWindow() { return g_window; }
 QMenuBar* MainMenuBar() { return g_menuBar; }

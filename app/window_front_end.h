@@ -18,6 +18,10 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths);
 // main window missing). `paths` become the first open-documents event.
 int StartUp(const std::vector<std::string>& paths);
 
+// The window's shell: it yields to events and draws once a frame.
+class Shell;
+Shell& WindowRunShell();
+
 // What start-up made.
 QMainWindow* MainWindow();
 QMenuBar* MainMenuBar();

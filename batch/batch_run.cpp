@@ -245,6 +245,7 @@ void RunBatch() {
     SetControlCFString(controls.statusText, QString::fromLocal8Bit(g_notes.stopReason.c_str()), true);
   }
   g_running = false;
+  CurrentShell().Present();
 
   // Runs held behind this one go first; QuitWhenDone is asked at the end of
   // the last of them, so a held list is never dropped by the quit.

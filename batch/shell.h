@@ -13,6 +13,8 @@ class Shell {
   virtual void Yield();
   // Calls `callback` once from the event loop after `seconds`.
   virtual void ArmTimer(double seconds, std::function<void()> callback);
+  // The run has come to a rest: whatever it set is to be shown now.
+  virtual void Present() {}
   // Fades the main window out and hides it (nothing where there is none).
   virtual void HideMainWindowWithFade() {}
   // Ends the process at once with `status`.

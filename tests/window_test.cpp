@@ -30,6 +30,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "app/frame_pacer.h"
 #include "app/commands.h"
 #include "app/busy_indicator.h"
 #include "app/drop_target.h"
@@ -75,11 +76,13 @@ struct Look {
   int visibleBars;  // progress bars on screen
 };
 
-// The window's own shell with a look taken at each yield.
+// The window's own shell with a look taken at each yield, each yield drawing
+// a frame (the window's shell draws one only when a frame is due).
 class RecordingShell : public Shell {
  public:
   void Yield() override;
   void RunsFinished() override { finished = true; }
+  void Present() override { FramePacer::Get().Present(); }
   std::vector<Look> looks;
   std::function<void()> onYield;
   bool finished = false;
@@ -100,6 +103,7 @@ int VisibleBars() {
 }
 
 void RecordingShell::Yield() {
+  FramePacer::Get().Present();
   looks.push_back({ControlWidget(2)->isVisible(), ControlWidget(4)->isVisible(), Stop()->isVisible(),
                    Stop()->isEnabled(), Counter()->isVisible(), Bar()->isVisible(), RunText(StatusText()),
                    RunText(Counter()), Counter()->text(), Bar()->value(), Bar()->maximum(), VisibleBars()});
@@ -346,6 +350,34 @@ class WindowTest : public QObject {
     QVERIFY(advance <= room);
     QCOMPARE(tip, full);
     QCOMPARE(StatusText()->toolTip(), QString());  // the idle text wraps, whole
+  }
+
+  // A run sets its texts for every file; with the window's own shell the
+  // labels take them at most once a frame, and the last texts are the ones
+  // on screen when the run ends.
+  void aRunDrawsAtMostOnceAFrame() {
+    std::string folder = *dir_ / "many";
+    MakeDir(folder);
+    for (int i = 0; i < 3000; ++i) WriteFile(folder + "/" + std::to_string(i), "no image");
+    struct ChangeCounter : QObject {
+      int changes = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        changes += e->type() == QEvent::DynamicPropertyChange;
+        return false;
+      }
+    } statusChanges;
+    StatusText()->installEventFilter(&statusChanges);
+    UseShell(&WindowRunShell());
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder}));
+    QTRY_VERIFY_WITH_TIMEOUT(RunText(Counter()) == "(3000 of 3000)" && !RunInProgress(), 20000);
+    qint64 elapsed = clock.elapsed();
+    UseShell(&shell_);
+    StatusText()->removeEventFilter(&statusChanges);
+    QVERIFY2(statusChanges.changes <= elapsed / 16 + 8,
+             qPrintable(QStringLiteral("%1 changes in %2 ms").arg(statusChanges.changes).arg(elapsed)));
+    QCOMPARE(RunText(StatusText()), QString(kIdleText));
   }
 
   void stopClickedDuringAFolder() {
