@@ -3,6 +3,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +18,7 @@
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
 #include "extension/journal.h"
+#include "platform/file_ref.h"
 #include "settings/preferences_sheet.h"
 
 namespace namorex {
@@ -66,13 +71,21 @@ int32_t HandleCommand(uint32_t command) {
       QuitFlag = true;
       return kEventNotHandledErr;
     case kUndo: {
-      // Renames back the files of the newest run; the status line says how it went.
+      // Renames back the files of the newest run, terminal runs included,
+      // once the user has said yes to that very run: one run a question.
+      // The status line says how it went.
       QString text;
       if (RunInProgress()) {
         text = QStringLiteral("A run is under way: undo the last run once it has ended.");
       } else {
         std::string journal = LatestJournal();
-        text = journal.empty() ? QStringLiteral("There is no run to undo.") : UndoSummary(UndoJournal(journal));
+        if (journal.empty()) {
+          text = QStringLiteral("There is no run to undo.");
+        } else if (!ConfirmUndo(DescribeJournal(journal))) {
+          return 0;
+        } else {
+          text = UndoSummary(UndoJournal(journal));
+        }
       }
       SetControlCFString(MainControls().statusText, text, true);
       return 0;
@@ -80,6 +93,29 @@ int32_t HandleCommand(uint32_t command) {
     default:
       return kEventNotHandledErr;
   }
+}
+
+QString UndoQuestion(const JournalDescription& run) {
+  QString where = QStringLiteral("\u201C%1\u201D").arg(DisplayName(run.folder).toHtmlEscaped());
+  if (run.folders > 1)
+    where += run.folders == 2 ? QStringLiteral(" and 1 other folder")
+                              : QStringLiteral(" and %1 other folders").arg(run.folders - 1);
+  QString files = run.renames == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(QLocale().toString(run.renames));
+  return QStringLiteral("Undo the run of %1 that renamed %2 in %3?<br><br>Each file that is still as the run left it gets "
+                        "its old name back; nothing is replaced.")
+      .arg(run.started.empty() ? QStringLiteral("an unknown time") : QString::fromStdString(run.started), files, where);
+}
+
+bool ConfirmUndo(const JournalDescription& run) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::RichText);
+  QPushButton* undo = box.addButton(QStringLiteral("&Undo Run"), QMessageBox::AcceptRole);
+  // Undoing is a second rename of every file: not what Enter does by itself.
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setObjectName(QStringLiteral("undoQuestion"));
+  box.exec();
+  return box.clickedButton() == undo;
 }
 
 int32_t HandleHelpMenuCommand(uint32_t command) {

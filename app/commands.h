@@ -2,6 +2,8 @@
 // goes to the sheet's or the Help menu's handler first, then the application's.
 #pragma once
 
+#include <QString>
+
 #include <QObject>
 #include <cstdint>
 #include <functional>
@@ -9,6 +11,13 @@
 class QMenuBar;
 
 namespace namorex {
+
+struct JournalDescription;
+
+// The question before an undo, naming the run: when, how many files, where.
+QString UndoQuestion(const JournalDescription& run);
+// Asks it; true when the user chose to undo that run.
+bool ConfirmUndo(const JournalDescription& run);
 
 constexpr int32_t kEventNotHandledErr = -9874;
 

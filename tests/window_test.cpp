@@ -1,5 +1,8 @@
 // The window on real widgets under the offscreen platform, with real files.
 #include <QAction>
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -849,6 +852,23 @@ class WindowTest : public QObject {
     WriteFile(folder + "/second", SampleBytes("screenshot"));
     RunItems({folder});
     QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
+    // Asked first, naming the run; Cancel leaves every name as it is.
+    QString asked;
+    auto answer = [&asked](bool undo) {
+      QTimer::singleShot(0, [&asked, undo] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box && box->objectName() == "undoQuestion");
+        asked = box->text();
+        for (QAbstractButton* b : box->buttons())
+          if ((box->buttonRole(b) == QMessageBox::AcceptRole) == undo) b->click();
+      });
+    };
+    answer(false);
+    MenuAction(FourCharCode("undo"))->trigger();
+    QVERIFY2(asked.contains("renamed 2 files in \u201C" + QString::fromStdString(folder) + "\u201D"), qPrintable(asked));
+    QVERIFY2(asked.contains(QRegularExpression("the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")), qPrintable(asked));
+    QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
+    answer(true);
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
