@@ -14,6 +14,7 @@
 #include "app/help_windows.h"
 #include "app/interface_file.h"
 #include "app/open_items.h"
+#include "app/run_summary_view.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
@@ -85,6 +86,7 @@ int32_t HandleCommand(uint32_t command) {
           return 0;
         } else {
           text = UndoSummary(UndoJournal(journal));
+          HideRunSummary();  // what it said of that run no longer holds
         }
       }
       SetControlCFString(MainControls().statusText, text, true);
@@ -97,9 +99,7 @@ int32_t HandleCommand(uint32_t command) {
 
 QString UndoQuestion(const JournalDescription& run) {
   QString where = QStringLiteral("\u201C%1\u201D").arg(DisplayName(run.folder).toHtmlEscaped());
-  if (run.folders > 1)
-    where += run.folders == 2 ? QStringLiteral(" and 1 other folder")
-                              : QStringLiteral(" and %1 other folders").arg(run.folders - 1);
+  if (run.folders > 1) where += QStringLiteral(" (%1 folders)").arg(QLocale().toString(run.folders));
   QString files = run.renames == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(QLocale().toString(run.renames));
   return QStringLiteral("Undo the run of %1 that renamed %2 in %3?<br><br>Each file that is still as the run left it gets "
                         "its old name back; nothing is replaced.")

@@ -181,6 +181,11 @@ void NoteRunBegan() {
   if (g_button) g_button->hide();
 }
 
+void HideRunSummary() {
+  if (g_line) g_line->hide();
+  if (g_button) g_button->hide();
+}
+
 void NoteRunEnded(bool stopped) {
   if (g_line) {
     g_line->setText(SummaryText(stopped));

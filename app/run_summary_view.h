@@ -25,6 +25,9 @@ void NoteRunBegan();
 // when some file kept its name for a reason worth reading.
 void NoteRunEnded(bool stopped);
 
+// The last run's summary goes (an undo has taken its renames back).
+void HideRunSummary();
+
 // The items of a list that exist and can be read, in order. Each of the
 // others is set aside, to be named with its reason at the end of the next
 // run, so that an unreadable folder neither ends the run nor goes unsaid.

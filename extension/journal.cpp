@@ -493,7 +493,14 @@ JournalDescription DescribeJournal(const std::string& journalPath) {
   std::vector<std::string> seen;
   for (const Folder& f : folders)
     if (std::find(seen.begin(), seen.end(), f.path) == seen.end()) seen.push_back(f.path);
-  d.folder = seen.empty() ? std::string() : seen.front();
+  // The folder that holds them all: the dropped one, for a run over one.
+  std::string common = seen.empty() ? std::string() : seen.front();
+  for (const std::string& f : seen) {
+    while (!common.empty() && !(f == common || (f.compare(0, common.size(), common) == 0 &&
+                                                (common == "/" || f[common.size()] == '/'))))
+      common = common == "/" ? std::string() : ParentPath(common);
+  }
+  d.folder = common;
   d.folders = int(seen.size());
   d.renames = int(renames.size());
   return d;

@@ -96,7 +96,7 @@ UndoResult UndoJournal(const std::string& journalPath, bool preview = false);
 // What a journal's run did, for a question before undoing it.
 struct JournalDescription {
   std::string started;   // "2026-12-18 19:26:22", from the journal's name
-  std::string folder;    // the first folder it renamed in
+  std::string folder;    // the folder that holds every folder it renamed in
   int folders = 0;       // how many folders it renamed in
   int renames = 0;       // how many renames it announced
 };

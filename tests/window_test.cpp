@@ -872,6 +872,7 @@ class WindowTest : public QObject {
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
+    QCOMPARE(RunSummaryText(), QString());  // "2 renamed" no longer holds
   }
 
   void helpMenuItems() {
