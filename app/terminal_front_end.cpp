@@ -185,12 +185,15 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   RunReport runReport(options.json, options.dryRun, stdout);
 #ifdef NAMOREX_TEST_SEAMS
   // The test build can signal itself after a given file, so that a test
-  // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES.
-  int seamSignal = 0, seamAfter = -1, seen = 0;
-  if (const char* seam = getenv("NAMOREX_TEST_SIGNAL")) sscanf(seam, "%d@%d", &seamSignal, &seamAfter);
-  SetFileObserver([&, seamSignal, seamAfter](const FileRef& file, const FileReport& r) {
+  // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
+  // or SIGNAL@FILESxTIMES for the same signal again and again.
+  int seamSignal = 0, seamAfter = -1, seamTimes = 1, seen = 0;
+  if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
+    sscanf(seam, "%d@%dx%d", &seamSignal, &seamAfter, &seamTimes);
+  SetFileObserver([&, seamSignal, seamAfter, seamTimes](const FileRef& file, const FileReport& r) {
     runReport.Add(file, r);
-    if (++seen == seamAfter) raise(seamSignal);
+    if (++seen == seamAfter)
+      for (int i = 0; i < seamTimes; ++i) raise(seamSignal);
   });
 #else
   SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });

@@ -63,28 +63,25 @@ TEST(CorpusTest, EveryFileIsNamedAsExpected) {
     size_t dot = n.find('.');
     got[n.substr(0, dot)] = dot == std::string::npos ? "-" : n.substr(dot + 1);
   }
-  int images = 0, agree = 0;
-  for (const auto& [name, ext] : expected) {
-    EXPECT_EQ(got[name], ext) << name;
-    if (ext != "-") {
-      ++images;
-      agree += got[name] == ext;
-    }
-  }
-  // The same figure for the peers recorded in the manifest, against the same truth.
-  int exiftool = 0, file = 0;
+  for (const auto& [name, ext] : expected) EXPECT_EQ(got[name], ext) << name;
+
+  // For the reader, the three tools against one truth: the manifest's own
+  // expected extension (which differs from corpus_expected.tsv where a row
+  // there says why). Printed, not asserted: the check above is the test.
+  int images = 0, namorex = 0, exiftool = 0, file = 0;
   for (const QStringList& row : ReadManifest()) {
-    if (row.size() < 13) continue;
-    std::string truth = expected[row[0].toStdString()];
-    if (truth == "-") continue;
+    if (row.size() < 13 || row[12].isEmpty() || row[12] == "-") continue;
+    std::string truth = row[12].toStdString();
+    ++images;
+    namorex += got[row[0].toStdString()] == truth;
     exiftool += row[3].toStdString() == truth;
     file += row[6].split('/').value(0).toStdString() == truth;
   }
-  printf("corpus: %d images; named as expected: namorex %d (%.1f%%), exiftool %d (%.1f%%), "
-         "file %d (%.1f%%)\n",
-         images, agree, 100.0 * agree / images, exiftool, 100.0 * exiftool / images, file,
+  ASSERT_GT(images, 0) << "the manifest names no image";
+  printf("corpus: %d images by the manifest; named as it expects: namorex %d (%.1f%%), "
+         "exiftool %d (%.1f%%), file %d (%.1f%%)\n",
+         images, namorex, 100.0 * namorex / images, exiftool, 100.0 * exiftool / images, file,
          100.0 * file / images);
-  EXPECT_GE(agree * 100, images * 98);
 }
 
 }  // namespace

@@ -212,6 +212,37 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
   }
 }
 
+// Ctrl-C stops, a second one quits (the run still ends before the next file
+// and says how far it came), and a third ends the process at once, by the
+// signal's own action; whatever it renamed can still be undone.
+TEST_F(TrustTest, EachCtrlCCounts) {
+  Fill(100);
+  struct Case {
+    int times;
+    bool killed;
+  };
+  for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE(c.times);
+    QProcess p;
+    QProcessEnvironment env = Environment();
+    env.insert("NAMOREX_TEST_SIGNAL", QStringLiteral("%1@10x%2").arg(SIGINT).arg(c.times));
+    p.setProcessEnvironment(env);
+    p.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    if (c.killed) {
+      EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+      EXPECT_LE(CountRenamed(), 10);
+    } else {
+      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(p.exitCode(), 130);
+      EXPECT_EQ(CountRenamed(), 10);
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), "10 renamed\n");
+    }
+    EXPECT_EQ(Namorex({"--undo"}).status, 0);
+    EXPECT_EQ(CountRenamed(), 0);
+  }
+}
+
 TEST_F(TrustTest, UndoRefusesAJournalThatARunStillWrites) {
   Fill(3);
   ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
