@@ -64,6 +64,12 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
       return QString::fromStdString(r.error);
     case FileOutcome::kError:
       return r.error.empty() ? QStringLiteral("error") : QString::fromStdString(r.error);
+    case FileOutcome::kJournalFailed:
+      return QStringLiteral("the journal could not be written, so it was not renamed: %1")
+          .arg(QString::fromLocal8Bit(r.error.c_str()));
+    case FileOutcome::kGone:
+      return QStringLiteral("it was moved, removed or changed before its turn (%1)")
+          .arg(QString::fromLocal8Bit(r.error.c_str()));
     case FileOutcome::kNoExtension:
       return QStringLiteral("no extension found for its format (%1)")
           .arg(QString::fromUtf8(r.recognition.format ? r.recognition.format->description : "unknown"));

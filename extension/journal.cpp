@@ -118,15 +118,6 @@ std::vector<std::string> JournalFiles(bool includeUndone) {
   return names;
 }
 
-// True when a run holds `path` open for writing (its flock).
-bool HeldByARun(int fd) {
-  if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
-    flock(fd, LOCK_UN);
-    return false;
-  }
-  return errno == EWOULDBLOCK;
-}
-
 // Journals go by modification time, the newest 50 kept and none older than
 // 90 days; a journal that a run still writes is never removed, whatever its
 // age or place.
