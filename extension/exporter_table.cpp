@@ -8,6 +8,7 @@
 #include "platform/image_formats.h"
 #include "platform/mac_roman.h"
 #include "settings/preferences_store.h"
+#include "support/four_char_code.h"
 
 namespace namorex {
 
@@ -57,8 +58,7 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     if (g_consoleShown) fputc('.', out);
     const ExportFormat& f = formats[i];
     ExporterRecord& r = g_table.exporters[i];
-    r.typeCode = uint32_t(uint8_t(f.typeCode[0])) << 24 | uint32_t(uint8_t(f.typeCode[1])) << 16 |
-                 uint32_t(uint8_t(f.typeCode[2])) << 8 | uint32_t(uint8_t(f.typeCode[3]));
+    r.typeCode = FourCharCode(std::string_view(f.typeCode, 4));
     memcpy(r.typeText, f.typeCode, 4);
     r.typeText[4] = '\0';
     r.typeTextString = FromMacRoman(r.typeText, strnlen(r.typeText, 4));

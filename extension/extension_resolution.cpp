@@ -7,6 +7,7 @@
 #include "platform/image_recogniser.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
+#include "support/four_char_code.h"
 #include "support/pooled_list.h"
 
 #include <QStringDecoder>
@@ -20,7 +21,7 @@
 namespace namorex {
 
 namespace {
-constexpr uint32_t kCreator = 'Q' << 24 | 'z' << 16 | 'v' << 8 | 'd';
+constexpr uint32_t kCreator = FourCharCode("Qzvd");
 }  // namespace
 
 StringDictionary& ExtensionCache() {
