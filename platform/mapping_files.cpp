@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/read_all.h"
+
 namespace namorex {
 
 namespace {
 
 // Debian's /etc/mime.types is about 60 KB; a file far beyond that is not one.
-constexpr off_t kMaxFileSize = 16 << 20;
+constexpr size_t kMaxFileSize = 16 << 20;
 
 struct FileStamp {
   std::string path;
@@ -51,21 +53,15 @@ bool ReadWholeFile(const std::string& path, std::string* out) {
   int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxFileSize) {
     close(fd);
     return false;
   }
-  out->assign(static_cast<size_t>(st.st_size), '\0');
-  size_t got = 0;
-  while (got < out->size()) {
-    ssize_t n = read(fd, out->data() + got, out->size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
+  out->reserve(static_cast<size_t>(st.st_size));
+  // A file cut short by a read error is passed over: its last line may be cut too.
+  bool whole = ReadAll(fd, out, kMaxFileSize);
   close(fd);
-  out->resize(got);
-  return true;
+  return whole;
 }
 
 void SetCounted(unsigned char* field, const char* bytes, size_t n) {
