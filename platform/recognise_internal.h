@@ -38,9 +38,9 @@ struct Sniff {
   }
 };
 
-inline Recognition Found(const char* formatName, std::string evidence) {
+inline Recognition Found(FormatId format, std::string evidence) {
   Recognition r;
-  r.format = FindImageFormat(formatName);
+  r.format = &ImageFormatOf(format);
   r.evidence = std::move(evidence);
   return r;
 }

@@ -146,13 +146,13 @@ TEST(RecogniserTest, AFileThatCannotBeOpenedIsAnErrorNotANonImage) {
 }
 
 TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
-  const ImageFormat* heic = FindImageFormat("HEIC");
-  ASSERT_NE(heic, nullptr);
-  EXPECT_STREQ(heic->mimeTypes[0], "image/heic");
-  EXPECT_STREQ(heic->mimeTypes[1], "image/heif");
-  const ImageFormat* j2c = FindImageFormat("J2C");
-  ASSERT_NE(j2c, nullptr);
-  EXPECT_STREQ(j2c->mimeTypes[0], "image/j2c");
+  const ImageFormat& heic = ImageFormatOf(FormatId::kHeic);
+  EXPECT_STREQ(heic.name, "HEIC");
+  EXPECT_STREQ(heic.mimeTypes[0], "image/heic");
+  EXPECT_STREQ(heic.mimeTypes[1], "image/heif");
+  const ImageFormat& j2c = ImageFormatOf(FormatId::kJ2c);
+  EXPECT_STREQ(j2c.name, "J2C");
+  EXPECT_STREQ(j2c.mimeTypes[0], "image/j2c");
   // Every row: a unique four-character code, an extension, at least one type.
   for (size_t i = 0; i < ImageFormatCount(); ++i) {
     const ImageFormat& f = ImageFormats()[i];
