@@ -11,6 +11,7 @@
 
 #include "extension/exporter_table.h"
 #include "platform/image_recogniser.h"
+#include "recogniser_files.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 
@@ -18,14 +19,9 @@ namespace namorex {
 namespace {
 
 using testing::CorpusFile;
+using testing::NameOf;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::string NameOf(const std::string& bytes) {
-  MemorySource source(bytes.data(), bytes.size());
-  Recognition r = Recognise(source);
-  return r ? r.format->name : "-";
-}
 
 TEST(RecogniserTest, RealFilesOfTheCommonFormats) {
   struct Case {
