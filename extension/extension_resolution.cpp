@@ -13,10 +13,8 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace namorex {
 
@@ -45,19 +43,6 @@ std::optional<QString> CopyFileName(const FileRef& file) {
 }
 
 namespace {
-// The mapping table's answers, kept while neither the table (a new object
-// whenever a mapping file changes) nor the IgnoreList changed: the walk
-// would give the same answer again, and it copies every entry.
-struct MappedAnswers {
-  std::shared_ptr<const MappingTable> table;
-  uint64_t ignoreGeneration = 0;
-  std::unordered_map<std::string, std::optional<FixedString>> answers;
-};
-MappedAnswers& Memo() {
-  static MappedAnswers memo;
-  return memo;
-}
-
 // A mapping file may say anything: an entry whose extension, appended, would
 // not make a plain file name (a "/" or a NUL, a control character a terminal
 // acts on, nothing but dots, bytes that are not UTF-8) is passed over as if
@@ -74,25 +59,16 @@ bool IsUsableExtension(std::string_view extension) {
 }  // namespace
 
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
-  MappedAnswers& memo = Memo();
-  std::shared_ptr<const MappingTable> table = ReadMappingTable();
-  if (memo.table != table || memo.ignoreGeneration != IgnoreListGeneration()) {
-    memo.answers.clear();
-    memo.table = table;
-    memo.ignoreGeneration = IgnoreListGeneration();
-  }
-  auto known = memo.answers.find(mimeType.c_str());
-  if (known != memo.answers.end()) return known->second;
   std::optional<FixedString> answer;
   CInternetConfig config(kCreator);
   config.Start();
-  config.BeginMapping();
+  // Only the entries of this MIME type: the walk over the whole table would
+  // pass over every other one.
+  config.BeginMapping(mimeType.c_str());
   MapEntry entry;
   while (config.NextMapEntry(entry)) {
-    FixedString extension, type;
+    FixedString extension;
     extension.AssignPascal(entry.extension);
-    type.AssignPascal(entry.mimeType);
-    if (!(type == mimeType)) continue;
     if (!IsUsableExtension({reinterpret_cast<const char*>(entry.extension + 1), entry.extension[0]}))
       continue;
     if (IgnoreList().Contains(extension.c_str())) continue;
@@ -101,7 +77,6 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
   }
   config.EndMapping();
   config.Stop();
-  memo.answers.emplace(mimeType.c_str(), answer);
   return answer;
 }
 

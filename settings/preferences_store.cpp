@@ -9,10 +9,7 @@ namespace namorex {
 
 namespace {
 PreferencesDomain* g_domain = nullptr;
-uint64_t g_generation = 0;
 }  // namespace
-
-uint64_t IgnoreListGeneration() { return g_generation; }
 
 StringList& IgnoreList() {
   // Constructed before first use; cleared at exit by its destructor, which
@@ -41,7 +38,6 @@ void LoadIgnoreList() {
   }
   StringList& list = IgnoreList();
   list.Clear();
-  ++g_generation;
   if (!value || !value->isString()) return;
   std::string bytes;
   if (!ToMacRoman(value->toString(), &bytes, 255)) return;

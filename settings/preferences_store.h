@@ -31,10 +31,6 @@ void UseStoreDomain(PreferencesDomain* domain);
 // list empty.
 void LoadIgnoreList();
 
-// Changes each time LoadIgnoreList rebuilds the list, so an answer that
-// depends on the list can be kept until then.
-uint64_t IgnoreListGeneration();
-
 // True only when QuitWhenDone holds a stored boolean true; read afresh each time.
 bool ReadQuitWhenDone();
 
