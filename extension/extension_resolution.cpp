@@ -35,9 +35,8 @@ std::optional<QString> PathExtension(const std::string& name) {
 }
 
 std::optional<QString> CopyFileName(const FileRef& file) {
-  // A reference is a path: its catalog name is its last component, so no
-  // lookup is made (the recogniser's open and the rename find a file that is
-  // gone). Only an empty reference has no name.
+  // A reference is a path, so its name is its last component and no lookup
+  // is made (the recogniser's open and the rename find a file that is gone).
   if (file.empty()) return std::nullopt;
   return DisplayName(LastComponent(file));
 }

@@ -4,9 +4,9 @@
 // resolves to the first row's extension, so a row whose first MIME type is
 // another row's name must come after it.
 //
-// Type codes: the classic Mac OS file type where one is known (QuickTime's
-// kQTFileType* or libmagic's annotations); otherwise a code of our own, upper
-// case and padded with blanks, that never changes once released.
+// Type codes: the four-character file type that a format has long carried,
+// where it has one (libmagic's notes give many); otherwise a code of our own,
+// upper case and padded with blanks, that never changes once released.
 #include "platform/image_formats.h"
 
 #include <iterator>

@@ -32,7 +32,7 @@ enum class FormatId : uint8_t {
 struct ImageFormat {
   FormatId id;
   const char* name;         // short, stable name used in reports ("JPEG", "NEF")
-  char typeCode[5];         // classic Mac file type where there is one
+  char typeCode[5];         // four-character type code, NUL-terminated
   const char* description;
   const char* extension;    // preferred extension, lower case, no dot
   const char* mimeTypes[10];
