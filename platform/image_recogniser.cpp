@@ -56,7 +56,7 @@ Recognition RecognisePng(const Sniff& s) {
   for (int chunks = 0; chunks < 4096; ++chunks) {
     uint8_t header[8];
     if (!s.Read(offset, header, 8)) break;
-    uint32_t length = uint32_t(header[0]) << 24 | header[1] << 16 | header[2] << 8 | header[3];
+    uint32_t length = recognise::BigEndian32(header);
     if (memcmp(header + 4, "acTL", 4) == 0) return Found(FormatId::kApng, "PNG acTL chunk before IDAT");
     if (memcmp(header + 4, "IDAT", 4) == 0) break;
     offset += 12ull + length;

@@ -57,7 +57,7 @@ bool FindBox(const Sniff& s, uint64_t start, uint64_t end, const char* type, uin
   for (int i = 0; i < kMaxBoxes && offset + 8 <= end; ++i) {
     uint8_t h[32];
     if (!s.Read(offset, h, 8)) return false;
-    uint64_t size = uint32_t(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
+    uint64_t size = BigEndian32(h);
     uint64_t headerSize = 8;
     if (size == 1) {
       if (!s.Read(offset + 8, h + 8, 8)) return false;

@@ -64,15 +64,14 @@ Recognition RecogniseIconDirectory(const Sniff& s) {
   uint8_t entry[16];
   for (uint16_t i = 0; i < count; ++i) {
     if (!s.Read(6 + 16ull * i, entry, 16)) return {};
-    uint32_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | uint32_t(entry[11]) << 24;
-    uint32_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | uint32_t(entry[15]) << 24;
+    uint32_t size = LittleEndian32(entry + 8);
+    uint32_t offset = LittleEndian32(entry + 12);
     // The entry's reserved byte is not checked: readers ignore it.
     if (size == 0 || offset < directoryEnd || offset >= s.size) return {};
     if (i == 0) {
       uint8_t payload[8];
       if (!s.Read(offset, payload, 8)) return {};
-      bool dib = IsDibHeaderSize(payload[0] | payload[1] << 8 | payload[2] << 16 |
-                                 uint32_t(payload[3]) << 24);
+      bool dib = IsDibHeaderSize(LittleEndian32(payload));
       bool png = memcmp(payload, kPngSignature, 8) == 0;
       if (!dib && !png) return {};
     }
@@ -204,7 +203,7 @@ Recognition RecogniseTim(const Sniff& s) {
   for (int block = (mode & 8) ? 2 : 1; block > 0; --block) {
     uint8_t length[4];
     if (!s.Read(offset, length, 4)) return {};
-    uint32_t n = length[0] | length[1] << 8 | length[2] << 16 | uint32_t(length[3]) << 24;
+    uint32_t n = LittleEndian32(length);
     if (n < 12) return {};
     offset += n;
   }
