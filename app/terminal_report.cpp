@@ -113,7 +113,8 @@ void RunReport::WriteJsonLine(const FileRef& file, const FileReport& r) const {
   } else {
     line += "null";
   }
-  text("outcome", QString::fromLatin1(dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome)), true);
+  const char* outcome = dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome);
+  text("outcome", QString::fromLatin1(outcome), true);
   key("path");
   AppendJsonName(&line, file);
   text("reason", QString::fromStdString(r.error), !r.error.empty());

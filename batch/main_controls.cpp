@@ -24,7 +24,8 @@ void SetControlCFStringAsPString(Control* control, const QString& text, bool red
   // Shown as the preferences would hold it: composed, as the conversion
   // composes it.
   std::string bytes;
-  if (ToMacRoman(text, &bytes, 255)) SetControlCFString(control, FromMacRoman(bytes.data(), bytes.size()), redraw);
+  if (ToMacRoman(text, &bytes, 255))
+    SetControlCFString(control, FromMacRoman(bytes.data(), bytes.size()), redraw);
 }
 
 void SetStatusLine(const char* text, int line) {

@@ -146,7 +146,8 @@ Recognition RecogniseZipMimetype(const Sniff& s) {
   std::string_view mime(text, n);
   std::string evidence = std::string("zip first member mimetype") + how + " ";
   if (mime.substr(0, 16) == "image/openraster") return Found(FormatId::kOra, evidence + "image/openraster");
-  if (mime.substr(0, 19) == "application/x-krita") return Found(FormatId::kKra, evidence + "application/x-krita");
+  if (mime.substr(0, 19) == "application/x-krita")
+    return Found(FormatId::kKra, evidence + "application/x-krita");
   return {};
 }
 

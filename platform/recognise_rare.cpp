@@ -120,7 +120,8 @@ Recognition RecogniseRare(const Sniff& s) {
       s.U32BE(12) >= 1 && s.U32BE(12) <= 32)
     return Found(FormatId::kXwd, "X window dump version 7 header");
   if (s.Has(20, "GPAT")) return Found(FormatId::kGimpPattern, "GIMP pattern GPAT magic");
-  if (s.Has(20, "GIMP") && s.U32BE(4) >= 1 && s.U32BE(4) <= 3) return Found(FormatId::kGimpBrush, "GIMP brush magic");
+  if (s.Has(20, "GIMP") && s.U32BE(4) >= 1 && s.U32BE(4) <= 3)
+    return Found(FormatId::kGimpBrush, "GIMP brush magic");
   if (IsBrushPipe(s)) return Found(FormatId::kGimpBrushPipe, "GIMP brush pipe header");
   if (s.Has(0, kAstc, 4)) return Found(FormatId::kAstc, "ASTC magic");
   if (s.Has(0, kLfp, 8)) return Found(FormatId::kLfp, "LFP signature");

@@ -189,7 +189,8 @@ Recognition RecogniseWbmp(const Sniff& s) {
     }
     if (d == 0) return {};
   }
-  if (pos + (dims[0] + 7) / 8 * dims[1] == s.size) return Found(FormatId::kWbmp, "WBMP header matching the file size");
+  if (pos + (dims[0] + 7) / 8 * dims[1] == s.size)
+    return Found(FormatId::kWbmp, "WBMP header matching the file size");
   return {};
 }
 
