@@ -57,9 +57,7 @@ QWidget* FindControlById(QWidget* window, int id) {
 
 uint32_t CommandOf(const QObject* object) {
   QByteArray code = object->property("command").toString().toLatin1();
-  if (code.size() != 4) return 0;
-  return uint32_t(uint8_t(code[0])) << 24 | uint32_t(uint8_t(code[1])) << 16 |
-         uint32_t(uint8_t(code[2])) << 8 | uint32_t(uint8_t(code[3]));
+  return FourCharCode(std::string_view(code.constData(), size_t(code.size())));
 }
 
 }  // namespace namorex

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "support/four_char_code.h"
+
 namespace namorex {
 
 // Opens the interface file; false when it is not there.
@@ -19,10 +21,5 @@ QWidget* FindControlById(QWidget* window, int id);
 
 // The four-character command a widget or action carries, or 0.
 uint32_t CommandOf(const QObject* object);
-
-constexpr uint32_t FourCharCode(const char (&c)[5]) {
-  return uint32_t(uint8_t(c[0])) << 24 | uint32_t(uint8_t(c[1])) << 16 |
-         uint32_t(uint8_t(c[2])) << 8 | uint32_t(uint8_t(c[3]));
-}
 
 }  // namespace namorex

@@ -17,7 +17,7 @@ namespace namorex {
 // then on. Called once at start-up.
 void InstallRunSummary(QWidget* window);
 
-// A run begins: the last run's summary goes, and the spec's idle look is
+// A run begins: the last run's summary goes, and the idle look is
 // back. The items set aside since the last run belong to this one.
 void NoteRunBegan();
 // A run ends; `stopped` when Stop or Quit cut it short. Shows its summary,

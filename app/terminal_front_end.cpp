@@ -204,6 +204,14 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   shell.SetReport(&runReport);
   UseShell(&shell);
 
+  // What was installed above goes before RunTerminal returns, so that no
+  // later run reaches this call's status, shell or report.
+  auto uninstall = [&status] {
+    status.Uninstall();
+    UseShell(nullptr);
+    SetFileObserver(nullptr);
+  };
+
   struct sigaction action = {};
   action.sa_handler = OnInterrupt;
   sigemptyset(&action.sa_mask);
@@ -218,9 +226,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.acceptSynonyms) SetAcceptSynonyms(true);
   LoadExporterTable();
   if (options.paths.empty()) {
-    status.Uninstall();
-    UseShell(nullptr);
-    SetFileObserver(nullptr);
+    uninstall();
     return kExitOk;
   }
   DocumentList items;
@@ -235,9 +241,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   app.exec();
   FlushLog();
   status.Finish();
-  status.Uninstall();
-  UseShell(nullptr);
-  SetFileObserver(nullptr);
+  uninstall();
   runReport.Finish();
   ReportRunNotes();
   return shell.ExitStatusOf(kExitOk);

@@ -1,7 +1,6 @@
 // The terminal's report of a run.
 #include "app/terminal_report.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <unistd.h>
@@ -9,6 +8,7 @@
 #include "batch/batch_run.h"
 #include "extension/journal.h"
 #include "platform/system_log.h"
+#include "support/json_text.h"
 
 namespace namorex {
 
@@ -53,23 +53,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
                         QString::fromStdString(RunSummary::FailureReason(r))));
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
-    QJsonObject o;
-    o.insert("path", JsonName(file));
-    o.insert("newPath", changes ? JsonName(r.newPath) : QJsonValue());
-    const ImageFormat* f = r.recognition.format;
-    o.insert("format", f ? QJsonValue(QString::fromLatin1(f->name)) : QJsonValue());
-    QJsonArray mimes;
-    if (f)
-      for (const char* const* m = f->mimeTypes; *m; ++m) mimes.append(QString::fromLatin1(*m));
-    o.insert("mimeTypes", mimes);
-    o.insert("evidence", f ? QJsonValue(QString::fromStdString(r.recognition.evidence)) : QJsonValue());
-    bool chosen = !r.extension.empty();
-    o.insert("extension", chosen ? QJsonValue(QString::fromUtf8(r.extension.c_str())) : QJsonValue());
-    const char* source = SourceName(r.source);
-    o.insert("source", source ? QJsonValue(QString::fromLatin1(source)) : QJsonValue());
-    o.insert("outcome", QString::fromLatin1(dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome)));
-    o.insert("reason", r.error.empty() ? QJsonValue() : QJsonValue(QString::fromStdString(r.error)));
-    WriteLine(out_, QJsonDocument(o).toJson(QJsonDocument::Compact));
+    WriteJsonLine(file, r);
   } else if (dryRun_ && changes) {
     // A terminal gets control characters escaped; a pipe the raw bytes.
     QByteArray line;
@@ -81,6 +65,54 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     }
     WriteLine(out_, line);
   }
+}
+
+// Written by hand, as the journal's lines are, since it is one line a file;
+// the keys in the order QJsonDocument gives them (by name).
+void RunReport::WriteJsonLine(const FileRef& file, const FileReport& r) const {
+  const ImageFormat* f = r.recognition.format;
+  const bool changes = r.outcome == FileOutcome::kRenamed;
+  const char* source = SourceName(r.source);
+  std::string line = "{";
+  auto key = [&line](const char* name) {
+    if (line.size() > 1) line += ',';
+    line += '"';
+    line += name;
+    line += "\":";
+  };
+  // A text, or null when `present` is false.
+  auto text = [&](const char* name, const QString& value, bool present) {
+    key(name);
+    if (present) {
+      AppendJsonString(&line, value);
+    } else {
+      line += "null";
+    }
+  };
+  text("evidence", QString::fromStdString(r.recognition.evidence), f);
+  text("extension", QString::fromUtf8(r.extension.c_str()), !r.extension.empty());
+  text("format", f ? QString::fromLatin1(f->name) : QString(), f);
+  key("mimeTypes");
+  line += '[';
+  for (const char* const* m = f ? f->mimeTypes : nullptr; m && *m; ++m) {
+    if (m != f->mimeTypes) line += ',';
+    AppendJsonString(&line, QString::fromLatin1(*m));
+  }
+  line += ']';
+  key("newPath");
+  if (changes) {
+    AppendJsonName(&line, r.newPath);
+  } else {
+    line += "null";
+  }
+  const char* outcome = dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome);
+  text("outcome", QString::fromLatin1(outcome), true);
+  key("path");
+  AppendJsonName(&line, file);
+  text("reason", QString::fromStdString(r.error), !r.error.empty());
+  text("source", QString::fromLatin1(source ? source : ""), source);
+  line += '}';
+  WriteLine(out_, QByteArray::fromStdString(line));
 }
 
 QString RunReport::Summary() const { return summary_.Text(dryRun_); }

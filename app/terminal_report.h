@@ -25,6 +25,7 @@ class RunReport {
   bool SomethingFailed() const;
 
  private:
+  void WriteJsonLine(const FileRef& file, const FileReport& report) const;
   void WriteJsonSummary() const;
   bool json_, dryRun_;
   FILE* out_;

@@ -1,4 +1,4 @@
-// The window's start-up, in the order of its steps, and its shell.
+// The window front end: start-up, the hand-over to a running instance, and the window's shell.
 #include "app/window_front_end.h"
 
 #include <QAbstractButton>
@@ -177,15 +177,13 @@ QMenuBar* MainMenuBar() { return g_menuBar; }
 int StartUp(const std::vector<std::string>& paths) {
   UseShell(&g_shell);
   QApplication::setWindowIcon(ApplicationIcon());
-  // 3. The interface file.
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
     fputs("namorex: the interface file is missing\n", stderr);
     return kStatusInterfaceMissing;
   }
-  // 4. The menu bar; start-up goes on without one.
+  // Start-up goes on without a menu bar; only the main window is required.
   auto* menuBar = qobject_cast<QMenuBar*>(CreateFromInterfaceFile(folder, "MenuBar", nullptr));
-  // 5. The main window.
   auto* window = qobject_cast<QMainWindow*>(CreateFromInterfaceFile(folder, "MainWindow", nullptr));
   if (!window) {
     delete menuBar;
@@ -197,35 +195,34 @@ int StartUp(const std::vector<std::string>& paths) {
     window->setMenuBar(menuBar);
     g_menuBar = menuBar;
   }
-  // 6. Hidden until step 13.
+  // Hidden until the controls are found, so the first paint shows the idle look.
   window->hide();
-  // 7. The controls.
   FindControls(window);
   if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
     icon->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), icon->devicePixelRatioF()));
   InstallRunSummary(window);
-  // 8, 9. The two loads.
+  // Loaded before the window shows, so that the first drop finds both.
   LoadIgnoreList();
   LoadAcceptSynonyms();
   LoadExporterTable();
-  // 10. The sheet opens the interface file again for itself.
+  // The sheet is made from the interface file the first time it opens, on this window.
   SetPreferencesSheetHost(folder, window);
-  // 11, 12. The drop target; its status is not tested.
+  // A window without drops still runs what the command line and a second launch give it,
+  // so the drop target's status is not looked at.
   InitDropTarget();
   InstallDropTarget(window);
-  // 13.
   if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
   window->show();
-  // 14. The open-documents handler.
+  // Drops, the launch's paths and a second launch's all arrive as open-documents events.
   qApp->installEventFilter(new OpenDocumentsHandler(qApp));
-  // 15, 16. Preferences enabled; the commands of the window and the menus.
+  // Preferences is enabled only now that the sheet has a window to open on.
   EnableMenuCommand(menuBar, FourCharCode("pref"));
   if (menuBar) ConnectCommands(menuBar);
   ConnectCommands(window->centralWidget());
   window->installEventFilter(new CloseIsQuit(window));
   KeepWrappedTextWhole(window);
   AddStopKey(window);
-  // 17. The Help menu.
+  // Its status becomes the exit status once the loop ends.
   g_helpStatus = SetUpHelpMenu(menuBar);
   // The launch's items arrive as the first open-documents event.
   if (!paths.empty()) QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(paths));
@@ -249,7 +246,6 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
         break;
     }
   }
-  // 1, 2. The application object stands in for the Cocoa layer and its pool.
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));
   QApplication::setDesktopFileName(QStringLiteral("namorex"));
@@ -265,9 +261,9 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
   std::string error;
   if (!listener.Listen(&error))
     fprintf(stderr, "namorex: later launches will open a window of their own: %s\n", error.c_str());
-  // 18. The event loop, until Quit.
+  // Until Quit; closing the window is Quit.
   app.exec();
-  // 19. The exit status is the Help-menu set-up's.
+  // 0, or -50 when the menu bar had no Help menu to set up.
   UseShell(nullptr);
   MainControls() = MainWindowControls();
   return g_helpStatus;

@@ -13,9 +13,12 @@ namespace namorex {
 // until the application quits. Returns the exit status.
 int RunWindow(int argc, char** argv, const std::vector<std::string>& paths);
 
-// Start-up's steps 3 to 17 on an existing QApplication, without the event
-// loop: 0, or the status of the step that failed (the interface file or the
-// main window missing). `paths` become the first open-documents event.
+// Starts up on an existing QApplication, without running its event loop:
+// loads the interface file, the ignore list and the image type table, makes
+// the menu bar and the main window, and connects the commands, the drop
+// target and the open-documents handler. 0, or 1 when the interface file is
+// missing, 2 when it makes no main window. `paths` become the first
+// open-documents event.
 int StartUp(const std::vector<std::string>& paths);
 
 // The window's shell: it yields to events and draws once a frame.

@@ -1,7 +1,6 @@
 // The status helpers over the control interface.
 #include "batch/main_controls.h"
 
-#include <cstring>
 #include <string>
 
 #include "batch/shell.h"
@@ -14,13 +13,6 @@ MainWindowControls& MainControls() {
   return controls;
 }
 
-int16_t SetControlPString(Control* control, const unsigned char* text, bool redraw) {
-  if (!control) return kParamErr;
-  control->SetText(FromMacRoman(reinterpret_cast<const char*>(text + 1), text[0]));
-  if (redraw) control->Draw();
-  return 0;
-}
-
 int16_t SetControlCFString(Control* control, const QString& text, bool redraw) {
   if (!control) return kParamErr;
   control->SetText(text);
@@ -29,23 +21,18 @@ int16_t SetControlCFString(Control* control, const QString& text, bool redraw) {
 }
 
 void SetControlCFStringAsPString(Control* control, const QString& text, bool redraw) {
+  // Shown as the preferences would hold it: composed, as the conversion
+  // composes it.
   std::string bytes;
-  if (!ToMacRoman(text, &bytes, 255)) return;
-  unsigned char pascal[256];
-  pascal[0] = static_cast<unsigned char>(bytes.size());
-  memcpy(pascal + 1, bytes.data(), bytes.size());
-  SetControlPString(control, pascal, redraw);
+  if (ToMacRoman(text, &bytes, 255))
+    SetControlCFString(control, FromMacRoman(bytes.data(), bytes.size()), redraw);
 }
 
 void SetStatusLine(const char* text, int line) {
-  unsigned char pascal[256];
-  size_t n = strnlen(text, 255);
-  pascal[0] = static_cast<unsigned char>(n);
-  memcpy(pascal + 1, text, n);
   Control* control = line == 1   ? MainControls().statusText
                      : line == 2 ? MainControls().counterText
                                  : nullptr;
-  if (control) SetControlPString(control, pascal, true);
+  if (control) SetControlCFString(control, QString::fromUtf8(text).left(255), true);
   CurrentShell().Yield();
 }
 

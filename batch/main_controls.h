@@ -37,15 +37,15 @@ MainWindowControls& MainControls();
 
 constexpr int16_t kParamErr = -50;
 
-// Sets a control's text from a length-prefixed Mac OS Roman text; -50 when
-// there is no control. Draws at once when `redraw`.
-int16_t SetControlPString(Control* control, const unsigned char* text, bool redraw);
-// The same from a text object.
+// Sets a control's text; -50 when there is no control. Draws at once when
+// `redraw`.
 int16_t SetControlCFString(Control* control, const QString& text, bool redraw);
-// Sets the text only when it converts to at most 255 Mac OS Roman bytes.
+// The same, only when the text converts to at most 255 Mac OS Roman bytes,
+// as the preferences hold it; else the control keeps its text.
 void SetControlCFStringAsPString(Control* control, const QString& text, bool redraw);
-// Line 1 is the StatusText, line 2 the CounterText; any other line sets
-// nothing. At most 255 characters are kept. Yields once in every case.
+// Sets the text of line 1, the StatusText, or line 2, the CounterText, from a
+// UTF-8 text, drawn at once; any other line sets nothing. At most 255
+// characters are kept. Yields once in every case.
 void SetStatusLine(const char* text, int line);
 
 }  // namespace namorex

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "platform/image_formats.h"
-#include "platform/mac_roman.h"
 #include "settings/preferences_store.h"
+#include "support/four_char_code.h"
 
 namespace namorex {
 
@@ -16,13 +16,8 @@ ExporterTable g_table;
 FILE* g_console = nullptr;
 bool g_consoleShown = true;
 
-// Copies at most 256 bytes of `text`, like an atom copy into a 256-byte field.
-void CopyField(const char* text, char* field, QString* string) {
-  size_t n = text ? strnlen(text, 256) : 0;
-  memcpy(field, text ? text : "", n);
-  field[n] = '\0';
-  *string = FromMacRoman(field, n);
-}
+// At most 256 bytes of `text`, the size of a record's field; null is empty.
+std::string Field(const char* text) { return text ? std::string(text, strnlen(text, 256)) : std::string(); }
 }  // namespace
 
 const ExporterTable& Exporters() { return g_table; }
@@ -57,14 +52,10 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     if (g_consoleShown) fputc('.', out);
     const ExportFormat& f = formats[i];
     ExporterRecord& r = g_table.exporters[i];
-    r.typeCode = uint32_t(uint8_t(f.typeCode[0])) << 24 | uint32_t(uint8_t(f.typeCode[1])) << 16 |
-                 uint32_t(uint8_t(f.typeCode[2])) << 8 | uint32_t(uint8_t(f.typeCode[3]));
-    memcpy(r.typeText, f.typeCode, 4);
-    r.typeText[4] = '\0';
-    r.typeTextString = FromMacRoman(r.typeText, strnlen(r.typeText, 4));
-    CopyField(f.description, r.description, &r.descriptionString);
-    CopyField(f.extension, r.extension, &r.extensionString);
-    CopyField(f.mimeType, r.mimeType, &r.mimeTypeString);
+    r.typeCode = FourCharCode(std::string_view(f.typeCode, 4));
+    r.description = Field(f.description);
+    r.extension = Field(f.extension);
+    r.mimeType = Field(f.mimeType);
     g_table.recordsByMimeType[r.mimeType].push_back(static_cast<int16_t>(i));
   }
   if (!g_consoleShown) return;
@@ -76,12 +67,11 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
   auto records = g_table.recordsByMimeType.find(mimeType.c_str());
   if (records == g_table.recordsByMimeType.end()) return std::nullopt;
   // The records listed under the MIME type's bytes are exactly those whose
-  // MIME type equals it (the record's texts are Mac OS Roman bytes already,
-  // so this is what converting the text objects back would give).
+  // MIME type equals it byte for byte.
   for (int16_t index : records->second) {
     const ExporterRecord& r = g_table.exporters[size_t(index)];
     FixedString candidate(".");
-    candidate.Append(r.extension);
+    candidate.Append(r.extension.c_str());
     if (IgnoreList().Contains(candidate.c_str())) continue;
     return candidate;
   }

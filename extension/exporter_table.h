@@ -1,7 +1,6 @@
 // The image type table: one ExporterRecord per image format, loaded once.
 #pragma once
 
-#include <QString>
 #include <cstdio>
 #include <cstdint>
 #include <optional>
@@ -13,17 +12,13 @@
 
 namespace namorex {
 
+// One image format of the table. The texts are bytes, as the format table
+// gives them, each cut to its first 256 bytes.
 struct ExporterRecord {
-  uint32_t typeCode = 0;  // host order
-  char typeText[5] = {};
-  QString typeTextString;
-  // One byte beyond the 256 of the field, so a full field keeps its NUL.
-  char description[257] = {};
-  QString descriptionString;
-  char extension[257] = {};  // without a leading dot
-  QString extensionString;
-  char mimeType[257] = {};
-  QString mimeTypeString;
+  uint32_t typeCode = 0;  // the four-character code, its first byte highest
+  std::string description;
+  std::string extension;  // without a leading dot
+  std::string mimeType;
 };
 
 // What one export format brings: the source of the table's records.

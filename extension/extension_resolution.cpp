@@ -8,20 +8,19 @@
 #include "platform/image_recogniser.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
+#include "support/four_char_code.h"
 #include "support/pooled_list.h"
 
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace namorex {
 
 namespace {
-constexpr uint32_t kCreator = 'Q' << 24 | 'z' << 16 | 'v' << 8 | 'd';
+constexpr uint32_t kCreator = FourCharCode("Qzvd");
 }  // namespace
 
 StringDictionary& ExtensionCache() {
@@ -45,27 +44,13 @@ std::optional<QString> PathExtension(const std::string& name) {
 }
 
 std::optional<QString> CopyFileName(const FileRef& file) {
-  // A reference is a path: its catalog name is its last component, so no
-  // lookup is made (the recogniser's open and the rename find a file that is
-  // gone). Only an empty reference has no name.
+  // A reference is a path, so its name is its last component and no lookup
+  // is made (the recogniser's open and the rename find a file that is gone).
   if (file.empty()) return std::nullopt;
   return DisplayName(LastComponent(file));
 }
 
 namespace {
-// The mapping table's answers, kept while neither the table (a new object
-// whenever a mapping file changes) nor the IgnoreList changed: the walk
-// would give the same answer again, and it copies every entry.
-struct MappedAnswers {
-  std::shared_ptr<const MappingTable> table;
-  uint64_t ignoreGeneration = 0;
-  std::unordered_map<std::string, std::optional<FixedString>> answers;
-};
-MappedAnswers& Memo() {
-  static MappedAnswers memo;
-  return memo;
-}
-
 // A mapping file may say anything: an entry whose extension, appended, would
 // not make a plain file name (a "/" or a NUL, a control character a terminal
 // acts on, nothing but dots, bytes that are not UTF-8) is passed over as if
@@ -82,25 +67,16 @@ bool IsUsableExtension(std::string_view extension) {
 }  // namespace
 
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
-  MappedAnswers& memo = Memo();
-  std::shared_ptr<const MappingTable> table = ReadMappingTable();
-  if (memo.table != table || memo.ignoreGeneration != IgnoreListGeneration()) {
-    memo.answers.clear();
-    memo.table = table;
-    memo.ignoreGeneration = IgnoreListGeneration();
-  }
-  auto known = memo.answers.find(mimeType.c_str());
-  if (known != memo.answers.end()) return known->second;
   std::optional<FixedString> answer;
   CInternetConfig config(kCreator);
   config.Start();
-  config.BeginMapping();
+  // Only the entries of this MIME type: the walk over the whole table would
+  // pass over every other one.
+  config.BeginMapping(mimeType.c_str());
   MapEntry entry;
   while (config.NextMapEntry(entry)) {
-    FixedString extension, type;
+    FixedString extension;
     extension.AssignPascal(entry.extension);
-    type.AssignPascal(entry.mimeType);
-    if (!(type == mimeType)) continue;
     if (!IsUsableExtension({reinterpret_cast<const char*>(entry.extension + 1), entry.extension[0]}))
       continue;
     if (IgnoreList().Contains(extension.c_str())) continue;
@@ -109,7 +85,6 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
   }
   config.EndMapping();
   config.Stop();
-  memo.answers.emplace(mimeType.c_str(), answer);
   return answer;
 }
 

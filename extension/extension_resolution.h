@@ -34,7 +34,8 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
 // IgnoreList does not hold.
 std::optional<FixedString> FindMappedExtension(const FixedString& mimeType);
 
-// The object's catalog name, or nothing when it cannot be read.
+// The name of the file, the last component of its path as text; nothing for
+// an empty reference.
 std::optional<QString> CopyFileName(const FileRef& file);
 
 // The process-wide cache from MIME type to the image type table's extension.

@@ -16,8 +16,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/read_all.h"
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
+#include "support/json_text.h"
 
 namespace namorex {
 
@@ -25,65 +27,6 @@ namespace {
 
 constexpr size_t kKeepNewest = 50;
 constexpr time_t kKeepSeconds = 90 * 24 * 3600;
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
-bool IsUtf8(std::string_view bytes) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = p + bytes.size();
-  while (p < end) {
-    unsigned char c = *p;
-    if (c < 0x80) {
-      ++p;
-      continue;
-    }
-    int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
-    if (more < 0 || c > 0xF4 || end - p <= more) return false;
-    unsigned char c1 = p[1];
-    if ((c1 & 0xC0) != 0x80) return false;
-    if ((c == 0xE0 && c1 < 0xA0) || (c == 0xED && c1 > 0x9F) || (c == 0xF0 && c1 < 0x90) ||
-        (c == 0xF4 && c1 > 0x8F))
-      return false;
-    for (int i = 2; i <= more; ++i)
-      if ((p[i] & 0xC0) != 0x80) return false;
-    p += more + 1;
-  }
-  return true;
-}
-
-QByteArray Base64(std::string_view bytes) {
-  return QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64();
-}
-
-// A JSON text for a name: the string itself when it is UTF-8 (escaped by
-// hand: a line is written per rename, and QJsonDocument costs more than the
-// rename), else {"bytes": base64}.
-void AppendJsonName(std::string* out, std::string_view bytes) {
-  if (!IsUtf8(bytes)) {
-    *out += "{\"bytes\":\"";
-    *out += Base64(bytes).toStdString();
-    *out += "\"}";
-    return;
-  }
-  *out += '"';
-  for (unsigned char c : bytes) {
-    switch (c) {
-      case '"': *out += "\\\""; break;
-      case '\\': *out += "\\\\"; break;
-      case '\n': *out += "\\n"; break;
-      case '\r': *out += "\\r"; break;
-      case '\t': *out += "\\t"; break;
-      default:
-        if (c < 0x20) {
-          char esc[8];
-          snprintf(esc, sizeof esc, "\\u%04x", c);
-          *out += esc;
-        } else {
-          *out += static_cast<char>(c);
-        }
-    }
-  }
-  *out += '"';
-}
 
 bool DecodeName(const QJsonValue& value, std::string* out) {
   if (value.isString()) {
@@ -178,13 +121,6 @@ void AppendIdentity(std::string* line, const FileIdentity& id) {
 }
 
 }  // namespace
-
-QJsonValue JsonName(const std::string& bytes) {
-  if (IsUtf8(bytes)) return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
-  QJsonObject raw;
-  raw.insert("bytes", QString::fromLatin1(Base64(bytes)));
-  return raw;
-}
 
 std::string JournalFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state") + "/namorex/journal"; }
 
@@ -314,15 +250,6 @@ struct Rename {
   bool hasMtime = false;
 };
 
-bool ReadAll(int fd, std::string* out) {
-  char buffer[65536];
-  for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return false;
-    if (n == 0) return true;
-    out->append(buffer, size_t(n));
-  }
 }
 
 bool ReadMtime(const QJsonValue& value, FileIdentity* id) {

@@ -1,7 +1,6 @@
 // The journal of a run's renames, and undoing a run from it.
 #pragma once
 
-#include <QJsonValue>
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -12,9 +11,6 @@
 #include "platform/image_recogniser.h"
 
 namespace namorex {
-
-// A name or path for JSON: a string when it is UTF-8, else {"bytes": base64}.
-QJsonValue JsonName(const std::string& bytes);
 
 // ${XDG_STATE_HOME:-$HOME/.local/state}/namorex/journal
 std::string JournalFolder();

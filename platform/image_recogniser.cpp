@@ -56,12 +56,12 @@ Recognition RecognisePng(const Sniff& s) {
   for (int chunks = 0; chunks < 4096; ++chunks) {
     uint8_t header[8];
     if (!s.Read(offset, header, 8)) break;
-    uint32_t length = uint32_t(header[0]) << 24 | header[1] << 16 | header[2] << 8 | header[3];
-    if (memcmp(header + 4, "acTL", 4) == 0) return Found("APNG", "PNG acTL chunk before IDAT");
+    uint32_t length = recognise::BigEndian32(header);
+    if (memcmp(header + 4, "acTL", 4) == 0) return Found(FormatId::kApng, "PNG acTL chunk before IDAT");
     if (memcmp(header + 4, "IDAT", 4) == 0) break;
     offset += 12ull + length;
   }
-  return Found("PNG", "PNG signature");
+  return Found(FormatId::kPng, "PNG signature");
 }
 
 // libjpeg wants FF D8 at 0 and then skips whatever comes before the next
@@ -83,7 +83,7 @@ Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
   uint16_t length = s.U16BE(i + 1);
   uint8_t next;
   if (!first || length < 2 || !s.Read(i + 1 + uint64_t(length), &next, 1) || next != 0xFF) return {};
-  return Found("JPEG", "JPEG SOI marker, stray bytes, then a marker");
+  return Found(FormatId::kJpeg, "JPEG SOI marker, stray bytes, then a marker");
 }
 
 // The DIB header sizes that BMP readers take: 12 (OS/2 1.x), 16 to 64
@@ -145,8 +145,9 @@ Recognition RecogniseZipMimetype(const Sniff& s) {
   }
   std::string_view mime(text, n);
   std::string evidence = std::string("zip first member mimetype") + how + " ";
-  if (mime.substr(0, 16) == "image/openraster") return Found("ORA", evidence + "image/openraster");
-  if (mime.substr(0, 19) == "application/x-krita") return Found("KRA", evidence + "application/x-krita");
+  if (mime.substr(0, 16) == "image/openraster") return Found(FormatId::kOra, evidence + "image/openraster");
+  if (mime.substr(0, 19) == "application/x-krita")
+    return Found(FormatId::kKra, evidence + "application/x-krita");
   return {};
 }
 
@@ -165,72 +166,72 @@ Recognition RecogniseFixed(const Sniff& s) {
   static const uint8_t kWmfPlaceable[] = {0xD7, 0xCD, 0xC6, 0x9A};
 
   if (s.U8(0) == 0xFF && s.U8(1) == 0xD8 && s.U8(2) == 0xFF) {
-    if (s.U8(3) == 0xF7) return Found("JLS", "JPEG-LS SOF55 marker");
+    if (s.U8(3) == 0xF7) return Found(FormatId::kJls, "JPEG-LS SOF55 marker");
     // A stereo pair: APP3 holding "_JPSJPS_".
-    if (s.U8(3) == 0xE3 && s.Has(6, "_JPSJPS_")) return Found("JPS", "JPEG APP3 _JPSJPS_");
-    return Found("JPEG", "JPEG SOI marker");
+    if (s.U8(3) == 0xE3 && s.Has(6, "_JPSJPS_")) return Found(FormatId::kJps, "JPEG APP3 _JPSJPS_");
+    return Found(FormatId::kJpeg, "JPEG SOI marker");
   }
   if (s.U8(0) == 0xFF && s.U8(1) == 0xD8)
     if (Recognition r = RecogniseJpegAfterStrayBytes(s)) return r;
   if (s.Has(0, kPng, 8)) return RecognisePng(s);
   // giflib and ImageMagick do not look at the version's letter.
-  if (s.Has(0, "GIF87") || s.Has(0, "GIF89")) return Found("GIF", "GIF signature");
-  if (s.Has(0, "RIFF") && s.Has(8, "WEBP")) return Found("WebP", "RIFF form WEBP");
-  if (s.Has(0, "RIFF") && s.Has(8, "ACON")) return Found("ANI", "RIFF form ACON");
-  if (s.Has(0, "BM") && IsBmpHeaderSize(s.U32LE(14))) return Found("BMP", "BMP header");
-  if (s.Has(0, "8BPS") && s.U16BE(4) == 1) return Found("PSD", "Photoshop 8BPS signature");
+  if (s.Has(0, "GIF87") || s.Has(0, "GIF89")) return Found(FormatId::kGif, "GIF signature");
+  if (s.Has(0, "RIFF") && s.Has(8, "WEBP")) return Found(FormatId::kWebP, "RIFF form WEBP");
+  if (s.Has(0, "RIFF") && s.Has(8, "ACON")) return Found(FormatId::kAni, "RIFF form ACON");
+  if (s.Has(0, "BM") && IsBmpHeaderSize(s.U32LE(14))) return Found(FormatId::kBmp, "BMP header");
+  if (s.Has(0, "8BPS") && s.U16BE(4) == 1) return Found(FormatId::kPsd, "Photoshop 8BPS signature");
   if (s.Has(0, "8BPS") && s.U16BE(4) == 2)
-    return Found("PSB", "Photoshop 8BPS signature, version 2 (large document)");
-  if (s.Has(0, kJxlBox, sizeof kJxlBox)) return Found("JXL", "JPEG XL container signature");
-  if (s.U8(0) == 0xFF && s.U8(1) == 0x0A) return Found("JXL", "JPEG XL codestream signature");
+    return Found(FormatId::kPsb, "Photoshop 8BPS signature, version 2 (large document)");
+  if (s.Has(0, kJxlBox, sizeof kJxlBox)) return Found(FormatId::kJxl, "JPEG XL container signature");
+  if (s.U8(0) == 0xFF && s.U8(1) == 0x0A) return Found(FormatId::kJxl, "JPEG XL codestream signature");
   if (s.Has(0, kJp2Box, sizeof kJp2Box)) {
-    if (s.Has(20, "jpx ")) return Found("JPX", "JPEG 2000 signature, brand jpx");
-    if (s.Has(20, "jpm ")) return Found("JPM", "JPEG 2000 signature, brand jpm");
-    if (s.Has(20, "jph ")) return Found("JPH", "JPEG 2000 signature, brand jph");
+    if (s.Has(20, "jpx ")) return Found(FormatId::kJpx, "JPEG 2000 signature, brand jpx");
+    if (s.Has(20, "jpm ")) return Found(FormatId::kJpm, "JPEG 2000 signature, brand jpm");
+    if (s.Has(20, "jph ")) return Found(FormatId::kJph, "JPEG 2000 signature, brand jph");
     if (s.Has(20, "mjp2") || s.Has(20, "mj2s")) return {};  // Motion JPEG 2000: a movie
-    return Found("JP2", "JPEG 2000 signature");
+    return Found(FormatId::kJp2, "JPEG 2000 signature");
   }
-  if (s.Has(0, kJ2c, 4)) return Found("J2C", "JPEG 2000 codestream SOC and SIZ markers");
-  if (s.Has(0, kMng, 8)) return Found("MNG", "MNG signature");
-  if (s.Has(0, kJng, 8)) return Found("JNG", "JNG signature");
+  if (s.Has(0, kJ2c, 4)) return Found(FormatId::kJ2c, "JPEG 2000 codestream SOC and SIZ markers");
+  if (s.Has(0, kMng, 8)) return Found(FormatId::kMng, "MNG signature");
+  if (s.Has(0, kJng, 8)) return Found(FormatId::kJng, "JNG signature");
   if (s.Has(0, "icns") && s.U32BE(4) >= 8 && s.U32BE(4) <= s.size)
-    return Found("ICNS", "icns signature and length");
-  if (s.Has(0, "gimp xcf ")) return Found("XCF", "GIMP xcf signature");
-  if (s.Has(0, kExr, 4)) return Found("EXR", "OpenEXR magic");
-  if (IsRadiance(s)) return Found("HDR", "Radiance header");
-  if (s.Has(0, "DDS ") && s.U32LE(4) == 124) return Found("DDS", "DDS magic and header size");
-  if (s.Has(0, kKtx1, sizeof kKtx1)) return Found("KTX", "KTX 11 identifier");
-  if (s.Has(0, kKtx2, sizeof kKtx2)) return Found("KTX2", "KTX 20 identifier");
+    return Found(FormatId::kIcns, "icns signature and length");
+  if (s.Has(0, "gimp xcf ")) return Found(FormatId::kXcf, "GIMP xcf signature");
+  if (s.Has(0, kExr, 4)) return Found(FormatId::kExr, "OpenEXR magic");
+  if (IsRadiance(s)) return Found(FormatId::kHdr, "Radiance header");
+  if (s.Has(0, "DDS ") && s.U32LE(4) == 124) return Found(FormatId::kDds, "DDS magic and header size");
+  if (s.Has(0, kKtx1, sizeof kKtx1)) return Found(FormatId::kKtx, "KTX 11 identifier");
+  if (s.Has(0, kKtx2, sizeof kKtx2)) return Found(FormatId::kKtx2, "KTX 20 identifier");
   if (s.Has(0, "qoif") && s.headLength >= 14 && (s.U8(12) == 3 || s.U8(12) == 4) && s.U8(13) <= 1)
-    return Found("QOI", "qoif magic");
+    return Found(FormatId::kQoi, "qoif magic");
   if (s.U16BE(0) == 474 && s.U8(2) <= 1 && (s.U8(3) == 1 || s.U8(3) == 2) && s.U16BE(4) >= 1 &&
       s.U16BE(4) <= 3)
-    return Found("SGI", "SGI magic and header fields");
-  if (s.Has(0, kRas, 4)) return Found("RAS", "Sun raster magic");
-  if (IsFits(s)) return Found("FITS", "FITS SIMPLE card");
-  if (s.Has(128, "DICM")) return Found("DICOM", "DICOM preamble and DICM");
+    return Found(FormatId::kSgi, "SGI magic and header fields");
+  if (s.Has(0, kRas, 4)) return Found(FormatId::kRas, "Sun raster magic");
+  if (IsFits(s)) return Found(FormatId::kFits, "FITS SIMPLE card");
+  if (s.Has(128, "DICM")) return Found(FormatId::kDicom, "DICOM preamble and DICM");
   // DjVuLibre reads the form with or without the "AT&T" in front.
   size_t form = s.Has(0, "AT&T") ? 4 : 0;
   if (s.Has(form, "FORM") && (s.Has(form + 8, "DJVU") || s.Has(form + 8, "DJVM") ||
                               s.Has(form + 8, "DJVI") || s.Has(form + 8, "THUM")))
-    return Found("DjVu", "DjVu IFF form");
-  if (s.Has(0, kWmfPlaceable, 4)) return Found("WMF", "placeable metafile key");
+    return Found(FormatId::kDjvu, "DjVu IFF form");
+  if (s.Has(0, kWmfPlaceable, 4)) return Found(FormatId::kWmf, "placeable metafile key");
   if ((s.U16LE(0) == 1 || s.U16LE(0) == 2) && s.U16LE(2) == 9 &&
       (s.U16LE(4) == 0x0100 || s.U16LE(4) == 0x0300))
-    return Found("WMF", "metafile header");
-  if (s.U32LE(0) == 1 && s.Has(40, " EMF")) return Found("EMF", "EMF header record");
+    return Found(FormatId::kWmf, "metafile header");
+  if (s.U32LE(0) == 1 && s.Has(40, " EMF")) return Found(FormatId::kEmf, "EMF header record");
   if (s.Has(0, "FLIF") && strchr("134ACDQSTacd", s.U8(4)) && s.U8(4) &&
       s.U8(5) >= '0' && s.U8(5) <= '2')
-    return Found("FLIF", "FLIF signature");
-  if (s.Has(0, kBpg, 4)) return Found("BPG", "BPG signature");
+    return Found(FormatId::kFlif, "FLIF signature");
+  if (s.Has(0, kBpg, 4)) return Found(FormatId::kBpg, "BPG signature");
   if (Recognition r = RecogniseZipMimetype(s)) return r;
-  if (s.Has(0, "farbfeld")) return Found("farbfeld", "farbfeld magic");
-  if (s.Has(0, "FUJIFILMCCD-RAW ")) return Found("RAF", "FUJIFILMCCD-RAW header");
-  if (s.Has(0, "FOVb")) return Found("X3F", "FOVb signature");
-  if (s.Has(0, "\0MRM", 4)) return Found("MRW", "MRM block");
+  if (s.Has(0, "farbfeld")) return Found(FormatId::kFarbfeld, "farbfeld magic");
+  if (s.Has(0, "FUJIFILMCCD-RAW ")) return Found(FormatId::kRaf, "FUJIFILMCCD-RAW header");
+  if (s.Has(0, "FOVb")) return Found(FormatId::kX3f, "FOVb signature");
+  if (s.Has(0, "\0MRM", 4)) return Found(FormatId::kMrw, "MRM block");
   if ((s.Has(0, "II\x1A\0\0\0", 6) || s.Has(0, "MM\0\0\0\x1A", 6)) &&
       (s.Has(6, "HEAPCCDR") || s.Has(6, "HEAPJPGM")))
-    return Found("CRW", "CRW HEAPCCDR header");
+    return Found(FormatId::kCrw, "CRW HEAPCCDR header");
   return {};
 }
 

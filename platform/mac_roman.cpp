@@ -36,8 +36,8 @@ int ByteFor(char16_t c) {
 
 bool ToMacRoman(const QString& text, std::string* out, size_t maxBytes) {
   out->clear();
-  // Precomposed forms are what the table holds; a decomposed accent would
-  // otherwise fail where the platform's converter succeeds.
+  // Precomposed forms are what the table holds: a decomposed accent (an e
+  // followed by U+0301) is composed first, or it would not convert.
   const QString composed = text.normalized(QString::NormalizationForm_C);
   if (static_cast<size_t>(composed.size()) > maxBytes) return false;
   std::string result;

@@ -4,18 +4,32 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace namorex {
 
-// One entry of the mapping table: an extension (with its leading dot) and a
-// MIME type, each a counted string (a length byte, then at most 255 bytes).
-struct MapEntry {
-  unsigned char extension[256];
-  unsigned char mimeType[256];
-};
+// The mapping table: every entry of the mapping files in file order, and an
+// index from each MIME type to its entries. An entry ties an extension (with
+// its leading dot) to a MIME type, each at most 255 bytes.
+class MappingTable {
+ public:
+  struct Entry {
+    std::string extension;
+    std::string mimeType;
+  };
 
-using MappingTable = std::vector<MapEntry>;
+  void Add(std::string_view mimeType, std::string_view extension);
+  const std::vector<Entry>& entries() const { return entries_; }
+  // Where the entries of `mimeType` (byte for byte) stand in entries(), in
+  // order; empty when it has none.
+  const std::vector<size_t>& PositionsOf(const std::string& mimeType) const;
+
+ private:
+  std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::vector<size_t>> byMimeType_;
+};
 
 // The files in NAMOREX_MIME_TYPES (colon-separated) when it is set, else
 // $HOME/.mime.types then /etc/mime.types.
@@ -24,15 +38,16 @@ std::vector<std::string> MappingFilePaths();
 // True when at least one of the mapping files exists.
 bool MappingFilesExist();
 
-// Parses one mime.types text: "type ext1 ext2 ..." per line, one entry per
-// extension in file order; '#' starts a comment. Blanks and tabs separate.
-// Lines with a NUL and tokens over 255 bytes (254 for an extension, which
-// gains its dot) are passed over.
+// Parses one mime.types text into `out`: "type ext1 ext2 ..." per line, one
+// entry per extension in file order; '#' starts a comment. Blanks and tabs
+// separate. Lines with a NUL and tokens over 255 bytes (254 for an
+// extension, which gains its dot) are passed over.
 void ParseMimeTypes(const char* data, size_t size, MappingTable* out);
 
 // The table of every readable mapping file, in order; null when none could be
-// read. The parsed table is kept and reused while none of the files changed,
-// so a changed file is seen at the next call.
+// read. Each file is parsed once and parsed again only when it has changed
+// (another file, size, modification or change time), which every call
+// looks at, so a changed file is seen at the next call.
 std::shared_ptr<const MappingTable> ReadMappingTable();
 
 }  // namespace namorex

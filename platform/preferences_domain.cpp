@@ -2,6 +2,7 @@
 #include "platform/preferences_domain.h"
 
 #include "platform/file_ref.h"
+#include "platform/read_all.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,7 @@ namespace namorex {
 
 namespace {
 // Two keys fit in a few hundred bytes; anything this large is not ours.
-constexpr qint64 kMaxFileSize = 1 << 20;
+constexpr size_t kMaxFileSize = 1 << 20;
 }  // namespace
 
 PreferencesDomain::PreferencesDomain(std::string path) : path_(std::move(path)) {
@@ -46,22 +47,16 @@ PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out) const {
     close(fd);
     return FileState::kMissing;  // nothing in it to lose
   }
-  if (st.st_size > kMaxFileSize) {
+  if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) {
     close(fd);
     return FileState::kCorrupt;
   }
-  QByteArray data(static_cast<qsizetype>(st.st_size), Qt::Uninitialized);
-  qsizetype got = 0;
-  while (got < data.size()) {
-    ssize_t n = read(fd, data.data() + got, static_cast<size_t>(data.size() - got));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    got += n;
-  }
+  std::string data;
+  bool whole = ReadAll(fd, &data, kMaxFileSize);
   close(fd);
-  data.truncate(got);
+  if (!whole) return FileState::kCorrupt;
   QJsonParseError error;
-  QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+  QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(data), &error);
   if (error.error != QJsonParseError::NoError || !doc.isObject()) return FileState::kCorrupt;
   *out = doc.object();
   return FileState::kGood;

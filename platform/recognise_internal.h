@@ -10,6 +10,14 @@
 
 namespace namorex::recognise {
 
+// Four bytes read from the file, as a number.
+inline uint32_t BigEndian32(const uint8_t* p) {
+  return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+inline uint32_t LittleEndian32(const uint8_t* p) {
+  return uint32_t(p[3]) << 24 | uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+}
+
 // The first bytes of the file, the file's size and a way to read further.
 struct Sniff {
   const uint8_t* head;
@@ -38,9 +46,9 @@ struct Sniff {
   }
 };
 
-inline Recognition Found(const char* formatName, std::string evidence) {
+inline Recognition Found(FormatId format, std::string evidence) {
   Recognition r;
-  r.format = FindImageFormat(formatName);
+  r.format = &ImageFormatOf(format);
   r.evidence = std::move(evidence);
   return r;
 }

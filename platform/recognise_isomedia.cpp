@@ -3,6 +3,7 @@
 // A specific major brand decides; a generic one (mif1, mif2, mif3, msf1, miaf,
 // iso*) says nothing about the codec, so the compatible brands decide. Movies
 // and audio (qt, mp4, 3gp...) are not images.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,24 @@ std::string Brand(const uint8_t* p) { return std::string(reinterpret_cast<const 
 
 struct BrandRule {
   const char* brand;
-  const char* format;
+  FormatId format;
 };
 
 // Brands that name the image's codec, in the order they are looked for among
 // the compatible brands of a generic major brand.
 const BrandRule kCodecBrands[] = {
-    {"avif", "AVIF"}, {"avis", "AVIF"}, {"avio", "AVIF"}, {"heic", "HEIC"}, {"heix", "HEIC"},
-    {"heim", "HEIC"}, {"heis", "HEIC"}, {"hevc", "HEICS"}, {"hevx", "HEICS"}, {"hevm", "HEICS"},
-    {"hevs", "HEICS"}, {"avci", "AVCI"}, {"j2ki", "HEJ2"}, {"jpeg", "HEIF"}, {"vvic", "HEIF"},
-    {"evbi", "HEIF"},
+    {"avif", FormatId::kAvif},  {"avis", FormatId::kAvif},  {"avio", FormatId::kAvif},
+    {"heic", FormatId::kHeic},  {"heix", FormatId::kHeic},  {"heim", FormatId::kHeic},
+    {"heis", FormatId::kHeic},  {"hevc", FormatId::kHeics}, {"hevx", FormatId::kHeics},
+    {"hevm", FormatId::kHeics}, {"hevs", FormatId::kHeics}, {"avci", FormatId::kAvci},
+    {"j2ki", FormatId::kHej2},  {"jpeg", FormatId::kHeif},  {"vvic", FormatId::kHeif},
+    {"evbi", FormatId::kHeif},
 };
 
-const char* CodecFormat(const std::string& brand) {
+std::optional<FormatId> CodecFormat(const std::string& brand) {
   for (const BrandRule& r : kCodecBrands)
     if (brand == r.brand) return r.format;
-  return nullptr;
+  return std::nullopt;
 }
 
 bool IsGeneric(const std::string& brand) {
@@ -54,7 +57,7 @@ bool FindBox(const Sniff& s, uint64_t start, uint64_t end, const char* type, uin
   for (int i = 0; i < kMaxBoxes && offset + 8 <= end; ++i) {
     uint8_t h[32];
     if (!s.Read(offset, h, 8)) return false;
-    uint64_t size = uint32_t(h[0]) << 24 | h[1] << 16 | h[2] << 8 | h[3];
+    uint64_t size = BigEndian32(h);
     uint64_t headerSize = 8;
     if (size == 1) {
       if (!s.Read(offset + 8, h + 8, 8)) return false;
@@ -92,7 +95,7 @@ Recognition DecideCanon(const Sniff& s) {
     if (s.Read(cncv, text, 8) && memcmp(text, "CanonCRM", 8) == 0) return {};
   }
   // A still unless the Canon box says movie: the brand is the stills' brand too.
-  return Found("CR3", "ftyp major brand crx");
+  return Found(FormatId::kCr3, "ftyp major brand crx");
 }
 
 Recognition RecogniseQuickTimeImage(const Sniff& s) {
@@ -106,7 +109,7 @@ Recognition RecogniseQuickTimeImage(const Sniff& s) {
     if (!s.Read(size, next, 8)) return {};
     if (memcmp(next + 4, "idsc", 4) == 0 || memcmp(next + 4, "idat", 4) == 0 ||
         memcmp(next + 4, "iicc", 4) == 0)
-      return Found("QTIF", "QuickTime image atoms");
+      return Found(FormatId::kQtif, "QuickTime image atoms");
   }
   return {};
 }
@@ -121,7 +124,8 @@ Recognition RecogniseIsoMedia(const Sniff& s) {
   if (size > s.headLength) size = static_cast<uint32_t>(s.headLength) & ~3u;
   std::string major = Brand(s.head + 8);
   if (major == "crx ") return DecideCanon(s);
-  if (const char* format = CodecFormat(major)) return Found(format, "ftyp major brand " + major);
+  if (std::optional<FormatId> format = CodecFormat(major))
+    return Found(*format, "ftyp major brand " + major);
   if (!IsGeneric(major)) return {};
   std::vector<std::string> compatible;
   // mif3's compact layout keeps the codec brand in the minor-version field.
@@ -130,14 +134,14 @@ Recognition RecogniseIsoMedia(const Sniff& s) {
   for (const BrandRule& rule : kCodecBrands)
     for (const std::string& b : compatible)
       if (b == rule.brand) {
-        const char* format = rule.format;
+        FormatId format = rule.format;
         // A HEVC sequence under msf1 is a sequence, whatever else it lists.
-        if (major == "msf1" && std::string(format) == "HEIC") format = "HEICS";
+        if (major == "msf1" && format == FormatId::kHeic) format = FormatId::kHeics;
         return Found(format, "ftyp major brand " + major + ", compatible brand " + b);
       }
-  if (major == "msf1") return Found("HEIFS", "ftyp major brand msf1");
+  if (major == "msf1") return Found(FormatId::kHeifs, "ftyp major brand msf1");
   if (major.compare(0, 3, "mif") == 0 || major == "miaf")
-    return Found("HEIF", "ftyp major brand " + major);
+    return Found(FormatId::kHeif, "ftyp major brand " + major);
   return {};
 }
 

@@ -102,31 +102,32 @@ Recognition RecogniseRare(const Sniff& s) {
   static const uint8_t kDcx[] = {0xB1, 0x68, 0xDE, 0x3A};
   static const uint8_t kAstc[] = {0x13, 0xAB, 0xA1, 0x5C};
   static const uint8_t kWpg[] = {0xFF, 'W', 'P', 'C'};
-  if (IsEps(s)) return Found("EPS", "EPSF PostScript header");
-  if (s.Has(0, "FPF Public Image Format")) return Found("FPF", "FPF Public Image Format header");
-  if (const char* form = IffPictureForm(s)) return Found("IFF", std::string("IFF FORM ") + form);
-  if (s.Has(0, "XISF0100")) return Found("XISF", "XISF0100 signature");
-  if (IsFlashPix(s)) return Found("FPX", "compound file with the FlashPix class ID");
-  if (s.Has(0, "SDPX") || s.Has(0, "XPDS")) return Found("DPX", "DPX magic");
-  if (IsPgf(s)) return Found("PGF", "PGF signature and header");
-  if (s.Has(0, "id=ImageMagick")) return Found("MIFF", "MIFF id=ImageMagick header");
-  if (s.Has(0, "Paint Shop Pro Image File\n\x1a")) return Found("PSP", "Paint Shop Pro header");
-  if (s.Has(25, "ARECOYK")) return Found("KyoceraRAW", "Kyocera RAW header");
-  if (s.Has(0, "ZISRAWFILE")) return Found("CZI", "ZISRAWFILE segment");
-  if (s.Has(0, kDcx, 4)) return Found("DCX", "DCX magic");
-  if (s.Has(2048, "PCD_IPI") || s.Has(0, "PCD_OPA")) return Found("PCD", "Photo CD PCD_IPI header");
-  if (IsMrc(s)) return Found("MRC", "MRC MAP tag");
+  if (IsEps(s)) return Found(FormatId::kEps, "EPSF PostScript header");
+  if (s.Has(0, "FPF Public Image Format")) return Found(FormatId::kFpf, "FPF Public Image Format header");
+  if (const char* form = IffPictureForm(s)) return Found(FormatId::kIff, std::string("IFF FORM ") + form);
+  if (s.Has(0, "XISF0100")) return Found(FormatId::kXisf, "XISF0100 signature");
+  if (IsFlashPix(s)) return Found(FormatId::kFpx, "compound file with the FlashPix class ID");
+  if (s.Has(0, "SDPX") || s.Has(0, "XPDS")) return Found(FormatId::kDpx, "DPX magic");
+  if (IsPgf(s)) return Found(FormatId::kPgf, "PGF signature and header");
+  if (s.Has(0, "id=ImageMagick")) return Found(FormatId::kMiff, "MIFF id=ImageMagick header");
+  if (s.Has(0, "Paint Shop Pro Image File\n\x1a")) return Found(FormatId::kPsp, "Paint Shop Pro header");
+  if (s.Has(25, "ARECOYK")) return Found(FormatId::kKyoceraRaw, "Kyocera RAW header");
+  if (s.Has(0, "ZISRAWFILE")) return Found(FormatId::kCzi, "ZISRAWFILE segment");
+  if (s.Has(0, kDcx, 4)) return Found(FormatId::kDcx, "DCX magic");
+  if (s.Has(2048, "PCD_IPI") || s.Has(0, "PCD_OPA")) return Found(FormatId::kPcd, "Photo CD PCD_IPI header");
+  if (IsMrc(s)) return Found(FormatId::kMrc, "MRC MAP tag");
   if (s.U32BE(0) >= 100 && s.U32BE(0) < 4096 && s.U32BE(4) == 7 && s.U32BE(8) <= 2 &&
       s.U32BE(12) >= 1 && s.U32BE(12) <= 32)
-    return Found("XWD", "X window dump version 7 header");
-  if (s.Has(20, "GPAT")) return Found("GIMPPattern", "GIMP pattern GPAT magic");
-  if (s.Has(20, "GIMP") && s.U32BE(4) >= 1 && s.U32BE(4) <= 3) return Found("GIMPBrush", "GIMP brush magic");
-  if (IsBrushPipe(s)) return Found("GIMPBrushPipe", "GIMP brush pipe header");
-  if (s.Has(0, kAstc, 4)) return Found("ASTC", "ASTC magic");
-  if (s.Has(0, kLfp, 8)) return Found("LFP", "LFP signature");
-  if (s.Has(0, "P7 332\n")) return Found("XVThumb", "XV thumbnail P7 332");
-  if (s.Has(0, kWpg, 4) && s.U8(9) == 0x16) return Found("WPG", "WordPerfect graphic header");
-  if (IsAnalyze(s)) return Found("Analyze", "Analyze header size 348");
+    return Found(FormatId::kXwd, "X window dump version 7 header");
+  if (s.Has(20, "GPAT")) return Found(FormatId::kGimpPattern, "GIMP pattern GPAT magic");
+  if (s.Has(20, "GIMP") && s.U32BE(4) >= 1 && s.U32BE(4) <= 3)
+    return Found(FormatId::kGimpBrush, "GIMP brush magic");
+  if (IsBrushPipe(s)) return Found(FormatId::kGimpBrushPipe, "GIMP brush pipe header");
+  if (s.Has(0, kAstc, 4)) return Found(FormatId::kAstc, "ASTC magic");
+  if (s.Has(0, kLfp, 8)) return Found(FormatId::kLfp, "LFP signature");
+  if (s.Has(0, "P7 332\n")) return Found(FormatId::kXvThumb, "XV thumbnail P7 332");
+  if (s.Has(0, kWpg, 4) && s.U8(9) == 0x16) return Found(FormatId::kWpg, "WordPerfect graphic header");
+  if (IsAnalyze(s)) return Found(FormatId::kAnalyze, "Analyze header size 348");
   return {};
 }
 

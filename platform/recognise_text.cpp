@@ -110,18 +110,20 @@ Recognition RecogniseNetpbm(std::string_view t) {
     if (t.substr(2, 4) == " 332") return {};  // an XV thumbnail, not PAM
     if (IsSpace(t[2]) && t.find("WIDTH") != std::string_view::npos &&
         t.find("HEIGHT") != std::string_view::npos && t.find("ENDHDR") != std::string_view::npos)
-      return Found("PAM", "P7 header with WIDTH, HEIGHT and ENDHDR");
+      return Found(FormatId::kPam, "P7 header with WIDTH, HEIGHT and ENDHDR");
     return {};
   }
   if (kind == 'F' || kind == 'f' || kind == 'H' || kind == 'h') {
     if (!IsSpace(t[2]) || !NetpbmSize(t, 3)) return {};
     bool half = kind == 'H' || kind == 'h';
-    return Found(half ? "PHM" : "PFM", std::string(half ? "PHM" : "PFM") + " header");
+    FormatId format = half ? FormatId::kPhm : FormatId::kPfm;
+    return Found(format, std::string(ImageFormatOf(format).name) + " header");
   }
-  static const char* const kNames[] = {"PBM", "PGM", "PPM", "PBM", "PGM", "PPM"};
+  static const FormatId kFormats[] = {FormatId::kPbm, FormatId::kPgm, FormatId::kPpm,
+                                      FormatId::kPbm, FormatId::kPgm, FormatId::kPpm};
   // netpbm reads a comment straight after the magic number as white space.
   if (kind < '1' || kind > '6' || !(IsSpace(t[2]) || t[2] == '#') || !NetpbmSize(t, 2)) return {};
-  return Found(kNames[kind - '1'], std::string("Netpbm P") + kind + " header");
+  return Found(kFormats[kind - '1'], std::string("Netpbm P") + kind + " header");
 }
 
 // libXpm skips white space, takes any first word ("/*" or "!") and wants
@@ -177,13 +179,13 @@ Recognition RecogniseXbm(std::string_view t) {
     pos = eol + 1;
   }
   if (!width || !height) return {};
-  if (!bare) return Found("XBM", "C #define of _width and _height");
+  if (!bare) return Found(FormatId::kXbm, "C #define of _width and _height");
   size_t bits = t.find("bits[]", std::min(pos, t.size()));
   if (bits == std::string_view::npos) return {};
   size_t line = t.rfind('\n', bits);
   line = line == std::string_view::npos ? 0 : line + 1;
   if (t.substr(line, 7) != "static ") return {};
-  return Found("XBM", "C #define of width and height and a static bits[] array");
+  return Found(FormatId::kXbm, "C #define of width and height and a static bits[] array");
 }
 
 }  // namespace
@@ -191,9 +193,9 @@ Recognition RecogniseXbm(std::string_view t) {
 Recognition RecogniseText(const Sniff& s) {
   std::string text = HeadText(s.head, s.headLength);
   std::string_view t = text;
-  if (IsXpm(t)) return Found("XPM", "XPM header comment");
+  if (IsXpm(t)) return Found(FormatId::kXpm, "XPM header comment");
   if (Recognition r = RecogniseNetpbm(t)) return r;
-  if (IsSvgText(t)) return Found("SVG", "XML root element svg");
+  if (IsSvgText(t)) return Found(FormatId::kSvg, "XML root element svg");
   return RecogniseXbm(t);
 }
 
@@ -241,7 +243,7 @@ Recognition RecogniseGzip(const Sniff& s) {
     int status = inflate(&z, Z_SYNC_FLUSH);
     produced = upTo - z.avail_out;
     std::string text = HeadText(out, produced);
-    if (IsSvgText(text)) return Found("SVGZ", "gzip stream that inflates to SVG");
+    if (IsSvgText(text)) return Found(FormatId::kSvgz, "gzip stream that inflates to SVG");
     if (!MayBeXml(text) || RootElement(text) != std::string_view::npos) return {};
     if (status != Z_OK || z.avail_in == 0) return {};
   }

@@ -3,6 +3,7 @@
 // image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM and, last of all, TGA.
 // A head that is one byte repeated is none of them.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/recognise_internal.h"
@@ -27,10 +28,10 @@ bool Os2BitmapAt(const Sniff& s, size_t o) {
   return s.U32LE(o + 10) < s.size;
 }
 
-const char* Os2Format(const Sniff& s, size_t o) {
-  if (s.Has(o, "IC") || s.Has(o, "CI")) return "OS2Icon";
-  if (s.Has(o, "PT") || s.Has(o, "CP")) return "OS2Pointer";
-  return nullptr;
+std::optional<FormatId> Os2Format(const Sniff& s, size_t o) {
+  if (s.Has(o, "IC") || s.Has(o, "CI")) return FormatId::kOs2Icon;
+  if (s.Has(o, "PT") || s.Has(o, "CP")) return FormatId::kOs2Pointer;
+  return std::nullopt;
 }
 
 // OS/2 icons (IC, CI), pointers (PT, CP) and bitmap arrays (BA), whose first
@@ -39,14 +40,14 @@ Recognition RecogniseOs2(const Sniff& s) {
   if (s.Has(0, "BA")) {
     uint32_t next = s.U32LE(6);
     if (next != 0 && (next < 14 || next >= s.size)) return {};
-    const char* format = s.Has(14, "BM") ? "OS2Bitmap" : Os2Format(s, 14);
+    std::optional<FormatId> format = s.Has(14, "BM") ? FormatId::kOs2Bitmap : Os2Format(s, 14);
     if (!format || !Os2BitmapAt(s, 14)) return {};
     std::string member(reinterpret_cast<const char*>(s.head) + 14, 2);
-    return Found(format, "OS/2 bitmap array of " + member + " images");
+    return Found(*format, "OS/2 bitmap array of " + member + " images");
   }
-  const char* format = Os2Format(s, 0);
+  std::optional<FormatId> format = Os2Format(s, 0);
   if (!format || !Os2BitmapAt(s, 0)) return {};
-  return Found(format, "OS/2 " + std::string(reinterpret_cast<const char*>(s.head), 2) + " bitmap header");
+  return Found(*format, "OS/2 " + std::string(reinterpret_cast<const char*>(s.head), 2) + " bitmap header");
 }
 
 // The DIB header sizes that icon readers take, as for BMP files.
@@ -63,21 +64,20 @@ Recognition RecogniseIconDirectory(const Sniff& s) {
   uint8_t entry[16];
   for (uint16_t i = 0; i < count; ++i) {
     if (!s.Read(6 + 16ull * i, entry, 16)) return {};
-    uint32_t size = entry[8] | entry[9] << 8 | entry[10] << 16 | uint32_t(entry[11]) << 24;
-    uint32_t offset = entry[12] | entry[13] << 8 | entry[14] << 16 | uint32_t(entry[15]) << 24;
+    uint32_t size = LittleEndian32(entry + 8);
+    uint32_t offset = LittleEndian32(entry + 12);
     // The entry's reserved byte is not checked: readers ignore it.
     if (size == 0 || offset < directoryEnd || offset >= s.size) return {};
     if (i == 0) {
       uint8_t payload[8];
       if (!s.Read(offset, payload, 8)) return {};
-      bool dib = IsDibHeaderSize(payload[0] | payload[1] << 8 | payload[2] << 16 |
-                                 uint32_t(payload[3]) << 24);
+      bool dib = IsDibHeaderSize(LittleEndian32(payload));
       bool png = memcmp(payload, kPngSignature, 8) == 0;
       if (!dib && !png) return {};
     }
   }
-  return type == 1 ? Found("ICO", "icon directory with DIB or PNG image")
-                   : Found("CUR", "cursor directory with DIB or PNG image");
+  return type == 1 ? Found(FormatId::kIco, "icon directory with DIB or PNG image")
+                   : Found(FormatId::kCur, "cursor directory with DIB or PNG image");
 }
 
 bool PictAt(const Sniff& s, size_t o) {
@@ -95,8 +95,8 @@ Recognition RecognisePict(const Sniff& s) {
     return bottom > top && right > left;
   };
   if (s.headLength >= 530 && PictAt(s, 512) && framed(512))
-    return Found("PICT", "PICT opcodes after a 512-byte header");
-  if (PictAt(s, 0) && framed(0)) return Found("PICT", "PICT opcodes at 10");
+    return Found(FormatId::kPict, "PICT opcodes after a 512-byte header");
+  if (PictAt(s, 0) && framed(0)) return Found(FormatId::kPict, "PICT opcodes at 10");
   return {};
 }
 
@@ -150,14 +150,14 @@ bool UniformFrom(const Sniff& s, size_t from) {
 }
 
 Recognition RecogniseMacPaint(const Sniff& s) {
-  if (s.Has(65, "PNTGMPNT")) return Found("MacPaint", "MacBinary type PNTG, creator MPNT");
+  if (s.Has(65, "PNTGMPNT")) return Found(FormatId::kMacPaint, "MacBinary type PNTG, creator MPNT");
   uint32_t version = s.U32BE(0);
   if (s.size < 512 + 720 || (version != 0 && version != 2 && version != 3)) return {};
   if (version == 0 && s.U32BE(4) != 0xFFFFFFFF && s.U32BE(4) != 0) return {};
   // Several repeated bytes unpack into whole rows (00 as one-byte literals,
   // B9 as runs of 72); a painter never packs a picture that way.
   if (UniformFrom(s, 512)) return {};
-  if (UnpacksAsMacPaint(s, 512)) return Found("MacPaint", "MacPaint header and PackBits rows");
+  if (UnpacksAsMacPaint(s, 512)) return Found(FormatId::kMacPaint, "MacPaint header and PackBits rows");
   return {};
 }
 
@@ -170,7 +170,7 @@ Recognition RecognisePcx(const Sniff& s) {
   if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8) return {};
   if (planes < 1 || planes > 4) return {};
   if (s.U16LE(8) < s.U16LE(4) || s.U16LE(10) < s.U16LE(6)) return {};
-  return Found("PCX", "PCX header fields");
+  return Found(FormatId::kPcx, "PCX header fields");
 }
 
 // WBMP type 0: two zero bytes, width and height as multi-byte integers, then
@@ -189,7 +189,8 @@ Recognition RecogniseWbmp(const Sniff& s) {
     }
     if (d == 0) return {};
   }
-  if (pos + (dims[0] + 7) / 8 * dims[1] == s.size) return Found("WBMP", "WBMP header matching the file size");
+  if (pos + (dims[0] + 7) / 8 * dims[1] == s.size)
+    return Found(FormatId::kWbmp, "WBMP header matching the file size");
   return {};
 }
 
@@ -203,12 +204,12 @@ Recognition RecogniseTim(const Sniff& s) {
   for (int block = (mode & 8) ? 2 : 1; block > 0; --block) {
     uint8_t length[4];
     if (!s.Read(offset, length, 4)) return {};
-    uint32_t n = length[0] | length[1] << 8 | length[2] << 16 | uint32_t(length[3]) << 24;
+    uint32_t n = LittleEndian32(length);
     if (n < 12) return {};
     offset += n;
   }
   if (offset != s.size) return {};
-  return Found("TIM", "TIM header with blocks filling the file");
+  return Found(FormatId::kTim, "TIM header with blocks filling the file");
 }
 
 Recognition RecogniseTga(const Sniff& s) {
@@ -238,17 +239,17 @@ Recognition RecogniseTga(const Sniff& s) {
   if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32 && !(grey && depth == 1))
     return {};
   if ((descriptor & 0xC0) == 0xC0 || width == 0 || height == 0) return {};
-  if (footer) return Found("TGA", "TGA footer");
+  if (footer) return Found(FormatId::kTga, "TGA footer");
   // Without the footer, an uncompressed image must fit the file exactly enough.
   uint64_t header = 18ull + idLength + uint64_t(mapLength) * ((mapEntry + 7) / 8);
   uint64_t pixels = depth == 1 ? (uint64_t(width) + 7) / 8 * height
                               : uint64_t(width) * height * ((depth + 7) / 8);
   if (type == 1 || type == 2 || type == 3) {
     if (s.size < header + pixels) return {};
-    return Found("TGA", "TGA header whose image fits the file");
+    return Found(FormatId::kTga, "TGA header whose image fits the file");
   }
   if (s.size <= header) return {};
-  return Found("TGA", "TGA header, run-length image");
+  return Found(FormatId::kTga, "TGA header, run-length image");
 }
 
 }  // namespace

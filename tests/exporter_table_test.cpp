@@ -71,10 +71,10 @@ TEST_F(ExporterTableTest, ConsoleLinesShowOneDotPerRecord) {
             "Namorex: Quicktime exporters successfully loaded.\n");
   ASSERT_EQ(Exporters().exporterCount, 3);
   const ExporterRecord& first = Exporters().exporters[0];
-  EXPECT_EQ(first.typeCode, 0x4A504547u);
-  EXPECT_STREQ(first.typeText, "JPEG");
-  EXPECT_EQ(first.extensionString, QStringLiteral("jpg"));
-  EXPECT_EQ(first.mimeTypeString, QStringLiteral("image/jpeg"));
+  EXPECT_EQ(first.typeCode, 0x4A504547u);  // "JPEG"
+  EXPECT_EQ(first.description, "JPEG image");
+  EXPECT_EQ(first.extension, "jpg");
+  EXPECT_EQ(first.mimeType, "image/jpeg");
 }
 
 TEST_F(ExporterTableTest, NoFormatsNoLinesNoAnswers) {
@@ -127,8 +127,20 @@ TEST_F(ExporterTableTest, FirstRecordNotIgnoredWins) {
     EXPECT_EQ(Find(c.mime), c.expected);
   }
   // The record without a description still has its extension and type.
-  EXPECT_STREQ(Exporters().exporters[1].description, "");
-  EXPECT_STREQ(Exporters().exporters[1].extension, "a2");
+  EXPECT_EQ(Exporters().exporters[1].description, "");
+  EXPECT_EQ(Exporters().exporters[1].extension, "a2");
+}
+
+// A record's field holds 256 bytes; the candidate, a FixedString, holds the
+// dot and the first 254 of them.
+TEST_F(ExporterTableTest, AFieldKeepsItsFirst256Bytes) {
+  const std::string longExtension = std::string(250, 'e') + "0123456789";
+  {
+    StdoutCapture quiet;
+    LoadExporterTable({{{'L', 'O', 'N', 'G'}, "long", longExtension.c_str(), "image/x-long"}});
+  }
+  EXPECT_EQ(Exporters().exporters[0].extension, longExtension.substr(0, 256));
+  EXPECT_EQ(Find("image/x-long"), "." + longExtension.substr(0, 254));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // CInternetConfig over real mime.types files, and the parser's edge cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "internetconfig/internet_config.h"
@@ -104,6 +107,59 @@ TEST(InternetConfigTest, AChangedFileIsSeenAtTheNextLookup) {
   EXPECT_EQ(Walk(config), std::vector<std::string>{"image/x-a .newer"});
 }
 
+// The walk over one type's entries gives what the walk over every entry
+// gives for that type: across files, in their order, letter case counting.
+TEST(InternetConfigTest, AWalkOverOneTypeFindsItsEntriesInTableOrder) {
+  TempDir dir;
+  WriteFile(dir / "first", "image/x-a a1\nimage/x-b b1\nimage/X-A upper\nimage/x-a a2 a3\n");
+  WriteFile(dir / "second", "image/x-b b2\nimage/x-a a4\n");
+  ScopedEnv env("NAMOREX_MIME_TYPES", dir / "first" + ":" + dir / "second");
+  struct Case {
+    std::string type;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"image/x-a", {"image/x-a .a1", "image/x-a .a2", "image/x-a .a3", "image/x-a .a4"}},
+      {"image/x-b", {"image/x-b .b1", "image/x-b .b2"}},
+      {"image/X-A", {"image/X-A .upper"}},
+      {"image/x-none", {}},
+      {"image/x", {}},
+  };
+  CInternetConfig config(0x517A7664u);
+  config.Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    EXPECT_EQ(config.BeginMapping(c.type), 0);
+    EXPECT_EQ(Walk(config), c.expected);
+    EXPECT_EQ(config.EndMapping(), 0);
+  }
+  // The whole walk still gives every entry, in table order.
+  config.BeginMapping();
+  EXPECT_EQ(Walk(config), (std::vector<std::string>{"image/x-a .a1", "image/x-b .b1", "image/X-A .upper",
+                                                   "image/x-a .a2", "image/x-a .a3", "image/x-b .b2",
+                                                   "image/x-a .a4"}));
+}
+
+TEST(InternetConfigTest, AMappingFileThatAppearsOrGoesIsSeenAtTheNextLookup) {
+  TempDir dir;
+  ScopedEnv env("NAMOREX_MIME_TYPES", dir / "later");
+  auto walk = [] {
+    CInternetConfig config(0x517A7664u);
+    config.Start();
+    int32_t status = config.BeginMapping("image/x-a");
+    return std::make_pair(status, Walk(config));
+  };
+  EXPECT_EQ(walk().first, kICPrefNotFoundErr);
+  WriteFile(dir / "later", "image/x-a arrived\n");
+  EXPECT_EQ(walk(), std::make_pair(0, std::vector<std::string>{"image/x-a .arrived"}));
+  // Replaced by another file of the same size, under the same name.
+  WriteFile(dir / "other", "image/x-a renamed\n");
+  ASSERT_EQ(rename((dir / "other").c_str(), (dir / "later").c_str()), 0);
+  EXPECT_EQ(walk(), std::make_pair(0, std::vector<std::string>{"image/x-a .renamed"}));
+  unlink((dir / "later").c_str());
+  EXPECT_EQ(walk().first, kICPrefNotFoundErr);
+}
+
 TEST(MimeTypesParserTest, OddLines) {
   struct Case {
     const char* what;
@@ -128,7 +184,7 @@ TEST(MimeTypesParserTest, OddLines) {
     MappingTable table;
     ParseMimeTypes(c.text.data(), c.text.size(), &table);
     std::vector<std::string> got;
-    for (const MapEntry& e : table) got.push_back(Text(e.mimeType) + " " + Text(e.extension));
+    for (const MappingTable::Entry& e : table.entries()) got.push_back(e.mimeType + " " + e.extension);
     EXPECT_EQ(got, c.expected);
   }
 }

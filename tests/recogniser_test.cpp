@@ -11,6 +11,7 @@
 
 #include "extension/exporter_table.h"
 #include "platform/image_recogniser.h"
+#include "recogniser_files.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 
@@ -18,14 +19,9 @@ namespace namorex {
 namespace {
 
 using testing::CorpusFile;
+using testing::NameOf;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::string NameOf(const std::string& bytes) {
-  MemorySource source(bytes.data(), bytes.size());
-  Recognition r = Recognise(source);
-  return r ? r.format->name : "-";
-}
 
 TEST(RecogniserTest, RealFilesOfTheCommonFormats) {
   struct Case {
@@ -146,13 +142,13 @@ TEST(RecogniserTest, AFileThatCannotBeOpenedIsAnErrorNotANonImage) {
 }
 
 TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
-  const ImageFormat* heic = FindImageFormat("HEIC");
-  ASSERT_NE(heic, nullptr);
-  EXPECT_STREQ(heic->mimeTypes[0], "image/heic");
-  EXPECT_STREQ(heic->mimeTypes[1], "image/heif");
-  const ImageFormat* j2c = FindImageFormat("J2C");
-  ASSERT_NE(j2c, nullptr);
-  EXPECT_STREQ(j2c->mimeTypes[0], "image/j2c");
+  const ImageFormat& heic = ImageFormatOf(FormatId::kHeic);
+  EXPECT_STREQ(heic.name, "HEIC");
+  EXPECT_STREQ(heic.mimeTypes[0], "image/heic");
+  EXPECT_STREQ(heic.mimeTypes[1], "image/heif");
+  const ImageFormat& j2c = ImageFormatOf(FormatId::kJ2c);
+  EXPECT_STREQ(j2c.name, "J2C");
+  EXPECT_STREQ(j2c.mimeTypes[0], "image/j2c");
   // Every row: a unique four-character code, an extension, at least one type.
   for (size_t i = 0; i < ImageFormatCount(); ++i) {
     const ImageFormat& f = ImageFormats()[i];

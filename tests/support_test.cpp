@@ -1,9 +1,10 @@
-// FixedString, the pooled lists and the string dictionary.
+// FixedString, four-character codes, the pooled lists and the string dictionary.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "support/fixed_string.h"
+#include "support/four_char_code.h"
 #include "support/pooled_list.h"
 #include "support/string_dictionary.h"
 
@@ -28,6 +29,27 @@ TEST(FixedStringTest, CutsAtTwoHundredFiftyFiveBytes) {
   FixedString unchanged("abc");
   unchanged.Append(static_cast<const char*>(nullptr));
   EXPECT_EQ(unchanged, "abc");
+}
+
+TEST(FourCharCodeTest, PacksTheFirstByteHighest) {
+  struct Case {
+    const char* what;
+    std::string code;
+    uint32_t packed;
+  };
+  const Case cases[] = {
+      {"a command", "quit", 0x71756974u},
+      {"blanks count", "ok  ", 0x6F6B2020u},
+      {"a byte above 0x7F is not sign-extended", "\xFFxyz", 0xFF78797Au},
+      {"a NUL inside", std::string("a\0bc", 4), 0x61006263u},
+      {"three bytes are no code", "abc", 0},
+      {"five bytes are no code", "abcde", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FourCharCode(c.code), c.packed);
+  }
+  static_assert(FourCharCode("JPEG") == 0x4A504547u, "usable in constant expressions");
 }
 
 TEST(FixedStringTest, LengthPrefixedTexts) {

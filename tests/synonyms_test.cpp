@@ -89,7 +89,7 @@ TEST_F(SynonymsTest, TheIgnoreListDoesNotMakeANameWrong) {
   // ".jpeg" never to be added says nothing against a name that has it.
   WriteFile(dir_ / "mime.types", kMimeTypes);
   ScopedEnv env("NAMOREX_MIME_TYPES", dir_ / "mime.types");
-  const ImageFormat* jpeg = FindImageFormat("JPEG");
+  const ImageFormat* jpeg = &ImageFormatOf(FormatId::kJpeg);
   ASSERT_NE(jpeg, nullptr);
   EXPECT_TRUE(IsSynonymExtension("jpeg", *jpeg));
   EXPECT_TRUE(IsSynonymExtension("JPG", *jpeg));
@@ -100,7 +100,7 @@ TEST_F(SynonymsTest, TheIgnoreListDoesNotMakeANameWrong) {
 TEST_F(SynonymsTest, AChangedMappingFileIsSeen) {
   WriteFile(dir_ / "mime.types", "image/tiff tif\n");
   ScopedEnv env("NAMOREX_MIME_TYPES", dir_ / "mime.types");
-  const ImageFormat* tiff = FindImageFormat("TIFF");
+  const ImageFormat* tiff = &ImageFormatOf(FormatId::kTiff);
   ASSERT_NE(tiff, nullptr);
   EXPECT_FALSE(IsSynonymExtension("tiff", *tiff));
   usleep(2000);  // the files are asked about at most once a millisecond
@@ -113,7 +113,7 @@ struct Ran {
   QString err;
 };
 
-Ran RunNamorex(const TempDir& home, const QStringList& args) {
+Ran RunWithMimeTypes(const TempDir& home, const QStringList& args) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
@@ -152,7 +152,7 @@ TEST(SynonymsTerminalTest, TheFlagAndTheKeyBothKeepTheNames) {
     }
     WriteFile(tree / "a.jpeg", SampleBytes("holiday"));
     WriteFile(tree / "e.tiff", SampleBytes("scan.old"));
-    Ran r = RunNamorex(home, QStringList{"--no-window", "--quiet"} + row.flags +
+    Ran r = RunWithMimeTypes(home, QStringList{"--no-window", "--quiet"} + row.flags +
                                  QStringList{QString::fromStdString(tree.path())});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(Names(tree.path()), row.expected);
@@ -163,7 +163,7 @@ TEST(SynonymsTerminalTest, TheFlagAndTheKeyBothKeepTheNames) {
 
 TEST(SynonymsTerminalTest, TheFlagGoesWithNoWindow) {
   TempDir home, tree;
-  Ran r = RunNamorex(home, {"--accept-synonyms", QString::fromStdString(tree.path())});
+  Ran r = RunWithMimeTypes(home, {"--accept-synonyms", QString::fromStdString(tree.path())});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err, "namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n");
 }

@@ -194,21 +194,55 @@ QJsonObject BinaryRun::Report(const std::string& path) const {
   return {};
 }
 
+void WriteSixFiles(const std::string& folder) {
+  WriteFile(folder + "/holiday", SampleBytes("holiday"));
+  WriteFile(folder + "/screenshot", SampleBytes("screenshot"));
+  WriteFile(folder + "/bad\xFF name", SampleBytes("animation"));
+  WriteFile(folder + "/notes", SampleBytes("notes"));
+  WriteFile(folder + "/taken", SampleBytes("screenshot"));
+  WriteFile(folder + "/taken.png", "someone else's");
+}
+
 namespace {
 uid_t g_owner;
 gid_t g_group;
 int GiveAway(const char* p, const struct stat*, int, struct FTW*) {
   return lchown(p, g_owner, g_group) == 0 ? 0 : -1;
 }
-}  // namespace
 
-BinaryRun RunAsOrdinaryUser(const TempDir& home, const std::vector<std::string>& trees,
-                            const QStringList& args) {
+QProcessEnvironment HomeEnvironment(const TempDir& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
   env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
   env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  return env;
+}
+
+BinaryRun Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program, arguments);
+  BinaryRun r;
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+    return r;
+  }
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.rawOut = p.readAllStandardOutput();
+  r.out = QString::fromUtf8(r.rawOut);
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+}  // namespace
+
+BinaryRun RunNamorex(const TempDir& home, const QStringList& args) {
+  return Run(QStringLiteral(NAMOREX_BINARY), args, HomeEnvironment(home));
+}
+
+BinaryRun RunAsOrdinaryUser(const TempDir& home, const std::vector<std::string>& trees,
+                            const QStringList& args) {
   QString program = QStringLiteral(NAMOREX_BINARY);
   QStringList arguments = args;
   if (geteuid() == 0) {
@@ -231,19 +265,7 @@ BinaryRun RunAsOrdinaryUser(const TempDir& home, const std::vector<std::string>&
                             QString::fromStdString(binary)} +
                 args;
   }
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program, arguments);
-  BinaryRun r;
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-    return r;
-  }
-  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
-  r.err = QString::fromUtf8(p.readAllStandardError());
-  return r;
+  return Run(program, arguments, HomeEnvironment(home));
 }
 
 }  // namespace namorex::testing

@@ -149,14 +149,25 @@ class ScopedEnv {
   std::string old_;
 };
 
+// A folder of six files for runs of the binary: holiday, screenshot and
+// "bad\xFF name" (a JPEG, a PNG and a GIF, the last with a name that is no
+// UTF-8), notes (no image), and taken, a PNG whose new name taken.png is
+// taken.
+void WriteSixFiles(const std::string& folder);
+
 // What a run of the namorex binary gave.
 struct BinaryRun {
   int status = -1;  // the exit status; -1 when it crashed or hung
   QString out;
+  QByteArray rawOut;  // standard output as bytes, for names that are no UTF-8
   QString err;
   // The --json report line about `path`; empty when there is none.
   QJsonObject Report(const std::string& path) const;
 };
+
+// Runs the namorex binary with `args` as the tests' own user, with its
+// configuration and state in `home` and no mapping files.
+BinaryRun RunNamorex(const TempDir& home, const QStringList& args);
 
 // Runs the namorex binary with `args` as an ordinary user, to whom locked
 // files and folders are locked: the tests' own user when that is not root,

@@ -1,0 +1,20 @@
+// JSON texts written by hand: strings and file names, for the lines written once a file.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace namorex {
+
+// Appends `text` as a JSON string: in double quotes, UTF-8, with '"', '\\'
+// and the control characters below U+0020 escaped as QJsonDocument escapes
+// them, so a line written here reads as one written there.
+void AppendJsonString(std::string* out, const QString& text);
+
+// Appends a name or a path as its bytes allow: a JSON string when they are
+// well-formed UTF-8, else {"bytes":"<base64>"}, so that a name that is no
+// text survives byte for byte.
+void AppendJsonName(std::string* out, std::string_view bytes);
+
+}  // namespace namorex

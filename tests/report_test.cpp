@@ -1,0 +1,135 @@
+// What a terminal run reports, on the real binary: the dry run's plan, the
+// --json lines, the summary line and the exit status.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "test_util.h"
+
+namespace namorex {
+namespace {
+
+using testing::BinaryRun;
+using testing::MakeDir;
+using testing::Names;
+using testing::ReadFile;
+using testing::SampleBytes;
+using testing::TempDir;
+using testing::WriteFile;
+
+class ReportTest : public ::testing::Test {
+ protected:
+  BinaryRun Namorex(const QStringList& args) { return testing::RunNamorex(home_, args); }
+  QString Tree() const { return QString::fromStdString(tree_.path()); }
+  TempDir home_, tree_;
+};
+
+struct Stamp {
+  std::string content;
+  int64_t mtime, ctime;
+};
+
+std::map<std::string, Stamp> Stamps(const std::string& folder) {
+  std::map<std::string, Stamp> out;
+  for (const std::string& n : Names(folder)) {
+    struct stat st;
+    stat((folder + "/" + n).c_str(), &st);
+    out[n] = {ReadFile(folder + "/" + n), st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec,
+              st.st_ctim.tv_sec * 1000000000 + st.st_ctim.tv_nsec};
+  }
+  return out;
+}
+
+TEST_F(ReportTest, ADryRunPrintsThePlanAndChangesNothing) {
+  testing::WriteSixFiles(tree_.path());
+  auto before = Stamps(tree_.path());
+  BinaryRun r = Namorex({"--no-window", "--dry-run", Tree()});
+  EXPECT_EQ(r.status, 1);  // "taken" would keep its name
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  std::sort(lines.begin(), lines.end());
+  const std::string t = tree_.path();
+  EXPECT_EQ(lines, (QList<QByteArray>{QByteArray::fromStdString(t + "/bad\xFF name -> " + t + "/bad\xFF name.gif"),
+                                      QByteArray::fromStdString(t + "/holiday -> " + t + "/holiday.jpg"),
+                                      QByteArray::fromStdString(t + "/screenshot -> " + t + "/screenshot.png")}));
+  EXPECT_TRUE(r.err.contains("3 would be renamed, 2 not images, 1 left as it was: name taken")) << r.err.toStdString();
+  auto after = Stamps(tree_.path());
+  ASSERT_EQ(before.size(), after.size());
+  for (const auto& [name, stamp] : before) {
+    ASSERT_TRUE(after.count(name)) << name;
+    EXPECT_EQ(after[name].content, stamp.content);
+    EXPECT_EQ(after[name].mtime, stamp.mtime);
+    EXPECT_EQ(after[name].ctime, stamp.ctime);
+  }
+  EXPECT_TRUE(Names(home_ / "state/namorex/journal").empty());  // no journal: nothing to undo
+}
+
+TEST_F(ReportTest, TheJsonReportExplainsEachFile) {
+  testing::WriteSixFiles(tree_.path());
+  BinaryRun r = Namorex({"--no-window", "--json", "--verbose", Tree()});
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  ASSERT_EQ(lines.size(), 7);  // six files and the summary
+  std::map<QString, QJsonObject> byPath;
+  for (int i = 0; i < 6; ++i) {
+    QJsonObject o = QJsonDocument::fromJson(lines[i]).object();
+    ASSERT_FALSE(o.isEmpty()) << lines[i].toStdString();
+    byPath[o.value("path").isString() ? o.value("path").toString() : "bad"] = o;
+  }
+  QJsonObject holiday = byPath[Tree() + "/holiday"];
+  EXPECT_EQ(holiday.value("format").toString(), "JPEG");
+  EXPECT_EQ(holiday.value("evidence").toString(), "JPEG SOI marker");
+  EXPECT_EQ(holiday.value("extension").toString(), ".jpg");
+  EXPECT_EQ(holiday.value("source").toString(), "image type table");
+  EXPECT_EQ(holiday.value("outcome").toString(), "renamed");
+  EXPECT_EQ(holiday.value("newPath").toString(), Tree() + "/holiday.jpg");
+  EXPECT_EQ(holiday.value("mimeTypes").toArray().first().toString(), "image/jpeg");
+  QJsonObject taken = byPath[Tree() + "/taken"];
+  EXPECT_EQ(taken.value("outcome").toString(), "name taken");
+  EXPECT_TRUE(taken.value("newPath").isNull());
+  EXPECT_EQ(byPath[Tree() + "/notes"].value("outcome").toString(), "not an image");
+  EXPECT_TRUE(byPath["bad"].value("path").toObject().contains("bytes"));
+  QJsonObject summary = QJsonDocument::fromJson(lines[6]).object();
+  EXPECT_EQ(summary.value("summary").toObject().value("renamed").toInt(), 3);
+  // The loading lines (asked for with --verbose) went to standard error, out
+  // of the report's way.
+  EXPECT_TRUE(r.err.startsWith("Namorex: Loading ")) << r.err.toStdString();
+}
+
+TEST_F(ReportTest, QuitWhenDoneStillEndsTheReport) {
+  MakeDir(home_ / "config");
+  MakeDir(home_ / "config/namorex");
+  WriteFile(home_ / "config/namorex/namorex.json", R"({"QuitWhenDone": true})");
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  BinaryRun r = Namorex({"--no-window", "--json", "--quiet", Tree()});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out.endsWith("{\"summary\":{\"renamed\":1},\"text\":\"1 renamed\"}\n")) << r.out.toStdString();
+  EXPECT_EQ(r.err, "1 renamed\n");
+}
+
+TEST_F(ReportTest, TheSummaryLineAndTheExitStatus) {
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  WriteFile(tree_ / "photo.JPG", SampleBytes("holiday"));
+  WriteFile(tree_ / "notes", SampleBytes("notes"));
+  BinaryRun ok = Namorex({"--no-window", "--quiet", Tree()});
+  EXPECT_EQ(ok.status, 0);
+  EXPECT_EQ(ok.err, "1 renamed, 1 already right, 1 not an image\n");  // --quiet: no log lines
+  WriteFile(tree_ / "second", SampleBytes("holiday"));
+  WriteFile(tree_ / "second.jpg", "taken");
+  BinaryRun failed = Namorex({"--no-window", "--quiet", Tree()});
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_TRUE(failed.err.endsWith("1 left as it was: name taken\n")) << failed.err.toStdString();
+  EXPECT_EQ(Namorex({"--no-window", "--dry-run"}).status, 2);  // nothing to run on
+  EXPECT_EQ(Namorex({"--undo", "x", "y"}).status, 2);
+  EXPECT_EQ(Namorex({"--json", Tree()}).status, 2);  // the report is the terminal's
+}
+
+}  // namespace
+}  // namespace namorex
