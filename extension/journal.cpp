@@ -250,8 +250,6 @@ struct Rename {
   bool hasMtime = false;
 };
 
-}
-
 bool ReadMtime(const QJsonValue& value, FileIdentity* id) {
   QByteArray text = value.toString().toLatin1();
   int dot = text.indexOf('.');
