@@ -75,7 +75,8 @@ int ExecWindow(char** argv, bool verbose, const std::vector<std::string>& paths)
   args.push_back(nullptr);
   execv(window.c_str(), args.data());
   fprintf(stderr, "namorex: cannot start the window (%s): %s\n", window.c_str(), strerror(errno));
-  return namorex::kExitUsage;
+  // Nothing was wrong with the command line: the installation is.
+  return namorex::kExitSomeFailed;
 }
 }  // namespace
 

@@ -54,6 +54,16 @@ int InterruptedStatus() { return 128 + g_signal.load(); }
 
 QString Quoted(const std::string& path);
 
+// The one place that turns how a run went into the exit status: a signal
+// first, then a run that could not go on, then a file that kept its name;
+// else `otherwise` (what the run's end asked for).
+int ExitStatus(const RunReport* report, int otherwise) {
+  if (g_interrupts) return InterruptedStatus();
+  if (!LastRunNotes().stopReason.empty()) return kExitSomeFailed;
+  if (report && report->SomethingFailed()) return kExitSomeFailed;
+  return otherwise;
+}
+
 // The problems of a run that the summary does not carry, on standard error
 // even with --quiet: a failure must never pass for success.
 void ReportRunNotes() {
@@ -89,13 +99,7 @@ class TerminalShell : public Shell {
     Shell::ExitToShell(ExitStatusOf(status));
   }
   void SetReport(RunReport* report) { report_ = report; }
-  // The one place that turns how a run went into the exit status.
-  int ExitStatusOf(int status) const {
-    if (g_interrupts) return InterruptedStatus();
-    if (!LastRunNotes().stopReason.empty()) return kExitSomeFailed;
-    if (report_ && report_->SomethingFailed()) return kExitSomeFailed;
-    return status;
-  }
+  int ExitStatusOf(int status) const { return ExitStatus(report_, status); }
 
  private:
   TerminalStatus* status_;
