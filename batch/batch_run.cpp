@@ -16,7 +16,7 @@
 #include "extension/extension_resolution.h"
 #include "extension/journal.h"
 #include "extension/rename_with_extension.h"
-#include "platform/read_ahead.h"
+#include "batch/read_ahead.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {

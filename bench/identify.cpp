@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 
 int main() {
   std::vector<std::string> paths;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "platform/image_formats.h"
+#include "recogniser/image_formats.h"
 #include "settings/preferences_store.h"
 #include "support/four_char_code.h"
 

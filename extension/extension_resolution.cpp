@@ -5,7 +5,7 @@
 #include "extension/extension_synonyms.h"
 #include "extension/rename_with_extension.h"
 #include "internetconfig/internet_config.h"
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
 #include "support/four_char_code.h"

@@ -6,7 +6,7 @@
 
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
-#include "platform/read_ahead.h"
+#include "recogniser/file_look.h"
 #include "support/fixed_string.h"
 #include "support/string_dictionary.h"
 

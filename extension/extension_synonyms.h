@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "platform/image_formats.h"
+#include "recogniser/image_formats.h"
 #include "support/fixed_string.h"
 
 namespace namorex {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/file_ref.h"
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 #include "support/fixed_string.h"
 
 namespace namorex {

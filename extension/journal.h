@@ -8,7 +8,7 @@
 
 #include "platform/file_ref.h"
 #include "platform/folder_tree.h"
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 
 namespace namorex {
 

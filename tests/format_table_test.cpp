@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 #include "recogniser_files.h"
 #include "test_util.h"
 

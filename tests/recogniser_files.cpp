@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 #include "test_util.h"
 
 namespace namorex::testing {

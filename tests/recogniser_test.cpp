@@ -10,7 +10,7 @@
 #include <string>
 
 #include "extension/exporter_table.h"
-#include "platform/image_recogniser.h"
+#include "recogniser/image_recogniser.h"
 #include "recogniser_files.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"

@@ -10,7 +10,7 @@
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
 #include "extension/extension_synonyms.h"
-#include "platform/image_formats.h"
+#include "recogniser/image_formats.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 

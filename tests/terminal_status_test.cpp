@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "app/terminal_status.h"
+#include "terminal/terminal_status.h"
 #include "batch/batch_run.h"
 #include "batch/main_controls.h"
 #include "test_util.h"

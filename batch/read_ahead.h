@@ -1,0 +1,68 @@
+// Looks at the files ahead of the run on worker threads, handed back in order.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/folder_tree.h"
+#include "recogniser/file_look.h"
+
+namespace namorex {
+
+// A bounded queue of looks: the run submits the files it will come to, the
+// workers read and recognise them meanwhile (a look reads no shared state),
+// and the run takes the results in the order it submitted them. Each task
+// keeps its folder's descriptor open until it is taken. With no workers,
+// every look is made by Take, on the caller's thread, at the file's turn.
+class ReadAhead {
+ public:
+  struct Task {
+    SharedDescriptor folder;  // null: the folder could not be opened (openError)
+    int openError = 0;
+    std::string name;
+    FileLook look;
+    bool ahead = false;  // the look was made before the file's turn
+  };
+
+  explicit ReadAhead(int threads);
+  ~ReadAhead();
+  ReadAhead(const ReadAhead&) = delete;
+  ReadAhead& operator=(const ReadAhead&) = delete;
+
+  // Queues a look; the workers are woken by Start, once for a whole batch.
+  void Submit(SharedDescriptor folder, int openError, std::string name);
+  void Start();
+  // The oldest task, its look made: waited for, or made here when no worker
+  // has started on it. Null when nothing is queued.
+  std::unique_ptr<Task> Take();
+  size_t Pending() const;
+  int threads() const { return int(workers_.size()); }
+
+  // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
+  // else a handful: at most 4, and at most the cores.
+  static int ThreadsFromEnvironment();
+
+ private:
+  enum class State { kQueued, kRunning, kDone };
+  struct Slot {
+    std::unique_ptr<Task> task;
+    State state = State::kQueued;
+  };
+  void Work();
+
+  mutable std::mutex mutex_;
+  std::condition_variable work_, done_;
+  std::deque<Slot> slots_;
+  size_t nextToStart_ = 0;  // the first queued slot: looks start in order
+  bool stopping_ = false;
+  int waiting_ = 0;  // Take is waiting for a look
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace namorex

@@ -1,0 +1,28 @@
+// One look at a file of a folder held open, and whether it still holds later.
+#pragma once
+
+#include <string>
+
+#include "recogniser/image_recogniser.h"
+
+namespace namorex {
+
+// What looking at one file came to: RecogniseEntry's answers.
+struct FileLook {
+  bool made = false;       // false: nobody has looked yet
+  bool checkedNow = false; // made ahead, and found unchanged at the file's turn
+  Recognition recognition;
+  LookResult look = LookResult::kRead;
+  std::string error;
+};
+
+// Looks at the entry `name` of the folder `folder` (RecogniseEntry).
+FileLook LookAtFile(int folder, const char* name);
+
+// True when `look`, made earlier, still holds for the entry now: the entry
+// bears the identity (device, inode, size, modification time) it was read
+// with, or is still missing when it was gone. A link, whose target may have
+// changed under it, never counts as unchanged.
+bool StillHolds(int folder, const char* name, const FileLook& look);
+
+}  // namespace namorex

@@ -1,0 +1,254 @@
+// The terminal front end: refuse bad paths, start up, run once, map to an exit status.
+#include "terminal/terminal_front_end.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "terminal/terminal_report.h"
+#include "terminal/terminal_status.h"
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "batch/shell.h"
+#include "extension/exporter_table.h"
+#include "extension/journal.h"
+#include "extension/rename_with_extension.h"
+#include "platform/file_ref.h"
+#include "platform/system_log.h"
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+namespace {
+
+std::atomic<int> g_interrupts{0};
+std::atomic<int> g_signal{0};  // the first that arrived
+
+// Ctrl-C is the Stop button: the flag is set here, so a run over files given
+// directly (which never yields) stops at its next item. A second one is Quit;
+// a third ends the process the ordinary way. SIGTERM and SIGHUP (a logout, a
+// closed terminal, a service manager) end the run the same way, so that it
+// still stops between two files, writes its summary and closes its journal.
+void OnInterrupt(int signal) {
+  int expected = 0;
+  g_signal.compare_exchange_strong(expected, signal);
+  ++g_interrupts;
+  if (g_interrupts == 1) {
+    CancelFlag.store(true);
+  } else if (g_interrupts == 2) {
+    QuitFlag.store(true);
+  } else {
+    ::signal(signal, SIG_DFL);
+    raise(signal);
+  }
+}
+
+int InterruptedStatus() { return 128 + g_signal.load(); }
+
+QString Quoted(const std::string& path);
+
+// The one place that turns how a run went into the exit status: a signal
+// first, then a run that could not go on, then a file that kept its name;
+// else `otherwise` (what the run's end asked for).
+int ExitStatus(const RunReport* report, int otherwise) {
+  if (g_interrupts) return InterruptedStatus();
+  if (!LastRunNotes().stopReason.empty()) return kExitSomeFailed;
+  if (report && report->SomethingFailed()) return kExitSomeFailed;
+  return otherwise;
+}
+
+// The problems of a run that the summary does not carry, on standard error
+// even with --quiet: a failure must never pass for success.
+void ReportRunNotes() {
+  const RunNotes& notes = LastRunNotes();
+  for (const FileRef& folder : notes.changedFolders)
+    fprintf(stderr, "namorex: %s changed while it was read: its files were done as they were found.\n",
+            Quoted(folder).toUtf8().constData());
+  if (!notes.stopReason.empty())
+    fprintf(stderr, "namorex: %s; the run stopped there and renamed nothing more.\n",
+            EscapeControlCharacters(QString::fromLocal8Bit(notes.stopReason.c_str())).toUtf8().constData());
+}
+
+class TerminalShell : public Shell {
+ public:
+  explicit TerminalShell(TerminalStatus* status) : status_(status) {}
+  void RunsFinished() override { QCoreApplication::exit(0); }
+  // Nothing in the terminal arrives as an event during a run (Ctrl-C sets
+  // the flags in its handler), so the pass over pending events, which only
+  // fires timers here, is made at most every 10 ms.
+  void Yield() override {
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastPass_ < std::chrono::milliseconds(10)) return;
+    lastPass_ = now;
+    status_->Draw(false);
+    Shell::Yield();
+  }
+  void ExitToShell(int status) override {
+    status_->Finish();
+    // QuitWhenDone ends the process here, not after the loop: the report
+    // ends here too.
+    if (report_) report_->Finish();
+    ReportRunNotes();
+    Shell::ExitToShell(ExitStatusOf(status));
+  }
+  void SetReport(RunReport* report) { report_ = report; }
+  int ExitStatusOf(int status) const { return ExitStatus(report_, status); }
+
+ private:
+  TerminalStatus* status_;
+  RunReport* report_ = nullptr;
+  std::chrono::steady_clock::time_point lastPass_{};
+};
+
+QString Quoted(const std::string& path) {
+  return QLatin1Char('"') + EscapeControlCharacters(DisplayName(path)) + QLatin1Char('"');
+}
+
+// Every path must exist and be readable (a folder also searchable); each
+// one that is not is named, and nothing starts.
+bool CheckPaths(const std::vector<std::string>& paths) {
+  bool ok = true;
+  for (const std::string& path : paths) {
+    struct stat st;
+    QString problem;
+    if (lstat(path.c_str(), &st) != 0) {
+      problem = QStringLiteral("cannot find %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+    } else if (stat(path.c_str(), &st) == 0 &&
+               access(path.c_str(), S_ISDIR(st.st_mode) ? (R_OK | X_OK) : R_OK) != 0) {
+      problem = QStringLiteral("cannot read %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+    }
+    if (!problem.isEmpty()) {
+      fprintf(stderr, "namorex: %s\n", problem.toUtf8().constData());
+      ok = false;
+    }
+  }
+  if (!ok) fputs("namorex: nothing was renamed.\n", stderr);
+  return ok;
+}
+
+int Undo(const TerminalOptions& options) {
+  std::string journal = options.undoJournal.empty() ? LatestJournal() : options.undoJournal;
+  if (journal.empty()) {
+    fputs("namorex: there is no run to undo.\n", stderr);
+    return kExitSomeFailed;
+  }
+  struct stat st;
+  if (!options.undoJournal.empty() && stat(journal.c_str(), &st) != 0) {
+    fprintf(stderr, "namorex: cannot find the journal %s: %s\nTry 'namorex --undo' for the last run.\n",
+            Quoted(journal).toUtf8().constData(), strerror(errno));
+    return kExitUsage;
+  }
+  UndoResult result = UndoJournal(journal, options.dryRun);
+  if (result.locked) {
+    fprintf(stderr, "namorex: a run is still writing %s; undo it once that run has ended.\n",
+            Quoted(journal).toUtf8().constData());
+    return kExitSomeFailed;
+  }
+  // The preview: NEW -> OLD, raw bytes to a pipe, escaped on a terminal.
+  bool terminal = isatty(STDOUT_FILENO) == 1;
+  for (const auto& [from, to] : result.planned) {
+    if (terminal) {
+      printf("%s -> %s\n", EscapeControlCharacters(DisplayName(from)).toUtf8().constData(),
+             EscapeControlCharacters(DisplayName(to)).toUtf8().constData());
+    } else {
+      fwrite(from.data(), 1, from.size(), stdout);
+      fputs(" -> ", stdout);
+      fwrite(to.data(), 1, to.size(), stdout);
+      fputc('\n', stdout);
+    }
+  }
+  fflush(stdout);
+  for (const std::string& problem : result.problems)
+    fprintf(stderr, "namorex: cannot undo %s\n",
+            EscapeControlCharacters(DisplayName(problem)).toUtf8().constData());
+  fprintf(stderr, "%s\n", UndoSummary(result).toUtf8().constData());
+  return result.problems.empty() ? kExitOk : kExitSomeFailed;
+}
+
+}  // namespace
+
+int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
+  if (options.undo) return Undo(options);
+  if (!CheckPaths(options.paths)) return kExitUsage;
+  QCoreApplication app(argc, argv);
+  // With a report on standard output, the loading lines move to standard error.
+  bool report = options.json || options.dryRun;
+  if (report) SetConsoleStream(stderr);
+  SetDryRun(options.dryRun);
+  SetJournalEnabled(!options.noJournal);
+  SetLogToStandardError(!options.quiet);
+  SetVerbose(options.verbose);
+  SetConsoleLinesShown(options.verbose);
+  RunReport runReport(options.json, options.dryRun, stdout);
+#ifdef NAMOREX_TEST_SEAMS
+  // The test build can signal itself after a given file, so that a test
+  // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
+  // or SIGNAL@FILESxTIMES for the same signal again and again.
+  int seamSignal = 0, seamAfter = -1, seamTimes = 1, seen = 0;
+  if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
+    sscanf(seam, "%d@%dx%d", &seamSignal, &seamAfter, &seamTimes);
+  SetFileObserver([&, seamSignal, seamAfter, seamTimes](const FileRef& file, const FileReport& r) {
+    runReport.Add(file, r);
+    if (++seen == seamAfter)
+      for (int i = 0; i < seamTimes; ++i) raise(seamSignal);
+  });
+#else
+  SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
+#endif
+  TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
+  status.Install();
+  TerminalShell shell(&status);
+  shell.SetReport(&runReport);
+  UseShell(&shell);
+
+  // What was installed above goes before RunTerminal returns, so that no
+  // later run reaches this call's status, shell or report.
+  auto uninstall = [&status] {
+    status.Uninstall();
+    UseShell(nullptr);
+    SetFileObserver(nullptr);
+  };
+
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+
+  // Start-up as far as the terminal has it: the two loads, then the
+  // open-documents handler, whose list is handled once the loop runs.
+  LoadIgnoreList();
+  LoadAcceptSynonyms();
+  if (options.acceptSynonyms) SetAcceptSynonyms(true);
+  LoadExporterTable();
+  if (options.paths.empty()) {
+    uninstall();
+    return kExitOk;
+  }
+  DocumentList items;
+  for (const std::string& path : options.paths) items.push_back(AbsolutePath(path));
+  QTimer::singleShot(0, [&items] {
+    if (g_interrupts) {
+      QCoreApplication::exit(0);
+      return;
+    }
+    HandleOpenDocuments(items);
+  });
+  app.exec();
+  FlushLog();
+  status.Finish();
+  uninstall();
+  runReport.Finish();
+  ReportRunNotes();
+  return shell.ExitStatusOf(kExitOk);
+}
+
+}  // namespace namorex

@@ -1,0 +1,142 @@
+// The terminal's report of a run.
+#include "terminal/terminal_report.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <unistd.h>
+
+#include "batch/batch_run.h"
+#include "extension/journal.h"
+#include "platform/system_log.h"
+#include "support/json_text.h"
+
+namespace namorex {
+
+namespace {
+const char* SourceName(ExtensionSource source) {
+  switch (source) {
+    case ExtensionSource::kCache: return "cache";
+    case ExtensionSource::kImageTypeTable: return "image type table";
+    case ExtensionSource::kMappingTable: return "mapping table";
+    case ExtensionSource::kNone: return nullptr;
+  }
+  return nullptr;
+}
+
+// Where a file is, for a line about it: the dropped item's own name, then the
+// path inside it ("Photos/2019/scan" for /home/u/Photos/2019/scan dropped as
+// /home/u/Photos), so that two files of one name in two folders tell apart.
+QString WhereInDrop(const FileRef& file) {
+  for (const FileRef& item : CurrentDocumentList()) {
+    if (item == "/") return DisplayName(file);
+    if (file == item) return DisplayName(LastComponent(item));
+    if (file.size() > item.size() && file.compare(0, item.size(), item) == 0 && file[item.size()] == '/')
+      return DisplayName(LastComponent(item) + file.substr(item.size()));
+  }
+  return DisplayName(file);
+}
+
+void WriteLine(FILE* out, const QByteArray& bytes) {
+  fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+  fputc('\n', out);
+}
+}  // namespace
+
+RunReport::RunReport(bool json, bool dryRun, FILE* out)
+    : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
+
+void RunReport::Add(const FileRef& file, const FileReport& r) {
+  summary_.Add(r);
+  if (RunSummary::IsFailure(r.outcome))
+    LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
+                   .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
+                        QString::fromStdString(RunSummary::FailureReason(r))));
+  bool changes = r.outcome == FileOutcome::kRenamed;
+  if (json_) {
+    WriteJsonLine(file, r);
+  } else if (dryRun_ && changes) {
+    // A terminal gets control characters escaped; a pipe the raw bytes.
+    QByteArray line;
+    if (outIsTerminal_) {
+      line = EscapeControlCharacters(DisplayName(file)).toUtf8() + " -> " +
+             EscapeControlCharacters(DisplayName(r.newPath)).toUtf8();
+    } else {
+      line = QByteArray::fromStdString(file) + " -> " + QByteArray::fromStdString(r.newPath);
+    }
+    WriteLine(out_, line);
+  }
+}
+
+// Written by hand, as the journal's lines are, since it is one line a file;
+// the keys in the order QJsonDocument gives them (by name).
+void RunReport::WriteJsonLine(const FileRef& file, const FileReport& r) const {
+  const ImageFormat* f = r.recognition.format;
+  const bool changes = r.outcome == FileOutcome::kRenamed;
+  const char* source = SourceName(r.source);
+  std::string line = "{";
+  auto key = [&line](const char* name) {
+    if (line.size() > 1) line += ',';
+    line += '"';
+    line += name;
+    line += "\":";
+  };
+  // A text, or null when `present` is false.
+  auto text = [&](const char* name, const QString& value, bool present) {
+    key(name);
+    if (present) {
+      AppendJsonString(&line, value);
+    } else {
+      line += "null";
+    }
+  };
+  text("evidence", QString::fromStdString(r.recognition.evidence), f);
+  text("extension", QString::fromUtf8(r.extension.c_str()), !r.extension.empty());
+  text("format", f ? QString::fromLatin1(f->name) : QString(), f);
+  key("mimeTypes");
+  line += '[';
+  for (const char* const* m = f ? f->mimeTypes : nullptr; m && *m; ++m) {
+    if (m != f->mimeTypes) line += ',';
+    AppendJsonString(&line, QString::fromLatin1(*m));
+  }
+  line += ']';
+  key("newPath");
+  if (changes) {
+    AppendJsonName(&line, r.newPath);
+  } else {
+    line += "null";
+  }
+  const char* outcome = dryRun_ && changes ? "would be renamed" : OutcomeName(r.outcome);
+  text("outcome", QString::fromLatin1(outcome), true);
+  key("path");
+  AppendJsonName(&line, file);
+  text("reason", QString::fromStdString(r.error), !r.error.empty());
+  text("source", QString::fromLatin1(source ? source : ""), source);
+  line += '}';
+  WriteLine(out_, QByteArray::fromStdString(line));
+}
+
+QString RunReport::Summary() const { return summary_.Text(dryRun_); }
+
+void RunReport::WriteJsonSummary() const {
+  QJsonObject counts;
+  for (const auto& [outcome, n] : summary_.counts())
+    counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
+  QJsonObject summary;
+  summary.insert("summary", counts);
+  summary.insert("text", Summary());
+  WriteLine(out_, QJsonDocument(summary).toJson(QJsonDocument::Compact));
+  fflush(out_);
+}
+
+void RunReport::Finish() const {
+  if (json_) WriteJsonSummary();
+  fflush(out_);
+  QString summary = Summary();
+  FlushLog();  // the problems come first
+  fprintf(stderr, "%s\n", summary.toUtf8().constData());
+  SystemLogOnly(summary);
+}
+
+bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }
+
+}  // namespace namorex

@@ -1,0 +1,184 @@
+// The command handlers, the Help-menu set-up and the chain between them.
+#include "window/commands.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "window/help_windows.h"
+#include "window/interface_file.h"
+#include "window/open_items.h"
+#include "window/run_summary_view.h"
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "batch/main_controls.h"
+#include "extension/journal.h"
+#include "platform/file_ref.h"
+#include "window/preferences_sheet.h"
+
+namespace namorex {
+
+namespace {
+constexpr uint32_t kHelp = FourCharCode("HELP");
+constexpr uint32_t kCancel = FourCharCode("not!");
+constexpr uint32_t kPreferences = FourCharCode("pref");
+constexpr uint32_t kQuit = FourCharCode("quit");
+constexpr uint32_t kWeb = FourCharCode("WEB1");
+constexpr uint32_t kAbout = FourCharCode("abou");
+constexpr uint32_t kUndo = FourCharCode("undo");
+constexpr uint32_t kOpen = FourCharCode("open");
+constexpr uint32_t kOpenFolder = FourCharCode("opnF");
+
+void OpenWithDesktop(const char* address, std::function<void()> onFailure) {
+  OpenInBrowser(QString::fromUtf8(address), std::move(onFailure));
+}
+PageOpener g_opener = OpenWithDesktop;
+
+void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(address, std::move(onFailure)); }
+
+void SayNoBrowser() {
+  SetControlCFString(MainControls().statusText,
+                     QStringLiteral("No web browser could open %1").arg(QString::fromUtf8(NAMOREX_WEB_PAGE)), true);
+}
+
+bool OnHelpMenu(QObject* source) { return source && source->property("helpMenuItem").toBool(); }
+}  // namespace
+
+void SetPageOpener(PageOpener opener) { g_opener = opener ? opener : OpenWithDesktop; }
+
+int32_t HandleCommand(uint32_t command) {
+  switch (command) {
+    case kHelp:
+      // Without a browser the manual that comes with the program stands in.
+      OpenPage(NAMOREX_WEB_PAGE, ShowManual);
+      return 0;
+    case kOpen:
+    case kOpenFolder:
+      ChooseItemsToOpen(command == kOpenFolder);
+      return 0;
+    case kCancel:
+      CancelFlag = true;
+      return 0;
+    case kPreferences:
+      OpenPreferencesSheet();
+      return 0;
+    case kQuit:
+      QuitFlag = true;
+      return kEventNotHandledErr;
+    case kUndo: {
+      // Renames back the files of the newest run, terminal runs included,
+      // once the user has said yes to that very run: one run a question.
+      // The status line says how it went.
+      QString text;
+      if (RunInProgress()) {
+        text = QStringLiteral("A run is under way: undo the last run once it has ended.");
+      } else {
+        std::string journal = LatestJournal();
+        if (journal.empty()) {
+          text = QStringLiteral("There is no run to undo.");
+        } else if (!ConfirmUndo(DescribeJournal(journal))) {
+          return 0;
+        } else {
+          text = UndoSummary(UndoJournal(journal));
+          HideRunSummary();  // what it said of that run no longer holds
+        }
+      }
+      SetControlCFString(MainControls().statusText, text, true);
+      return 0;
+    }
+    default:
+      return kEventNotHandledErr;
+  }
+}
+
+QString UndoQuestion(const JournalDescription& run) {
+  QString where = QStringLiteral("\u201C%1\u201D").arg(DisplayName(run.folder).toHtmlEscaped());
+  if (run.folders > 1) where += QStringLiteral(" (%1 folders)").arg(QLocale().toString(run.folders));
+  QString files = run.renames == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(QLocale().toString(run.renames));
+  return QStringLiteral("Undo the run of %1 that renamed %2 in %3?<br><br>Each file that is still as the run left it gets "
+                        "its old name back; nothing is replaced.")
+      .arg(run.started.empty() ? QStringLiteral("an unknown time") : QString::fromStdString(run.started), files, where);
+}
+
+bool ConfirmUndo(const JournalDescription& run) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::RichText);
+  QPushButton* undo = box.addButton(QStringLiteral("&Undo Run"), QMessageBox::AcceptRole);
+  // Undoing is a second rename of every file: not what Enter does by itself.
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.setObjectName(QStringLiteral("undoQuestion"));
+  box.exec();
+  return box.clickedButton() == undo;
+}
+
+int32_t HandleHelpMenuCommand(uint32_t command) {
+  if (command == kWeb) {
+    OpenPage(NAMOREX_WEB_PAGE, SayNoBrowser);
+    return 0;
+  }
+  if (command == kAbout) {
+    ShowAboutBox();
+    return 0;
+  }
+  return kEventNotHandledErr;
+}
+
+int32_t SetUpHelpMenu(QMenuBar* menuBar) {
+  QMenu* help = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("helpMenu")) : nullptr;
+  if (!help) return -50;
+  auto add = [help](const char* text, const char* command, QAction* before) {
+    QAction* action = new QAction(QString::fromUtf8(text), help);
+    action->setProperty("command", QString::fromLatin1(command));
+    action->setProperty("helpMenuItem", true);
+    help->insertAction(before, action);
+    QObject::connect(action, &QAction::triggered, action,
+                     [action] { SendCommand(CommandOf(action), action); });
+    return action;
+  };
+  QList<QAction*> existing = help->actions();
+  add("View in Corvane Website...", "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  // Where the desktops put it: last, after a separator.
+  help->addSeparator();
+  QAction* about = add("About Namorex", "abou", nullptr);
+  about->setMenuRole(QAction::AboutRole);
+  return 0;
+}
+
+int32_t SendCommand(uint32_t command, QObject* source) {
+  int32_t answer = kEventNotHandledErr;
+  if (IsInPreferencesSheet(source)) answer = HandlePreferencesCommand(command);
+  if (answer == kEventNotHandledErr && OnHelpMenu(source)) answer = HandleHelpMenuCommand(command);
+  if (answer == kEventNotHandledErr) answer = HandleCommand(command);
+  // The standard handling: Quit ends the event loop. During a run this
+  // takes effect once the run has returned to the loop.
+  if (answer == kEventNotHandledErr && command == kQuit) QCoreApplication::quit();
+  return answer;
+}
+
+void ConnectCommands(QObject* root) {
+  for (QAction* action : root->findChildren<QAction*>()) {
+    if (!CommandOf(action)) continue;
+    QObject::connect(action, &QAction::triggered, action,
+                     [action] { SendCommand(CommandOf(action), action); });
+  }
+  for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+    if (!CommandOf(button)) continue;
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [button] { SendCommand(CommandOf(button), button); });
+  }
+}
+
+void EnableMenuCommand(QMenuBar* menuBar, uint32_t command) {
+  if (!menuBar) return;
+  for (QAction* action : menuBar->findChildren<QAction*>())
+    if (CommandOf(action) == command) action->setEnabled(true);
+}
+
+}  // namespace namorex

@@ -1,0 +1,107 @@
+// The About box, the manual window, and the hand-off to the browser.
+#include "window/help_windows.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "window/window_front_end.h"
+#include "extension/journal.h"
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+namespace {
+QPointer<QMessageBox> g_about;
+QPointer<QDialog> g_manual;
+
+// A path shown as a link that opens its folder in the file manager.
+QString FolderLink(const QString& shown, const QString& folder) {
+  return QStringLiteral("<a href=\"%1\">%2</a>")
+      .arg(QUrl::fromLocalFile(folder).toString().toHtmlEscaped(), shown.toHtmlEscaped());
+}
+}  // namespace
+
+void ShowAboutBox() {
+  if (!g_about) {
+    g_about = new QMessageBox(MainWindow());
+    g_about->setObjectName(QStringLiteral("aboutBox"));
+    g_about->setWindowTitle(QStringLiteral("About Namorex"));
+    g_about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+    g_about->setStandardButtons(QMessageBox::Close);
+    g_about->setTextFormat(Qt::RichText);
+    g_about->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    g_about->setWindowModality(Qt::NonModal);
+  }
+  // The paths are read each time: a test or another front end may have
+  // moved the preferences.
+  QString preferences = QString::fromLocal8Bit(StoreDomain().path().c_str());
+  QString journals = QString::fromLocal8Bit(JournalFolder().c_str());
+  g_about->setText(QStringLiteral("<h3>Namorex %1</h3>"
+                                  "<p>Gives image files the filename extension their content calls for.</p>"
+                                  "<p>%2</p>"
+                                  "<p>Preferences: %3<br>Journals of the runs: %4</p>"
+                                  "<p><a href=\"%5\">%5</a></p>")
+                       .arg(QStringLiteral(NAMOREX_VERSION), QStringLiteral(NAMOREX_LICENCE).toHtmlEscaped(),
+                            FolderLink(preferences, preferences.left(preferences.lastIndexOf(QLatin1Char('/')))),
+                            FolderLink(journals + QLatin1Char('/'), journals),
+                            QStringLiteral(NAMOREX_WEB_PAGE)));
+  g_about->show();
+  g_about->raise();
+  g_about->activateWindow();
+}
+
+QWidget* AboutBox() { return g_about; }
+
+void ShowManual() {
+  if (!g_manual) {
+    g_manual = new QDialog(MainWindow());
+    g_manual->setObjectName(QStringLiteral("manualWindow"));
+    g_manual->setWindowTitle(QStringLiteral("Namorex Help"));
+    g_manual->resize(640, 520);
+    auto* layout = new QVBoxLayout(g_manual);
+    auto* text = new QTextBrowser(g_manual);
+    text->setObjectName(QStringLiteral("manualText"));
+    QFile manual(QStringLiteral(":/manual/README.md"));
+    if (manual.open(QIODevice::ReadOnly)) text->setMarkdown(QString::fromUtf8(manual.readAll()));
+    layout->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, g_manual);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, g_manual, &QDialog::reject);
+    layout->addWidget(buttons);
+  }
+  g_manual->show();
+  g_manual->raise();
+  g_manual->activateWindow();
+}
+
+QWidget* ManualWindow() { return g_manual; }
+
+void OpenInBrowser(const QString& address, std::function<void()> onFailure) {
+  // xdg-open, rather than QDesktopServices, says when it found nothing to
+  // open the page with: its exit status.
+  auto* opener = new QProcess(qApp);
+  opener->setProcessChannelMode(QProcess::ForwardedChannels);
+  auto failed = std::make_shared<std::function<void()>>(std::move(onFailure));
+  QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    if (*failed) (*failed)();
+    opener->deleteLater();
+  });
+  QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int code, QProcess::ExitStatus status) {
+    if ((status != QProcess::NormalExit || code != 0) && *failed) (*failed)();
+    opener->deleteLater();
+  });
+  opener->start(QStringLiteral("xdg-open"), {address});
+}
+
+}  // namespace namorex

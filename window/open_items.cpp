@@ -1,0 +1,47 @@
+// The file chooser behind File > Open… and Open Folder….
+#include "window/open_items.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMainWindow>
+#include <QPointer>
+
+#include "window/drop_target.h"
+#include "window/window_front_end.h"
+
+namespace namorex {
+
+namespace {
+QPointer<QFileDialog> g_chooser;
+
+void Open(const QStringList& chosen) {
+  std::vector<FileRef> items;
+  for (const QString& path : chosen) items.push_back(QFile::encodeName(path).toStdString());
+  SendOpenDocumentsToSelf(items);
+}
+}  // namespace
+
+void ChooseItemsToOpen(bool folder) {
+  // A fresh chooser each time, so that no name typed for files is left in a
+  // folder chooser; it opens where the user chose last.
+  static QString lastFolder = QDir::homePath();
+  if (g_chooser) g_chooser->close();
+  g_chooser = new QFileDialog(MainWindow(), folder ? QStringLiteral("Open Folder") : QStringLiteral("Open Files"),
+                              lastFolder);
+  g_chooser->setObjectName(QStringLiteral("openChooser"));
+  g_chooser->setAttribute(Qt::WA_DeleteOnClose);
+  g_chooser->setWindowModality(Qt::WindowModal);
+  g_chooser->setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
+  g_chooser->setOption(QFileDialog::ShowDirsOnly, folder);
+  g_chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+  QObject::connect(g_chooser, &QFileDialog::filesSelected, g_chooser, [](const QStringList& chosen) {
+    if (g_chooser) lastFolder = g_chooser->directory().absolutePath();
+    Open(chosen);
+  });
+  g_chooser->open();
+}
+
+QFileDialog* OpenChooser() { return g_chooser; }
+
+}  // namespace namorex

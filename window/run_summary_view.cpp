@@ -1,0 +1,229 @@
+// The summary line under the status text and the window of kept files.
+#include "window/run_summary_view.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "batch/run_summary.h"
+#include "platform/file_ref.h"
+#include "recogniser/image_formats.h"
+
+namespace namorex {
+
+namespace {
+
+// A run over a million unreadable files must not keep a million lines: the
+// window lists this many and counts the rest.
+constexpr size_t kMaxListed = 10000;
+
+struct KeptFile {
+  FileRef path;
+  QString why;
+};
+
+struct RunAccount {
+  RunSummary summary;
+  std::vector<KeptFile> unreadable;  // items set aside before the run
+  std::vector<KeptFile> kept;        // files of the run that kept their names
+  size_t notListed = 0;
+};
+
+RunAccount g_run;
+std::vector<KeptFile> g_setAside;  // for the next run
+QPointer<QLabel> g_line;
+QPointer<QPushButton> g_button;
+QPointer<QDialog> g_keptWindow;
+QPointer<QWidget> g_window;
+
+QString Quoted(const QString& name) { return QStringLiteral("“%1”").arg(name); }
+
+// Why a file of the run kept its name, in words; nothing for the outcomes
+// that need no word (renamed, already right, not an image).
+std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
+  QString name = DisplayName(LastComponent(file));
+  QString extension = QString::fromUtf8(r.extension.c_str());
+  switch (r.outcome) {
+    case FileOutcome::kNameTaken:
+      return QStringLiteral("the name %1 is taken").arg(Quoted(name + extension));
+    case FileOutcome::kNameTooLong:
+      return QStringLiteral("with %1 the name would be too long").arg(Quoted(extension));
+    case FileOutcome::kRefused:
+      return QString::fromStdString(r.error);
+    case FileOutcome::kError:
+      return r.error.empty() ? QStringLiteral("error") : QString::fromStdString(r.error);
+    case FileOutcome::kJournalFailed:
+      return QStringLiteral("the journal could not be written, so it was not renamed: %1")
+          .arg(QString::fromLocal8Bit(r.error.c_str()));
+    case FileOutcome::kGone:
+      return QStringLiteral("it was moved, removed or changed before its turn (%1)")
+          .arg(QString::fromLocal8Bit(r.error.c_str()));
+    case FileOutcome::kNoExtension:
+      return QStringLiteral("no extension found for its format (%1)")
+          .arg(QString::fromUtf8(r.recognition.format ? r.recognition.format->description : "unknown"));
+    case FileOutcome::kRenamed:
+    case FileOutcome::kAlreadyCarries:
+    case FileOutcome::kNotAnImage:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void Observe(const FileRef& file, const FileReport& report) {
+  g_run.summary.Add(report);
+  std::optional<QString> why = WhyKept(file, report);
+  if (!why) return;
+  if (g_run.kept.size() + g_run.unreadable.size() < kMaxListed) {
+    g_run.kept.push_back({file, *why});
+  } else {
+    ++g_run.notListed;
+  }
+}
+
+std::optional<QString> WhyUnreadable(const std::string& path) {
+  // As the terminal asks before it starts: the item must exist, and be
+  // readable (a folder also searchable); a link is judged by what it names.
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0) return QString::fromLocal8Bit(strerror(errno));
+  if (stat(path.c_str(), &st) == 0 && access(path.c_str(), S_ISDIR(st.st_mode) ? (R_OK | X_OK) : R_OK) != 0)
+    return QString::fromLocal8Bit(strerror(errno));
+  return std::nullopt;
+}
+
+QString SummaryText(bool stopped) {
+  QStringList parts;
+  if (g_run.summary.Total() > 0) parts << g_run.summary.Text(false, true);
+  size_t unreadable = g_run.unreadable.size();
+  if (unreadable == 1 && parts.isEmpty()) {
+    const KeptFile& item = g_run.unreadable.front();
+    parts << Quoted(DisplayName(LastComponent(item.path))) + QLatin1Char(' ') + item.why;
+  } else if (unreadable > 0) {
+    parts << QStringLiteral("%1 could not be read").arg(QLocale().toString(qulonglong(unreadable)));
+  }
+  if (parts.isEmpty()) return stopped ? QStringLiteral("Stopped.") : QStringLiteral("No files.");
+  QString text = parts.join(QStringLiteral(", "));
+  return stopped ? QStringLiteral("Stopped: ") + text : text;
+}
+
+void FillKeptWindow() {
+  auto* tree = g_keptWindow->findChild<QTreeWidget*>(QStringLiteral("keptFiles"));
+  auto* heading = g_keptWindow->findChild<QLabel*>(QStringLiteral("keptHeading"));
+  // Filled unsorted, so that the list starts in the run's order, the items
+  // that could not be read first; a click on a header sorts it.
+  tree->setSortingEnabled(false);
+  tree->clear();
+  QList<QTreeWidgetItem*> rows;
+  auto add = [&rows](const KeptFile& k) {
+    auto* row = new QTreeWidgetItem({DisplayName(LastComponent(k.path)), k.why, DisplayName(ParentPath(k.path))});
+    row->setToolTip(0, DisplayName(k.path));
+    rows << row;
+  };
+  for (const KeptFile& k : g_run.unreadable) add(k);
+  for (const KeptFile& k : g_run.kept) add(k);
+  tree->addTopLevelItems(rows);
+  tree->resizeColumnToContents(0);
+  tree->resizeColumnToContents(1);
+  tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
+  tree->setSortingEnabled(true);
+  QLocale locale;
+  size_t total = g_run.unreadable.size() + g_run.kept.size() + g_run.notListed;
+  QString text = total == 1 ? QStringLiteral("1 item kept its name:")
+                            : QStringLiteral("%1 items kept their names:").arg(locale.toString(qulonglong(total)));
+  if (g_run.notListed > 0)
+    text += QStringLiteral(" (the first %1 are listed)").arg(locale.toString(qulonglong(kMaxListed)));
+  heading->setText(text);
+}
+
+QDialog* MakeKeptWindow() {
+  auto* dialog = new QDialog(g_window);
+  dialog->setObjectName(QStringLiteral("keptFilesWindow"));
+  dialog->setWindowTitle(QStringLiteral("Files That Kept Their Names"));
+  dialog->resize(720, 360);
+  auto* layout = new QVBoxLayout(dialog);
+  auto* heading = new QLabel(dialog);
+  heading->setObjectName(QStringLiteral("keptHeading"));
+  layout->addWidget(heading);
+  auto* tree = new QTreeWidget(dialog);
+  tree->setObjectName(QStringLiteral("keptFiles"));
+  tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Why"), QStringLiteral("Folder")});
+  tree->setRootIsDecorated(false);
+  tree->setUniformRowHeights(true);
+  tree->header()->setSectionResizeMode(QHeaderView::Interactive);
+  layout->addWidget(tree);
+  heading->setBuddy(tree);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  return dialog;
+}
+
+}  // namespace
+
+void InstallRunSummary(QWidget* window) {
+  g_window = window;
+  g_line = window ? window->findChild<QLabel*>(QStringLiteral("summaryText")) : nullptr;
+  g_button = window ? window->findChild<QPushButton*>(QStringLiteral("keptFilesButton")) : nullptr;
+  if (g_button) QObject::connect(g_button, &QPushButton::clicked, g_button, [] { ShowKeptFiles(); });
+  SetFileObserver(Observe);
+}
+
+void NoteRunBegan() {
+  g_run = RunAccount();
+  g_run.unreadable = std::move(g_setAside);
+  g_setAside.clear();
+  if (g_line) g_line->hide();
+  if (g_button) g_button->hide();
+}
+
+void HideRunSummary() {
+  if (g_line) g_line->hide();
+  if (g_button) g_button->hide();
+}
+
+void NoteRunEnded(bool stopped) {
+  if (g_line) {
+    g_line->setText(SummaryText(stopped));
+    g_line->show();
+  }
+  bool anyKept = !g_run.kept.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
+  if (g_button) g_button->setVisible(anyKept);
+  if (g_keptWindow && g_keptWindow->isVisible()) FillKeptWindow();
+}
+
+DocumentList SetAsideUnreadable(const DocumentList& items) {
+  DocumentList readable;
+  for (const FileRef& item : items) {
+    if (std::optional<QString> why = WhyUnreadable(item)) {
+      g_setAside.push_back({item, QStringLiteral("could not be read: %1").arg(*why)});
+    } else {
+      readable.push_back(item);
+    }
+  }
+  return readable;
+}
+
+QString RunSummaryText() { return g_line && !g_line->isHidden() ? g_line->text() : QString(); }
+
+QDialog* KeptFilesWindow() { return g_keptWindow; }
+
+void ShowKeptFiles() {
+  if (!g_keptWindow) g_keptWindow = MakeKeptWindow();
+  FillKeptWindow();
+  g_keptWindow->show();
+  g_keptWindow->raise();
+  g_keptWindow->activateWindow();
+}
+
+}  // namespace namorex

@@ -1,0 +1,272 @@
+// The window front end: start-up, the hand-over to a running instance, and the window's shell.
+#include "window/window_front_end.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QShortcut>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "window/commands.h"
+#include "window/drop_target.h"
+#include "window/fit_wrapped_text.h"
+#include "window/interface_file.h"
+#include "window/open_documents_event.h"
+#include "window/run_summary_view.h"
+#include "window/single_instance.h"
+#include "window/widget_control.h"
+#include "window/frame_pacer.h"
+#include "window/window_controls.h"
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "batch/main_controls.h"
+#include "batch/shell.h"
+#include "extension/exporter_table.h"
+#include "platform/file_ref.h"
+#include "window/preferences_sheet.h"
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+namespace {
+
+constexpr int kStatusInterfaceMissing = 1;
+constexpr int kStatusWindowMissing = 2;
+
+QPointer<QMainWindow> g_window;
+int g_helpStatus = 0;
+QPointer<QMenuBar> g_menuBar;
+std::array<std::unique_ptr<WidgetControl>, 6> g_controls;
+std::array<std::unique_ptr<PacedControl>, 6> g_paced;
+
+class WindowShell : public Shell {
+ public:
+  // Events are looked at once a frame: between two frames a yield costs a
+  // look at the clock. Stop and Quit still act before the next file, at
+  // most a frame later.
+  void Yield() override {
+    FramePacer& pacer = FramePacer::Get();
+    if (!pacer.Due()) return;
+    pacer.Present();
+    Shell::Yield();
+  }
+  void Present() override { FramePacer::Get().Present(); }
+  void HideMainWindowWithFade() override {
+    if (!g_window || !g_window->isVisible()) return;
+    QPropertyAnimation fade(g_window, "windowOpacity");
+    fade.setDuration(300);
+    fade.setStartValue(1.0);
+    fade.setEndValue(0.0);
+    QEventLoop loop;
+    QObject::connect(&fade, &QPropertyAnimation::finished, &loop, &QEventLoop::quit);
+    fade.start();
+    loop.exec();
+    g_window->hide();
+  }
+};
+WindowShell g_shell;
+
+// With NAMOREX_TRACE_STARTUP set, says on standard error when the window
+// first paints, so a benchmark can time start-up from outside.
+class FirstPaintTrace : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !done_) {
+      done_ = true;
+      fputs("namorex: first paint\n", stderr);
+      fflush(stderr);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  bool done_ = false;
+};
+
+// Closing the main window is Quit: the window stays until the application
+// quits, so a run is never cut in the middle of a file.
+class CloseIsQuit : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close && watched == g_window) {
+      event->ignore();
+      SendCommand(FourCharCode("quit"), nullptr);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+void FindControls(QMainWindow* window) {
+  // In the order of their IDs: 1, 2, 4, 5, 6, 7.
+  const int ids[] = {1, 2, 4, 5, 6, 7};
+  for (size_t i = 0; i < 6; ++i) {
+    QWidget* widget = FindControlById(window, ids[i]);
+    if (!widget) {
+      g_controls[i] = nullptr;
+      continue;
+    }
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (ids[i] == 1 && label) {
+      g_controls[i] = std::make_unique<StatusTextControl>(label);
+    } else if (ids[i] == 6) {
+      g_controls[i] = std::make_unique<CounterTextControl>(widget);
+    } else if (ids[i] == 2) {
+      g_controls[i] = std::make_unique<RunIndicatorControl>(widget, [](bool shown) {
+        if (shown) {
+          NoteRunBegan();
+        } else {
+          NoteRunEnded(CancelFlag.load() || QuitFlag.load());
+        }
+      });
+    } else {
+      g_controls[i] = std::make_unique<WidgetControl>(widget);
+    }
+  }
+  // The run reaches them through frame pacing: a run that sets its texts
+  // for every file still draws the window at most once a frame.
+  for (size_t i = 0; i < 6; ++i)
+    g_paced[i] = g_controls[i] ? std::make_unique<PacedControl>(g_controls[i].get()) : nullptr;
+  MainWindowControls& c = MainControls();
+  c.statusText = g_paced[0].get();
+  c.runIndicator = g_paced[1].get();
+  c.idleIndicator = g_paced[2].get();
+  c.progressBar = g_paced[3].get();
+  c.counterText = g_paced[4].get();
+  c.stopButton = g_paced[5].get();
+}
+
+// The icon in every size the program carries, so that a scaled screen gets
+// a sharp one.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/namorex-%1.png").arg(size), QSize(size, size));
+  return icon;
+}
+
+// Esc stops a run, as the Stop button's mnemonic does.
+void AddStopKey(QMainWindow* window) {
+  auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+  QObject::connect(stop, &QShortcut::activated, window, [] {
+    auto* button = qobject_cast<QAbstractButton*>(FindControlById(g_window, 7));
+    if (button && button->isVisible() && button->isEnabled()) button->click();
+  });
+}
+
+}  // namespace
+
+Shell& WindowRunShell() { return g_shell; }
+
+QMainWindow* MainWindow() { return g_window; }
+QMenuBar* MainMenuBar() { return g_menuBar; }
+
+int StartUp(const std::vector<std::string>& paths) {
+  UseShell(&g_shell);
+  QApplication::setWindowIcon(ApplicationIcon());
+  QString folder;
+  if (!OpenInterfaceFile(&folder)) {
+    fputs("namorex: the interface file is missing\n", stderr);
+    return kStatusInterfaceMissing;
+  }
+  // Start-up goes on without a menu bar; only the main window is required.
+  auto* menuBar = qobject_cast<QMenuBar*>(CreateFromInterfaceFile(folder, "MenuBar", nullptr));
+  auto* window = qobject_cast<QMainWindow*>(CreateFromInterfaceFile(folder, "MainWindow", nullptr));
+  if (!window) {
+    delete menuBar;
+    fputs("namorex: the main window cannot be made from the interface file\n", stderr);
+    return kStatusWindowMissing;
+  }
+  g_window = window;
+  if (menuBar) {
+    window->setMenuBar(menuBar);
+    g_menuBar = menuBar;
+  }
+  // Hidden until the controls are found, so the first paint shows the idle look.
+  window->hide();
+  FindControls(window);
+  if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
+    icon->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), icon->devicePixelRatioF()));
+  InstallRunSummary(window);
+  // Loaded before the window shows, so that the first drop finds both.
+  LoadIgnoreList();
+  LoadAcceptSynonyms();
+  LoadExporterTable();
+  // The sheet is made from the interface file the first time it opens, on this window.
+  SetPreferencesSheetHost(folder, window);
+  // A window without drops still runs what the command line and a second launch give it,
+  // so the drop target's status is not looked at.
+  InitDropTarget();
+  InstallDropTarget(window);
+  if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
+  window->show();
+  // Drops, the launch's paths and a second launch's all arrive as open-documents events.
+  qApp->installEventFilter(new OpenDocumentsHandler(qApp));
+  // Preferences is enabled only now that the sheet has a window to open on.
+  EnableMenuCommand(menuBar, FourCharCode("pref"));
+  if (menuBar) ConnectCommands(menuBar);
+  ConnectCommands(window->centralWidget());
+  window->installEventFilter(new CloseIsQuit(window));
+  KeepWrappedTextWhole(window);
+  AddStopKey(window);
+  // Its status becomes the exit status once the loop ends.
+  g_helpStatus = SetUpHelpMenu(menuBar);
+  // The launch's items arrive as the first open-documents event.
+  if (!paths.empty()) QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(paths));
+  return 0;
+}
+
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
+  std::vector<std::string> absolute;
+  for (const std::string& p : paths) absolute.push_back(AbsolutePath(p));
+  {
+    // A second launch: the paths go to the instance that runs.
+    QCoreApplication probe(argc, argv);
+    std::string error;
+    switch (ForwardToRunningInstance(absolute, &error)) {
+      case ForwardResult::kForwarded:
+        return 0;
+      case ForwardResult::kFailed:
+        fprintf(stderr, "namorex: %s\n", error.c_str());
+        return 1;
+      case ForwardResult::kNoInstance:
+        break;
+    }
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Namorex"));
+  QApplication::setDesktopFileName(QStringLiteral("namorex"));
+  int status = StartUp(absolute);
+  if (status != 0) return status;
+  InstanceListener listener([](std::vector<std::string> forwarded) {
+    if (g_window) {
+      g_window->raise();
+      g_window->activateWindow();
+    }
+    if (!forwarded.empty()) QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(forwarded));
+  });
+  std::string error;
+  if (!listener.Listen(&error))
+    fprintf(stderr, "namorex: later launches will open a window of their own: %s\n", error.c_str());
+  // Until Quit; closing the window is Quit.
+  app.exec();
+  // 0, or -50 when the menu bar had no Help menu to set up.
+  UseShell(nullptr);
+  MainControls() = MainWindowControls();
+  return g_helpStatus;
+}
+
+}  // namespace namorex
