@@ -16,6 +16,7 @@
 #include "terminal/terminal_status.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
+#include "batch/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
 #include "extension/journal.h"
@@ -178,15 +179,14 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.undo) return Undo(options);
   if (!CheckPaths(options.paths)) return kExitUsage;
   QCoreApplication app(argc, argv);
-  // With a report on standard output, the loading lines move to standard error.
-  bool report = options.json || options.dryRun;
-  if (report) SetConsoleStream(stderr);
-  SetDryRun(options.dryRun);
-  SetJournalEnabled(!options.noJournal);
-  SetLogToStandardError(!options.quiet);
-  SetVerbose(options.verbose);
-  SetConsoleLinesShown(options.verbose);
   RunReport runReport(options.json, options.dryRun, stdout);
+  RunSettings settings;
+  settings.dryRun = options.dryRun;
+  settings.journal = !options.noJournal;
+  settings.verbose = options.verbose;
+  settings.logToStandardError = !options.quiet;
+  // With a report on standard output, the loading lines move to standard error.
+  settings.consoleStream = options.json || options.dryRun ? stderr : stdout;
 #ifdef NAMOREX_TEST_SEAMS
   // The test build can signal itself after a given file, so that a test
   // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
@@ -194,14 +194,15 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   int seamSignal = 0, seamAfter = -1, seamTimes = 1, seen = 0;
   if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
     sscanf(seam, "%d@%dx%d", &seamSignal, &seamAfter, &seamTimes);
-  SetFileObserver([&, seamSignal, seamAfter, seamTimes](const FileRef& file, const FileReport& r) {
+  settings.observer = [&, seamSignal, seamAfter, seamTimes](const FileRef& file, const FileReport& r) {
     runReport.Add(file, r);
     if (++seen == seamAfter)
       for (int i = 0; i < seamTimes; ++i) raise(seamSignal);
-  });
+  };
 #else
-  SetFileObserver([&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); });
+  settings.observer = [&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); };
 #endif
+  ScopedRunSettings installed(settings);
   TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
   status.Install();
   TerminalShell shell(&status);
@@ -213,7 +214,6 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   auto uninstall = [&status] {
     status.Uninstall();
     UseShell(nullptr);
-    SetFileObserver(nullptr);
   };
 
   struct sigaction action = {};

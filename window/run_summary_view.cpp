@@ -171,12 +171,12 @@ QDialog* MakeKeptWindow() {
 
 }  // namespace
 
-void InstallRunSummary(QWidget* window) {
+FileObserver InstallRunSummary(QWidget* window) {
   g_window = window;
   g_line = window ? window->findChild<QLabel*>(QStringLiteral("summaryText")) : nullptr;
   g_button = window ? window->findChild<QPushButton*>(QStringLiteral("keptFilesButton")) : nullptr;
   if (g_button) QObject::connect(g_button, &QPushButton::clicked, g_button, [] { ShowKeptFiles(); });
-  SetFileObserver(Observe);
+  return Observe;
 }
 
 void NoteRunBegan() {

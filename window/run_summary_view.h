@@ -13,9 +13,10 @@ class QWidget;
 namespace namorex {
 
 // Finds the summary line ("summaryText") and its details button
-// ("keptFilesButton") in `window` and observes the files of every run from
-// then on. Called once at start-up.
-void InstallRunSummary(QWidget* window);
+// ("keptFilesButton") in `window`; the observer it returns, installed with
+// the run's settings, tells it about the files of every run. Called once at
+// start-up.
+FileObserver InstallRunSummary(QWidget* window);
 
 // A run begins: the last run's summary goes, and the idle look is
 // back. The items set aside since the last run belong to this one.

@@ -76,6 +76,7 @@ class WindowShell : public Shell {
   }
 };
 WindowShell g_shell;
+std::unique_ptr<ScopedRunSettings> g_settings;
 
 // With NAMOREX_TRACE_STARTUP set, says on standard error when the window
 // first paints, so a benchmark can time start-up from outside.
@@ -174,7 +175,7 @@ Shell& WindowRunShell() { return g_shell; }
 QMainWindow* MainWindow() { return g_window; }
 QMenuBar* MainMenuBar() { return g_menuBar; }
 
-int StartUp(const std::vector<std::string>& paths) {
+int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
   UseShell(&g_shell);
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
@@ -200,7 +201,9 @@ int StartUp(const std::vector<std::string>& paths) {
   FindControls(window);
   if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
     icon->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), icon->devicePixelRatioF()));
-  InstallRunSummary(window);
+  // The window's run settings hold from here to the end of the process.
+  settings.observer = InstallRunSummary(window);
+  g_settings = std::make_unique<ScopedRunSettings>(settings);
   // Loaded before the window shows, so that the first drop finds both.
   LoadIgnoreList();
   LoadAcceptSynonyms();
@@ -229,7 +232,7 @@ int StartUp(const std::vector<std::string>& paths) {
   return 0;
 }
 
-int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, const RunSettings& settings) {
   std::vector<std::string> absolute;
   for (const std::string& p : paths) absolute.push_back(AbsolutePath(p));
   {
@@ -249,7 +252,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));
   QApplication::setDesktopFileName(QStringLiteral("namorex"));
-  int status = StartUp(absolute);
+  int status = StartUp(absolute, settings);
   if (status != 0) return status;
   InstanceListener listener([](std::vector<std::string> forwarded) {
     if (g_window) {
@@ -266,6 +269,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths) {
   // 0, or -50 when the menu bar had no Help menu to set up.
   UseShell(nullptr);
   MainControls() = MainWindowControls();
+  g_settings.reset();
   return g_helpStatus;
 }
 

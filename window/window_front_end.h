@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/run_settings.h"
+
 class QMainWindow;
 class QMenuBar;
 
@@ -11,7 +13,9 @@ namespace namorex {
 
 // Hands the paths to a running instance, or starts up and runs the window
 // until the application quits. Returns the exit status.
-int RunWindow(int argc, char** argv, const std::vector<std::string>& paths);
+// `settings` are the run's settings of the whole session (--verbose).
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths,
+              const RunSettings& settings = {});
 
 // Starts up on an existing QApplication, without running its event loop:
 // loads the interface file, the ignore list and the image type table, makes
@@ -19,7 +23,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths);
 // target and the open-documents handler. 0, or 1 when the interface file is
 // missing, 2 when it makes no main window. `paths` become the first
 // open-documents event.
-int StartUp(const std::vector<std::string>& paths);
+int StartUp(const std::vector<std::string>& paths, RunSettings settings = {});
 
 // The window's shell: it yields to events and draws once a frame.
 class Shell;

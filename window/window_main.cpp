@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     fputs(namorex::kNoDisplayMessage, stderr);
     return 2;
   }
-  namorex::SetVerbose(verbose);
-  namorex::SetConsoleLinesShown(verbose);
-  return namorex::RunWindow(argc, argv, paths);
+  namorex::RunSettings settings;
+  settings.verbose = verbose;
+  return namorex::RunWindow(argc, argv, paths, settings);
 }
