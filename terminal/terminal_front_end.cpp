@@ -28,9 +28,9 @@
 namespace namorex {
 
 namespace {
-
 std::atomic<int> g_interrupts{0};
 std::atomic<int> g_signal{0};  // the first that arrived
+}  // namespace
 
 // Ctrl-C is the Stop button: the flag is set here, so a run over files given
 // directly (which never yields) stops at its next item. A second one is Quit;
@@ -50,6 +50,13 @@ void OnInterrupt(int signal) {
     raise(signal);
   }
 }
+
+void ResetInterruptsForTesting() {
+  g_interrupts = 0;
+  g_signal = 0;
+}
+
+namespace {
 
 int InterruptedStatus() { return 128 + g_signal.load(); }
 

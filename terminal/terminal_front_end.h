@@ -26,6 +26,12 @@ enum ExitStatus : int {
   kExitInterrupted = 130,  // 128 + the signal: SIGINT here, SIGTERM 143, SIGHUP 129
 };
 
+// The handler of SIGINT, SIGTERM and SIGHUP during a terminal run: the first
+// is Stop (CancelFlag), the second Quit (QuitFlag), a third ends the process
+// by the signal's own action.
+void OnInterrupt(int signal);
+void ResetInterruptsForTesting();
+
 // Refuses paths that do not exist or cannot be read before anything starts,
 // then runs start-up and one batch run over the paths, drawn on standard
 // error, and ends with the summary line.

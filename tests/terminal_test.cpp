@@ -7,6 +7,10 @@
 
 #include <string>
 
+#include <csignal>
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
+#include "terminal/terminal_front_end.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -44,6 +48,22 @@ Ran RunNamorex(const QStringList& args, const TempDir& home) {
   for (QString line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
     r.errLines.push_back(line.remove(stamp));
   return r;
+}
+
+// The first Ctrl-C is Stop, the second Quit, which also ends a folder walk
+// under way at its next object (BatchTest.QuitDuringAWalkStopsItAtTheFirstObject).
+TEST(TerminalTest, TheSecondCtrlCQuits) {
+  ResetInterruptsForTesting();
+  CancelFlag = false;
+  QuitFlag = false;
+  OnInterrupt(SIGINT);
+  EXPECT_TRUE(CancelFlag.load());
+  EXPECT_FALSE(QuitFlag.load());
+  OnInterrupt(SIGINT);
+  EXPECT_TRUE(QuitFlag.load());
+  ResetInterruptsForTesting();
+  CancelFlag = false;
+  QuitFlag = false;  // for the process: later tests need it clear
 }
 
 TEST(TerminalTest, VerboseRunsOverAFolderWithTheConsoleAndLogLines) {
