@@ -74,6 +74,8 @@ std::vector<FileRef> LocalItems(const QMimeData* drag) {
   return items;
 }
 
+// The window's drag events: an acceptable drag is highlighted while it is
+// over the window, and its items are handed on when it is dropped.
 class DropFilter : public QObject {
  public:
   using QObject::QObject;
@@ -81,29 +83,27 @@ class DropFilter : public QObject {
     switch (event->type()) {
       case QEvent::DragEnter: {
         auto* e = static_cast<QDragEnterEvent*>(event);
-        if (DragTrackingHandler(kEnterHandler, e->mimeData()) == 0) {
-          DragTrackingHandler(kEnterWindow, e->mimeData());
-          e->acceptProposedAction();
-        } else {
+        g_dragIsAcceptable = IsAcceptableDrag(e->mimeData());
+        if (!g_dragIsAcceptable) {
           e->ignore();
+          return true;
         }
+        ShowHighlight();
+        e->acceptProposedAction();
         return true;
       }
       case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
-        DragTrackingHandler(kInWindow, e->mimeData());
         if (g_dragIsAcceptable) e->acceptProposedAction(); else e->ignore();
         return true;
       }
       case QEvent::DragLeave:
-        DragTrackingHandler(kLeaveWindow, nullptr);
-        DragTrackingHandler(kLeaveHandler, nullptr);
+        HideHighlight();
         return true;
       case QEvent::Drop: {
         auto* e = static_cast<QDropEvent*>(event);
-        DragTrackingHandler(kLeaveWindow, e->mimeData());
+        HideHighlight();
         if (DragReceiveHandler(e->mimeData()) == 0) e->acceptProposedAction(); else e->ignore();
-        DragTrackingHandler(kLeaveHandler, e->mimeData());
         return true;
       }
       default:
@@ -113,8 +113,6 @@ class DropFilter : public QObject {
 };
 
 }  // namespace
-
-int32_t InitDropTarget() { return 0; }
 
 int32_t InstallDropTarget(QWidget* window) {
   if (!window) return -50;
@@ -129,24 +127,6 @@ bool IsAcceptableDrag(const QMimeData* drag) {
   for (const FileRef& item : LocalItems(drag))
     if (Exists(item)) acceptable = true;  // the loop still goes through every item
   return acceptable;
-}
-
-int32_t DragTrackingHandler(int message, const QMimeData* drag) {
-  switch (message) {
-    case kEnterHandler:
-      g_dragIsAcceptable = IsAcceptableDrag(drag);
-      return g_dragIsAcceptable ? 0 : kDragNotAcceptedErr;
-    case kEnterWindow:
-      if (g_dragIsAcceptable) ShowHighlight();
-      return 0;
-    case kLeaveWindow:
-      if (g_dragIsAcceptable) HideHighlight();
-      return 0;
-    case kLeaveHandler:
-      return 0;
-    default:
-      return -50;
-  }
 }
 
 int32_t DragReceiveHandler(const QMimeData* drag) {

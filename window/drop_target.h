@@ -15,19 +15,11 @@ namespace namorex {
 
 constexpr int32_t kDragNotAcceptedErr = -1857;
 
-enum DragMessage : int {
-  kEnterHandler = 1,
-  kEnterWindow = 2,
-  kInWindow = 3,
-  kLeaveWindow = 4,
-  kLeaveHandler = 5,
-};
-
-int32_t InitDropTarget();
-// Takes the window's drag events; 0, or -50 without a window.
+// Takes the window's drag events: an acceptable drag is highlighted while it
+// is over the window and handed to DragReceiveHandler when dropped. 0, or -50
+// without a window.
 int32_t InstallDropTarget(QWidget* window);
 
-int32_t DragTrackingHandler(int message, const QMimeData* drag);
 // 0 when the event was posted; -1857 for a drag with no local item; a failed
 // post beeps once and answers its status.
 int32_t DragReceiveHandler(const QMimeData* drag);

@@ -212,7 +212,6 @@ int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
   SetPreferencesSheetHost(folder, window);
   // A window without drops still runs what the command line and a second launch give it,
   // so the drop target's status is not looked at.
-  InitDropTarget();
   InstallDropTarget(window);
   if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
   window->show();
