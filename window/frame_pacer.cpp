@@ -7,9 +7,11 @@
 
 namespace namorex {
 
+// Never destroyed: the window's controls, statics too, leave it at exit in
+// whatever order the statics go.
 FramePacer& FramePacer::Get() {
-  static FramePacer pacer;
-  return pacer;
+  static FramePacer* pacer = new FramePacer;
+  return *pacer;
 }
 
 void FramePacer::Present() {
