@@ -34,7 +34,8 @@ void RunBatch();
 void QuitAfterRun();
 
 // Told about every file a run hands to ProcessFile, with what became of it
-// (the terminal's report and summary, the journal). Null: nobody is told.
+// (the terminal's report, the window's summary). Null: nobody is told. The
+// front ends set it through RunSettings.
 using FileObserver = std::function<void(const FileRef& file, const FileReport& report)>;
 void SetFileObserver(FileObserver observer);
 

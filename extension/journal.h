@@ -63,6 +63,7 @@ class RunJournal {
 RunJournal& Journal();
 
 // Whether runs keep a journal (--no-journal turns it off); on by default.
+// The front ends set it through RunSettings.
 void SetJournalEnabled(bool enabled);
 bool JournalEnabled();
 

@@ -48,7 +48,7 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
 
 // In a dry run every step is taken but the rename itself: the outcome says
 // what would have happened (a name already taken, one too long) and nothing
-// on disk changes.
+// on disk changes. The front ends set it through RunSettings.
 void SetDryRun(bool dryRun);
 bool DryRun();
 

@@ -20,7 +20,8 @@ void LogProblem(const QString& message);
 // error in its own form (the run's summary).
 void SystemLogOnly(const QString& message);
 
-// Whether LogLine writes; off unless the user asked (-v, --verbose).
+// Whether LogLine writes; off unless the user asked (-v, --verbose). The
+// front ends set it, with the other log settings, through their run settings.
 void SetVerbose(bool verbose);
 bool Verbose();
 
