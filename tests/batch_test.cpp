@@ -566,7 +566,9 @@ TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {
     char name[32];
     snprintf(name, sizeof name, "f%06d", i);
     int f = openat(fd, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (i % 1000 == 0) EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+    if (i % 1000 == 0) {
+      EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+    }
     close(f);
   }
   close(fd);
