@@ -116,7 +116,7 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
     FileRefArray::Slot slot = files.Get(i);
-    SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(std::string(slot.name))), true);
+    SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(slot.name)), true);
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once.
     if (submitted <= i + kWindow / 2 && submitted < total) {

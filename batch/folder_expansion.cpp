@@ -10,6 +10,7 @@
 
 #include "batch/main_controls.h"
 #include "batch/shell.h"
+#include "extension/extension_resolution.h"
 #include "platform/folder_walker.h"
 
 namespace namorex {
@@ -80,9 +81,9 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
 namespace {
 int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format) {
   WalkMode = mode;
-  if (folder.path.empty()) return -43;  // no name, no text, no walk
-  QString name = DisplayName(LastComponent(folder.path));
-  SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(name), true);
+  std::optional<QString> name = CopyFileName(folder.path);
+  if (!name) return -43;  // no name, no text, no walk
+  SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(*name), true);
   CurrentShell().Yield();
   if (folder.fd < 0) return static_cast<int16_t>(-folder.error);
   // The tree gets a descriptor of its own: the dropped folder's stays open

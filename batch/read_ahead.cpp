@@ -103,9 +103,4 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
   return task;
 }
 
-size_t ReadAhead::Pending() const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  return slots_.size();
-}
-
 }  // namespace namorex

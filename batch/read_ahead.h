@@ -41,8 +41,6 @@ class ReadAhead {
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.
   std::unique_ptr<Task> Take();
-  size_t Pending() const;
-  int threads() const { return int(workers_.size()); }
 
   // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
   // else a handful: at most 4, and at most the cores.

@@ -190,7 +190,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   if (!Open(error)) return false;
   line_.clear();
-  bool newFolder = file.folderPath != folderPath_ || file.folderId != folderId_;
+  bool newFolder = file.folderId != folderId_ || file.folderPath != folderPath_;
   if (newFolder) {
     line_ += "{\"folder\":";
     AppendJsonName(&line_, file.folderPath);

@@ -44,12 +44,6 @@ std::string AbsolutePath(const std::string& path) {
   return base == "/" ? "/" + p : base + "/" + p;
 }
 
-std::optional<std::string> CatalogName(const FileRef& ref) {
-  struct stat st;
-  if (ref.empty() || lstat(ref.c_str(), &st) != 0) return std::nullopt;
-  return LastComponent(ref);
-}
-
 bool IsDirectory(const FileRef& ref) {
   struct stat st;
   return stat(ref.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -91,7 +85,7 @@ std::string XdgFolder(const char* variable, const char* fallback) {
   return std::string(home && home[0] ? home : ".") + "/" + fallback;
 }
 
-QString DisplayName(const std::string& bytes) {
+QString DisplayName(std::string_view bytes) {
   return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -54,10 +54,6 @@ std::string ParentPath(const std::string& path);
 // dropped. Links are not resolved: a dropped link stays the link.
 std::string AbsolutePath(const std::string& path);
 
-// The catalog name: the last component, when the object exists (lstat); else
-// nothing.
-std::optional<std::string> CatalogName(const FileRef& ref);
-
 // True when the object is a folder, following a link (a dropped link to a
 // folder is walked).
 bool IsDirectory(const FileRef& ref);
@@ -67,6 +63,6 @@ bool IsDirectory(const FileRef& ref);
 std::string XdgFolder(const char* variable, const char* fallback);
 
 // Bytes of a name as text for display and logs; invalid UTF-8 shows as U+FFFD.
-QString DisplayName(const std::string& bytes);
+QString DisplayName(std::string_view bytes);
 
 }  // namespace namorex

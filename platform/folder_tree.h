@@ -72,8 +72,6 @@ class FolderTree {
   const std::string& Path(int32_t folder);
   std::string_view Name(int32_t folder) const;
   ObjectId Id(int32_t folder) const { return nodes_[size_t(folder)].id; }
-  int32_t Parent(int32_t folder) const { return nodes_[size_t(folder)].parent; }
-  size_t size() const { return nodes_.size(); }
 
   // Closes every descriptor and forgets every folder.
   void Clear();
