@@ -114,10 +114,7 @@ struct Ran {
 };
 
 Ran RunWithMimeTypes(const TempDir& home, const QStringList& args) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", QString::fromStdString(home.path()));
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
-  env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
+  QProcessEnvironment env = testing::HomeEnvironment(home);
   env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "mime.types"));
   QProcess p;
   p.setProcessEnvironment(env);

@@ -210,6 +210,8 @@ int GiveAway(const char* p, const struct stat*, int, struct FTW*) {
   return lchown(p, g_owner, g_group) == 0 ? 0 : -1;
 }
 
+}  // namespace
+
 QProcessEnvironment HomeEnvironment(const TempDir& home) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
@@ -218,6 +220,8 @@ QProcessEnvironment HomeEnvironment(const TempDir& home) {
   env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
   return env;
 }
+
+namespace {
 
 BinaryRun Run(const QString& program, const QStringList& arguments, const QProcessEnvironment& env) {
   QProcess p;

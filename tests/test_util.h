@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -164,6 +165,11 @@ struct BinaryRun {
   // The --json report line about `path`; empty when there is none.
   QJsonObject Report(const std::string& path) const;
 };
+
+// The environment of a run whose configuration and state are in `home`, with
+// no mapping files: HOME, XDG_CONFIG_HOME, XDG_STATE_HOME ("state" in it) and
+// NAMOREX_MIME_TYPES.
+QProcessEnvironment HomeEnvironment(const TempDir& home);
 
 // Runs the namorex binary with `args` as the tests' own user, with its
 // configuration and state in `home` and no mapping files.

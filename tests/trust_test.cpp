@@ -38,11 +38,7 @@ struct Ran {
 class TrustTest : public ::testing::Test {
  protected:
   QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", QString::fromStdString(home_.path()));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString(home_ / "config"));
-    env.insert("XDG_STATE_HOME", QString::fromStdString(state_));
-    env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home_ / "none"));
+    QProcessEnvironment env = testing::HomeEnvironment(home_);  // its state is state_
     env.remove("NAMOREX_TEST_SIGNAL");
     return env;
   }
@@ -125,12 +121,15 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
       std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
       kill(pid_t(run.processId()), kind.signal);
       ASSERT_TRUE(run.waitForFinished(60000));
-      if (kind.signal == SIGTERM && run.exitStatus() == QProcess::NormalExit)
+      if (kind.signal == SIGTERM && run.exitStatus() == QProcess::NormalExit) {
         EXPECT_TRUE(run.exitCode() == 143 || run.exitCode() == 0) << run.exitCode();
+      }
       int renamed = CountRenamed();
       midRun += renamed > 0 && renamed < 3000;
       Ran undo = Namorex({"--undo"});
-      if (renamed > 0) EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+      if (renamed > 0) {
+        EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+      }
       std::map<ino_t, std::string> now = Snapshot(tree_);
       ASSERT_EQ(now, start) << renamed << " renamed before the signal; undo said " << undo.err.toStdString();
       ASSERT_EQ(stat(tree_.c_str(), &st), 0);
