@@ -157,7 +157,7 @@ void ProcessDroppedFile(const FileRef& item) {
   if (!EntryForPath(item, &parent, &entry)) {
     if (!g_observer) return;
     FileReport report;
-    report.outcome = errno == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
+    report.outcome = OutcomeOfErrno(errno);
     report.error = strerror(errno);
     g_observer(item, report);
     return;

@@ -163,7 +163,7 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
   FileEntry entry;
   if (!EntryForPath(file, &parent, &entry)) {
     if (report) {
-      report->outcome = errno == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
+      report->outcome = OutcomeOfErrno(errno);
       report->error = strerror(errno);
     }
     return false;

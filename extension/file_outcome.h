@@ -35,4 +35,8 @@ struct FileReport {
 
 const char* OutcomeName(FileOutcome outcome);
 
+// What an errno from the file system makes of a file that keeps its name: a
+// taken name, a name too long, a file gone (ENOENT), or an error.
+FileOutcome OutcomeOfErrno(int error);
+
 }  // namespace namorex

@@ -25,13 +25,6 @@ void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {})
   report->error = std::move(error);
 }
 
-FileOutcome OutcomeOfErrno(int error) {
-  return error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
-         : error == ENAMETOOLONG              ? FileOutcome::kNameTooLong
-         : error == ENOENT                    ? FileOutcome::kGone
-                                              : FileOutcome::kError;
-}
-
 // The extension as the system's text, or nothing when its bytes are not valid
 // UTF-8 (a mime.types file in another encoding).
 std::optional<QString> ExtensionText(const FixedString& extension) {
@@ -58,6 +51,13 @@ bool SameFile(const struct stat& st, const FileIdentity& id) {
          st.st_mtim.tv_nsec == id.mtimeNanoseconds;
 }
 }  // namespace
+
+FileOutcome OutcomeOfErrno(int error) {
+  return error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
+         : error == ENAMETOOLONG              ? FileOutcome::kNameTooLong
+         : error == ENOENT                    ? FileOutcome::kGone
+                                              : FileOutcome::kError;
+}
 
 const char* OutcomeName(FileOutcome outcome) {
   switch (outcome) {
