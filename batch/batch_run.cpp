@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -17,6 +18,7 @@
 #include "extension/journal.h"
 #include "extension/rename_with_extension.h"
 #include "batch/read_ahead.h"
+#include "platform/mapping_files.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {
@@ -78,6 +80,17 @@ void ArmRun() {
   });
 }
 
+// "(%d of %d)"
+std::string CounterText(int32_t done, int32_t total) {
+  char digits[16];
+  std::string text = "(";
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, done).ptr);
+  text += " of ";
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, total).ptr);
+  text += ')';
+  return text;
+}
+
 // The bar's values are 16-bit; a larger folder is shown to scale.
 int16_t BarValue(int32_t i, int32_t fileCount) {
   if (fileCount - 1 <= INT16_MAX) return static_cast<int16_t>(i);
@@ -85,6 +98,27 @@ int16_t BarValue(int32_t i, int32_t fileCount) {
 }
 
 enum class ItemResult { kNext, kEndRun };
+
+// The journal's lines for the file at its turn (its look just found to
+// hold) and for the next ones that the workers have looked at, in one
+// write: each is taken at its file's turn if the rename comes as expected.
+void WriteJournalAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, const ReadAhead::Task& current) {
+  constexpr size_t kLines = 32;
+  const ReadAhead::Task* tasks[kLines];
+  tasks[0] = &current;
+  size_t n = 1 + ahead.Ready(tasks + 1, kLines - 1);
+  FolderTree& tree = files.folders();
+  RunJournal& journal = Journal();
+  for (size_t k = 0; k < n; ++k) {
+    const ReadAhead::Task& t = *tasks[k];
+    if (!t.folder) continue;
+    FileRefArray::Slot slot = files.Get(i + int32_t(k));
+    FileEntry entry{t.folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), t.name};
+    if (std::optional<std::string> newName = ExpectedNewName(entry, t.look))
+      journal.Expect(entry, *newName, t.look.recognition.identity);
+  }
+  journal.WriteExpected();
+}
 
 ItemResult ProcessFolder(const DroppedFolder& item) {
   MainWindowControls& controls = MainControls();
@@ -111,15 +145,16 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
   // folder is opened when the file enters the window, with or without the
   // workers, so that both ways come to the same answers.
   ReadAhead ahead(total > 1 ? ReadAhead::ThreadsFromEnvironment() : 0);
-  constexpr int32_t kWindow = 64;
+  constexpr int32_t kWindow = 128;
   int32_t submitted = 0;
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
     FileRefArray::Slot slot = files.Get(i);
-    SetControlCFString(controls.statusText, QStringLiteral("File: %1").arg(DisplayName(slot.name)), true);
+    SetControlCFString(controls.statusText, QStringLiteral("File: ") + DisplayName(slot.name), true);
     CurrentShell().Yield();
-    // Refilled half a window at a time, which wakes the workers once.
-    if (submitted <= i + kWindow / 2 && submitted < total) {
+    // Refilled three quarters of a window at a time, which wakes the
+    // workers once.
+    if (submitted <= i + kWindow / 4 && submitted < total) {
       for (; submitted < total && submitted <= i + kWindow; ++submitted) {
         FileRefArray::Slot next = files.Get(submitted);
         SharedDescriptor folder = tree.Share(next.folder);
@@ -131,18 +166,17 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
     if (!task->folder) {
       PassOver(slot, tree.Path(slot.folder), task->openError);
     } else {
-      FileEntry entry{task->folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
       // A look made ahead counts only while the file is still as it was
       // read; else it is made again now, as without the workers.
       if (task->ahead) {
-        if (StillHolds(entry.folder, entry.name.c_str(), task->look)) task->look.checkedNow = true;
+        if (StillHolds(task->folder->fd(), task->name.c_str(), task->look)) task->look.checkedNow = true;
         else task->look = {};
       }
+      if (task->look.checkedNow && Journal().WantsLinesAhead()) WriteJournalAhead(ahead, files, i, *task);
+      FileEntry entry{task->folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
       Process(entry, task->look);
     }
-    char counter[64];
-    snprintf(counter, sizeof counter, "(%d of %d)", int(i + 1), int(total));
-    SetStatusLine(counter, 2);
+    SetStatusLine(CounterText(i + 1, total).c_str(), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
   }
   Hide(controls.progressBar);
@@ -231,7 +265,10 @@ void RunBatch() {
   Show(controls.stopButton);
 
   Journal().BeginRun(!DryRun() && JournalEnabled());
-  RunItems();
+  {
+    MappingTableHold mappingFiles;  // looked at once, here, not for every file
+    RunItems();
+  }
   Journal().EndRun();
 
   Hide(controls.runIndicator);

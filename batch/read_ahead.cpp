@@ -103,4 +103,16 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
   return task;
 }
 
+size_t ReadAhead::Ready(const Task** out, size_t max) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  size_t n = 0;
+  // A done task is no longer touched by the workers: it can be read
+  // without the lock once its state has been seen under it.
+  while (n < max && n < slots_.size() && slots_[n].state == State::kDone && slots_[n].task->ahead) {
+    out[n] = slots_[n].task.get();
+    ++n;
+  }
+  return n;
+}
+
 }  // namespace namorex

@@ -41,6 +41,9 @@ class ReadAhead {
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.
   std::unique_ptr<Task> Take();
+  // The oldest tasks whose looks the workers have made, in order, up to the
+  // first that is not made yet, at most `max` of them; they stay queued.
+  size_t Ready(const Task** out, size_t max);
 
   // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
   // else a handful: at most 4, and at most the cores.

@@ -89,21 +89,37 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
 }
 
 std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
-                                                    ExtensionSource* source) {
+                                                    ExtensionSource* source, bool remember) {
   StringDictionary& cache = ExtensionCache();
   if (DictionaryNode* hit = cache.Find(mimeType)) {
     if (source) *source = ExtensionSource::kCache;
     return hit->value;  // the cache holds only answers given under the current IgnoreList
   }
   if (std::optional<FixedString> candidate = FindExporterExtension(mimeType)) {
-    DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
-    node->value = *candidate;
+    if (remember) {
+      DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
+      node->value = *candidate;
+    }
     if (source) *source = ExtensionSource::kImageTypeTable;
     return candidate;
   }
   std::optional<FixedString> mapped = FindMappedExtension(mimeType);
   if (source) *source = mapped ? ExtensionSource::kMappingTable : ExtensionSource::kNone;
   return mapped;
+}
+
+std::optional<std::string> ExpectedNewName(const FileEntry& file, const FileLook& look) {
+  if (file.name.empty() || !look.made || !look.recognition) return std::nullopt;
+  const ImageFormat* format = look.recognition.format;
+  for (const char* const* mime = format->mimeTypes; *mime; ++mime) {
+    std::optional<FixedString> extension = FindExtensionForMimeType(FixedString(*mime), nullptr, false);
+    if (!extension) continue;
+    RenamePlan plan = PlanRename(file, *extension,
+                                 ExtensionAsJudged(PathExtension(file.name), *extension, format), false);
+    if (plan.outcome != FileOutcome::kRenamed) return std::nullopt;
+    return std::move(plan.newName);
+  }
+  return std::nullopt;
 }
 
 bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report) {

@@ -24,10 +24,19 @@ bool ProcessFile(const FileEntry& file, const FileLook& look, FileEntry* newRef,
 // The same for a path, through the folder that holds it.
 bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report = nullptr);
 
+// The new name that ProcessFile would give the file with this look, as
+// things stand now; nothing when it would rename nothing. Decided without a
+// log line, a look at the folder or a change to the ExtensionCache, so that
+// it can be asked ahead of the file's turn (for the journal's lines ahead).
+std::optional<std::string> ExpectedNewName(const FileEntry& file, const FileLook& look);
+
 // The ExtensionCache first, then the image type table (whose answer is
 // cached), then the mapping table (not cached). `source` says which answered.
+// With `remember` false the cache is only read: an answer of the table does
+// not enter it.
 std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
-                                                    ExtensionSource* source = nullptr);
+                                                    ExtensionSource* source = nullptr,
+                                                    bool remember = true);
 
 // The first mapping entry for `mimeType` whose extension makes a plain name
 // (no "/", NUL or control character, more than dots, UTF-8) and that

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -111,13 +112,32 @@ bool WriteAll(int fd, const std::string& bytes, int* error) {
   return true;
 }
 
+template <typename T>
+void AppendNumber(std::string* line, T value) {
+  char digits[24];
+  *line += std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+}
+
 void AppendIdentity(std::string* line, const FileIdentity& id) {
-  char numbers[160];
-  snprintf(numbers, sizeof numbers,
-           ",\"device\":%llu,\"inode\":%llu,\"size\":%llu,\"mtime\":\"%lld.%09lld\"}\n",
-           (unsigned long long)id.device, (unsigned long long)id.inode, (unsigned long long)id.size,
-           (long long)id.mtimeSeconds, (long long)id.mtimeNanoseconds);
-  *line += numbers;
+  *line += ",\"device\":";
+  AppendNumber(line, id.device);
+  *line += ",\"inode\":";
+  AppendNumber(line, id.inode);
+  *line += ",\"size\":";
+  AppendNumber(line, id.size);
+  *line += ",\"mtime\":\"";
+  AppendNumber(line, id.mtimeSeconds);
+  // Nine digits, with the zeros that lead.
+  char nanoseconds[10] = {'.'};
+  uint64_t ns = uint64_t(id.mtimeNanoseconds);  // below 10^9
+  for (int k = 9; k >= 1; --k, ns /= 10) nanoseconds[k] = char('0' + ns % 10);
+  line->append(nanoseconds, sizeof nanoseconds);
+  *line += "\"}\n";
+}
+
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds;
 }
 
 }  // namespace
@@ -181,6 +201,76 @@ bool RunJournal::Open(std::string* error) {
   return true;
 }
 
+bool RunJournal::Fail(const std::string& why, std::string* error) {
+  failed_ = true;
+  failure_ = why;
+  if (error) *error = failure_;
+  LogProblem(QString::fromLocal8Bit(failure_.c_str()));
+  // The folder line may be in the file or not: name it again next time.
+  folderPath_.clear();
+  ahead_.clear();
+  aheadTaken_ = 0;
+  aheadText_.clear();
+  return false;
+}
+
+// The folder's line when the folder is not the one the last folder line
+// named, then the rename's line.
+void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                             std::string* out) {
+  if (file.folderId != folderId_ || file.folderPath != folderPath_) {
+    *out += "{\"folder\":";
+    AppendJsonName(out, file.folderPath);
+    *out += ",\"device\":";
+    AppendNumber(out, file.folderId.device);
+    *out += ",\"inode\":";
+    AppendNumber(out, file.folderId.inode);
+    *out += "}\n";
+    folderPath_.assign(file.folderPath);
+    folderId_ = file.folderId;
+  }
+  *out += "{\"old\":";
+  AppendJsonName(out, file.name);
+  *out += ",\"new\":";
+  AppendJsonName(out, newName);
+  AppendIdentity(out, identity);
+}
+
+void RunJournal::AppendUnmade(std::string* out) {
+  if (aheadTaken_ < ahead_.size()) {
+    *out += "{\"unmade\":";
+    AppendNumber(out, ahead_.size() - aheadTaken_);
+    *out += "}\n";
+  }
+  ahead_.clear();
+  aheadTaken_ = 0;
+  aheadFolders_.clear();
+  aheadNames_.clear();
+}
+
+void RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
+  if (!enabled_ || failed_) return;
+  if (ahead_.size() == aheadTaken_) AppendUnmade(&aheadText_);  // all taken: starts afresh
+  if (aheadFolders_.empty() || aheadFolders_.back() != file.folderPath) aheadFolders_.emplace_back(file.folderPath);
+  Ahead a{file.folderId, uint32_t(aheadFolders_.size() - 1), uint32_t(aheadNames_.size()),
+          uint32_t(file.name.size()), uint32_t(newName.size()), identity};
+  aheadNames_ += file.name;
+  aheadNames_ += newName;
+  ahead_.push_back(a);
+  AppendLines(file, newName, identity, &aheadText_);
+}
+
+void RunJournal::WriteExpected() {
+  if (aheadText_.empty() || failed_) return;
+  int e = 0;
+  if (!Open(nullptr)) return;
+  if (!WriteAll(fd_, aheadText_, &e)) {
+    Fail("cannot write the journal " + path_ + ": " + strerror(e), nullptr);
+    return;
+  }
+  aheadText_.clear();
+}
+
 bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
                           const FileIdentity& identity, std::string* error) {
   if (!enabled_) return true;
@@ -189,40 +279,42 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     return false;
   }
   if (!Open(error)) return false;
-  line_.clear();
-  bool newFolder = file.folderId != folderId_ || file.folderPath != folderPath_;
-  if (newFolder) {
-    line_ += "{\"folder\":";
-    AppendJsonName(&line_, file.folderPath);
-    char numbers[96];
-    snprintf(numbers, sizeof numbers, ",\"device\":%llu,\"inode\":%llu}\n",
-             (unsigned long long)file.folderId.device, (unsigned long long)file.folderId.inode);
-    line_ += numbers;
-  }
-  line_ += "{\"old\":";
-  AppendJsonName(&line_, file.name);
-  line_ += ",\"new\":";
-  AppendJsonName(&line_, newName);
-  AppendIdentity(&line_, identity);
-  int e = 0;
-  if (!WriteAll(fd_, line_, &e)) {
-    failed_ = true;
-    failure_ = "cannot write the journal " + path_ + ": " + strerror(e);
+  WriteExpected();
+  if (failed_) {
     if (error) *error = failure_;
-    LogProblem(QString::fromLocal8Bit(failure_.c_str()));
-    // The folder line may be in the file or not: name it again next time.
-    folderPath_.clear();
     return false;
   }
-  if (newFolder) {
-    folderPath_.assign(file.folderPath);
-    folderId_ = file.folderId;
+  line_.clear();
+  if (aheadTaken_ < ahead_.size()) {
+    const Ahead& a = ahead_[aheadTaken_];
+    std::string_view names(aheadNames_.data() + a.names, a.oldLength + a.newLength);
+    if (a.folderId == file.folderId && aheadFolders_[a.folder] == file.folderPath &&
+        a.oldLength == file.name.size() && names.substr(0, a.oldLength) == file.name &&
+        names.substr(a.oldLength) == newName && SameIdentity(a.identity, identity)) {
+      ++aheadTaken_;  // its line is in the file already
+      return true;
+    }
+    // Another rename than the one expected: the lines ahead not taken were
+    // never made, and this line goes after them.
+    AppendUnmade(&line_);
   }
+  AppendLines(file, newName, identity, &line_);
+  int e = 0;
+  if (!WriteAll(fd_, line_, &e)) return Fail("cannot write the journal " + path_ + ": " + strerror(e), error);
   return true;
 }
 
 void RunJournal::EndRun() {
   if (fd_ < 0) return;
+  if (made_ > 0 && !failed_ && aheadTaken_ < ahead_.size()) {
+    line_.clear();
+    AppendUnmade(&line_);
+    int e = 0;
+    WriteAll(fd_, line_, &e);  // without it, undo passes over those lines by the files' identities
+  }
+  ahead_.clear();
+  aheadTaken_ = 0;
+  aheadText_.clear();
   if (made_ == 0) unlink(path_.c_str());  // still held: no one else took it up
   close(fd_);  // and with it the lock
   fd_ = -1;
@@ -282,6 +374,12 @@ void Parse(const std::string& text, const std::string& journalPath, std::vector<
     line = line.trimmed();
     if (line.isEmpty()) continue;
     QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.contains("unmade")) {
+      // The renames of the lines just before were never made.
+      qint64 unmade = o.value("unmade").toInteger();
+      while (unmade-- > 0 && !renames->empty()) renames->pop_back();
+      continue;
+    }
     std::string folder;
     bool hasFolder = DecodeName(o.value("folder"), &folder);
     if (hasFolder) {

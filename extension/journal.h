@@ -24,6 +24,13 @@ std::string JournalFolder();
 // never made is recognised by undo from the file's identity at its old name.
 // The file is appended to with plain writes (O_APPEND), and locked (flock)
 // while the run writes it. Runs that rename nothing leave no file.
+//
+// The lines of several renames to come may share one write, ahead of the
+// first of them (Expect, then WriteExpected): each such rename, when it
+// comes as it was expected, is then announced without writing again. Any
+// other rename, and the end of the run, first writes {"unmade":N}: the N
+// rename lines before it were never made. So the lines stay in the order of
+// the renames, and undo and the run's description count only renames made.
 class RunJournal {
  public:
   ~RunJournal() { EndRun(); }
@@ -37,6 +44,14 @@ class RunJournal {
   // fails too.
   bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
                 std::string* error);
+  // True when lines ahead are wanted: the journal is kept, has not failed,
+  // and every line written ahead has been taken.
+  bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == ahead_.size(); }
+  // Adds the line of a rename expected to come, after those added before.
+  void Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
+  // Writes the lines added by Expect, in one write. A failure fails the
+  // journal as a failed Announce does; the next Announce reports it.
+  void WriteExpected();
   // The rename last announced was made. A run none of whose announced
   // renames was made leaves no journal: there is nothing to undo.
   void Made() { ++made_; }
@@ -48,6 +63,23 @@ class RunJournal {
 
  private:
   bool Open(std::string* error);
+  bool Fail(const std::string& why, std::string* error);
+  void AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                   std::string* out);
+  // The lines written ahead that were not taken: never made.
+  void AppendUnmade(std::string* out);
+  // A rename line written ahead: its folder, and its names in aheadNames_.
+  struct Ahead {
+    ObjectId folderId;
+    uint32_t folder;  // in aheadFolders_
+    uint32_t names, oldLength, newLength;
+    FileIdentity identity;
+  };
+  std::vector<Ahead> ahead_;
+  size_t aheadTaken_ = 0;  // the first of ahead_ that no Announce has taken yet
+  std::vector<std::string> aheadFolders_;
+  std::string aheadNames_;
+  std::string aheadText_;  // the lines added by Expect, not yet written
   bool enabled_ = true;
   int fd_ = -1;
   uint64_t made_ = 0;

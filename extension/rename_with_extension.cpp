@@ -34,6 +34,12 @@ std::optional<QString> ExtensionText(const FixedString& extension) {
   return text;
 }
 
+bool IsAscii(const FixedString& text) {
+  for (const char* c = text.c_str(); *c; ++c)
+    if (static_cast<unsigned char>(*c) >= 0x80) return false;
+  return true;
+}
+
 // What renameat2 would answer for `name` beside the file, without renaming:
 // a taken name or one beyond the file system's limit.
 int ProbeTarget(int folder, const std::string& name) {
@@ -98,11 +104,14 @@ RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
     return plan;
   }
   plan.newName = file.name;
-  if (std::optional<QString> text = ExtensionText(extension)) {
+  // A name without an extension takes any extension that is text; only
+  // one with an extension needs the comparison.
+  if (!existingExtension) {
+    if (IsAscii(extension) || ExtensionText(extension)) plan.newName.append(extension.c_str());
+  } else if (std::optional<QString> text = ExtensionText(extension)) {
     QString bare = *text;
     if (bare.startsWith(QLatin1Char('.'))) bare.remove(0, 1);
-    bool carries = existingExtension && existingExtension->compare(bare, Qt::CaseInsensitive) == 0;
-    if (!carries) plan.newName.append(extension.c_str());
+    if (existingExtension->compare(bare, Qt::CaseInsensitive) != 0) plan.newName.append(extension.c_str());
   }
   if (plan.newName == file.name) {
     plan.outcome = FileOutcome::kAlreadyCarries;

@@ -130,6 +130,17 @@ void ParseMimeTypes(const char* data, size_t size, MappingTable* out) {
   }
 }
 
+namespace {
+int g_holds = 0;  // MappingTableHolds alive
+}  // namespace
+
+MappingTableHold::MappingTableHold() {
+  if (g_holds == 0) ReadMappingTable();  // the files as they are now
+  ++g_holds;
+}
+
+MappingTableHold::~MappingTableHold() { --g_holds; }
+
 std::shared_ptr<const MappingTable> ReadMappingTable() {
   // The table last parsed, and what its files were then.
   static std::vector<std::string> parsedPaths;
@@ -137,6 +148,7 @@ std::shared_ptr<const MappingTable> ReadMappingTable() {
   static std::shared_ptr<const MappingTable> parsed;
   static bool haveParsed = false;
 
+  if (g_holds > 0 && haveParsed) return parsed;
   std::vector<std::string> paths = MappingFilePaths();
   std::vector<FileStamp> stamps;
   stamps.reserve(paths.size());

@@ -50,4 +50,16 @@ void ParseMimeTypes(const char* data, size_t size, MappingTable* out);
 // looks at, so a changed file is seen at the next call.
 std::shared_ptr<const MappingTable> ReadMappingTable();
 
+// While one is alive, ReadMappingTable gives the table it gave when the
+// first of them was made, without looking at the files again: a run looks
+// at its mapping files once, at its start, and sees a change at the next
+// run. Main thread only, as ReadMappingTable.
+class MappingTableHold {
+ public:
+  MappingTableHold();
+  ~MappingTableHold();
+  MappingTableHold(const MappingTableHold&) = delete;
+  MappingTableHold& operator=(const MappingTableHold&) = delete;
+};
+
 }  // namespace namorex

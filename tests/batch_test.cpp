@@ -413,14 +413,26 @@ TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
     std::vector<std::string> journals = Names(state / "namorex/journal");
     EXPECT_EQ(journals.size(), 1u);
     if (!journals.empty()) {
+      // The renames as undo reads them: each in its folder, those that a
+      // later line says were never made left out. Device and inode differ
+      // between the two trees; the rest must not.
       std::istringstream lines(testing::ReadFile(state / ("namorex/journal/" + journals[0])));
+      std::vector<std::string> renames;
+      std::string folder;
       while (std::getline(lines, line)) {
-        // Device and inode differ between the two trees; the rest must not.
         QJsonObject j = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-        o.journal += j.value("folder").toString().replace(QString::fromStdString(t.path()), "T").toStdString() +
-                     "|" + j.value("old").toString().toStdString() + "|" + j.value("new").toString().toStdString() +
-                     "|" + std::to_string(j.value("size").toInteger()) + "\n";
+        if (j.contains("unmade")) {
+          for (qint64 n = j.value("unmade").toInteger(); n > 0 && !renames.empty(); --n) renames.pop_back();
+          continue;
+        }
+        if (j.contains("folder"))
+          folder = j.value("folder").toString().replace(QString::fromStdString(t.path()), "T").toStdString();
+        if (!j.contains("old")) continue;
+        renames.push_back(folder + "|" + j.value("old").toString().toStdString() + "|" +
+                          j.value("new").toString().toStdString() + "|" +
+                          std::to_string(j.value("size").toInteger()));
       }
+      for (const std::string& r : renames) o.journal += r + "\n";
     }
     o.names = Names(t / "tree/corpus");
     for (const std::string& n : Names(t / "tree/later")) o.names.push_back("later/" + n);

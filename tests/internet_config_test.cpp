@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "internetconfig/internet_config.h"
+#include "platform/mapping_files.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -105,6 +106,26 @@ TEST(InternetConfigTest, AChangedFileIsSeenAtTheNextLookup) {
   config.Start();
   config.BeginMapping();
   EXPECT_EQ(Walk(config), std::vector<std::string>{"image/x-a .newer"});
+}
+
+// A run holds the table it started with: a file changed during the run is
+// seen by the next one.
+TEST(InternetConfigTest, ARunKeepsTheTableItStartedWith) {
+  TempDir dir;
+  WriteFile(dir / "m", "image/x-a old\n");
+  ScopedEnv env("NAMOREX_MIME_TYPES", dir / "m");
+  auto lookup = [] {
+    CInternetConfig config(0x517A7664u);
+    config.Start();
+    config.BeginMapping();
+    return Walk(config);
+  };
+  {
+    MappingTableHold run;
+    WriteFile(dir / "m", "image/x-a newer\n");
+    EXPECT_EQ(lookup(), std::vector<std::string>{"image/x-a .old"});
+  }
+  EXPECT_EQ(lookup(), std::vector<std::string>{"image/x-a .newer"});
 }
 
 // The walk over one type's entries gives what the walk over every entry

@@ -112,6 +112,83 @@ TEST(JournalTest, ARenameAnnouncedButNeverMadeIsPassedOver) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"made", "never made"}));
 }
 
+// Lines written ahead, in one write before the first of their renames: a
+// rename that comes as expected adds nothing to the file; one that comes
+// otherwise, a stop and a kill each leave a journal that undo and the run's
+// description read as exactly the renames made, even once the files that
+// were never renamed are gone.
+TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
+  enum class End { kAllAsExpected, kAnotherNameAtTheThird, kStopAfterTheSecond, kKillAfterTheSecond };
+  struct Case {
+    const char* what;
+    End end;
+    int made;
+  };
+  const Case cases[] = {{"all as expected", End::kAllAsExpected, 5},
+                        {"another name at the third", End::kAnotherNameAtTheThird, 5},
+                        {"a stop after the second", End::kStopAfterTheSecond, 2},
+                        {"a kill after the second", End::kKillAfterTheSecond, 2}};
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    for (const std::string& n : names) WriteFile(dir / n, "bytes of " + n);
+    auto run = [&] {
+      RunJournal journal;
+      journal.BeginRun();
+      std::vector<OpenedParent> parents(names.size());
+      std::vector<FileEntry> entries(names.size());
+      for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &parents[k], &entries[k]));
+      ASSERT_TRUE(journal.WantsLinesAhead());
+      for (size_t k = 0; k < names.size(); ++k)
+        journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
+      journal.WriteExpected();
+      // Every line is in the file before the first rename is made.
+      const std::string written = testing::ReadFile(journal.path());
+      for (const std::string& n : names)
+        EXPECT_NE(written.find("\"new\":\"" + n + ".jpg\""), std::string::npos) << n;
+      for (size_t k = 0; k < names.size(); ++k) {
+        if (int(k) == 2 && (c.end == End::kStopAfterTheSecond || c.end == End::kKillAfterTheSecond)) {
+          if (c.end == End::kKillAfterTheSecond) _exit(0);  // no EndRun, no destructor
+          break;
+        }
+        std::string newName = names[k] + (c.end == End::kAnotherNameAtTheThird && k == 2 ? ".png" : ".jpg");
+        std::string error;
+        ASSERT_TRUE(journal.Announce(entries[k], newName, IdentityOf(dir / names[k]), &error)) << error;
+        ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / newName).c_str()), 0);
+        journal.Made();
+      }
+      if (c.end == End::kAllAsExpected) EXPECT_EQ(testing::ReadFile(journal.path()), written);
+      journal.EndRun();
+    };
+    if (c.end == End::kKillAfterTheSecond) {
+      pid_t child = fork();
+      if (child == 0) {
+        run();
+        _exit(1);
+      }
+      int status;
+      waitpid(child, &status, 0);
+    } else {
+      run();
+    }
+    std::string path = LatestJournal();
+    ASSERT_FALSE(path.empty());
+    if (c.end != End::kKillAfterTheSecond) EXPECT_EQ(DescribeJournal(path).renames, c.made);
+    // The files never renamed are gone meanwhile: only a kill's journal can
+    // still name them, and undo then finds them neither here nor there.
+    if (c.end == End::kStopAfterTheSecond)
+      for (size_t k = 2; k < names.size(); ++k) ASSERT_EQ(unlink((dir / names[k]).c_str()), 0);
+    UndoResult undone = UndoJournal(path);
+    EXPECT_EQ(undone.undone, c.made);
+    EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
+    std::vector<std::string> expected(names.begin(), names.end());
+    if (c.end == End::kStopAfterTheSecond) expected.resize(2);
+    EXPECT_EQ(Names(dir.path()), expected);
+  }
+}
+
 // Undo renames back only the very file that was renamed: a file at the new
 // name that differs in any one part of its identity stays where it is.
 TEST(JournalTest, UndoComparesEachPartOfTheIdentity) {

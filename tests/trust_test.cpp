@@ -195,6 +195,8 @@ TEST_F(TrustTest, AJournalThatCannotBeMadeRenamesNothingUnlessAskedTo) {
 
 // A signal that arrives at a known file: the run stops before the next one,
 // writes its summary, closes its journal, and ends with 128 + the signal.
+// Its journal names only the renames made: undo has nothing to say of the
+// files it never came to, even when one of them is gone meanwhile.
 TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
   Fill(300);
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
@@ -204,7 +206,13 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
     EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
     EXPECT_EQ(CountRenamed(), 100);
     EXPECT_TRUE(r.err.endsWith("100 renamed\n")) << r.err.toStdString();
+    std::vector<std::string> notCome;
+    for (const auto& [ino, path] : Snapshot(tree_))
+      if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
+    ASSERT_EQ(notCome.size(), 200u);
+    for (const std::string& path : notCome) ASSERT_EQ(unlink(path.c_str()), 0) << path;
     Ran undo = Namorex({"--undo"});
+    for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
     EXPECT_EQ(undo.err, "Undid 100 renames.\n");
     EXPECT_EQ(CountRenamed(), 0);
