@@ -47,7 +47,9 @@ void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name)
 }
 
 void ReadAhead::Start() {
-  if (!workers_.empty()) work_.notify_all();
+  // One worker is woken here; each wakes the next while work is left, so
+  // that the run's thread pays for one wake-up, not one per worker.
+  if (!workers_.empty()) work_.notify_one();
 }
 
 void ReadAhead::Work() {
@@ -70,7 +72,9 @@ void ReadAhead::Work() {
       batch[n] = &slots_[nextToStart_++];
       batch[n++]->state = State::kRunning;
     }
+    bool more = nextToStart_ < slots_.size();
     lock.unlock();
+    if (more) work_.notify_one();
     for (size_t i = 0; i < n; ++i) {
       Task* task = batch[i]->task.get();
       task->look = LookAtFile(task->folder->fd(), task->name.c_str());
