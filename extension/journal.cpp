@@ -504,9 +504,16 @@ JournalDescription DescribeJournal(const std::string& journalPath) {
   std::vector<Rename> renames;
   std::vector<std::string> problems;
   Parse(text, journalPath, &folders, &renames, &problems);
+  // The folders that renames were made in: a folder line whose renames
+  // were all never made does not count.
   std::vector<std::string> seen;
-  for (const Folder& f : folders)
-    if (std::find(seen.begin(), seen.end(), f.path) == seen.end()) seen.push_back(f.path);
+  size_t last = SIZE_MAX;
+  for (const Rename& r : renames) {
+    if (r.folder == last) continue;  // a folder's renames follow its line
+    last = r.folder;
+    const std::string& path = folders[r.folder].path;
+    if (std::find(seen.begin(), seen.end(), path) == seen.end()) seen.push_back(path);
+  }
   // The folder that holds them all: the dropped one, for a run over one.
   std::string common = seen.empty() ? std::string() : seen.front();
   for (const std::string& f : seen) {

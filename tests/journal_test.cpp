@@ -128,11 +128,13 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
                         {"another name at the third", End::kAnotherNameAtTheThird, 5},
                         {"a stop after the second", End::kStopAfterTheSecond, 2},
                         {"a kill after the second", End::kKillAfterTheSecond, 2}};
-  const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+  // The last two in a second folder, whose line is written ahead too.
+  const std::vector<std::string> names = {"a", "b", "c", "later/d", "later/e"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir state, dir;
     testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    testing::MakeDir(dir / "later");
     for (const std::string& n : names) WriteFile(dir / n, "bytes of " + n);
     auto run = [&] {
       RunJournal journal;
@@ -142,21 +144,22 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
       for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &parents[k], &entries[k]));
       ASSERT_TRUE(journal.WantsLinesAhead());
       for (size_t k = 0; k < names.size(); ++k)
-        journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
+        journal.Expect(entries[k], entries[k].name + ".jpg", IdentityOf(dir / names[k]));
       journal.WriteExpected();
       // Every line is in the file before the first rename is made.
       const std::string written = testing::ReadFile(journal.path());
-      for (const std::string& n : names)
-        EXPECT_NE(written.find("\"new\":\"" + n + ".jpg\""), std::string::npos) << n;
+      for (const FileEntry& e : entries)
+        EXPECT_NE(written.find("\"new\":\"" + e.name + ".jpg\""), std::string::npos) << e.name;
       for (size_t k = 0; k < names.size(); ++k) {
         if (int(k) == 2 && (c.end == End::kStopAfterTheSecond || c.end == End::kKillAfterTheSecond)) {
           if (c.end == End::kKillAfterTheSecond) _exit(0);  // no EndRun, no destructor
           break;
         }
-        std::string newName = names[k] + (c.end == End::kAnotherNameAtTheThird && k == 2 ? ".png" : ".jpg");
+        std::string extension = c.end == End::kAnotherNameAtTheThird && k == 2 ? ".png" : ".jpg";
         std::string error;
-        ASSERT_TRUE(journal.Announce(entries[k], newName, IdentityOf(dir / names[k]), &error)) << error;
-        ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / newName).c_str()), 0);
+        ASSERT_TRUE(journal.Announce(entries[k], entries[k].name + extension, IdentityOf(dir / names[k]), &error))
+            << error;
+        ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / names[k] + extension).c_str()), 0);
         journal.Made();
       }
       if (c.end == End::kAllAsExpected) EXPECT_EQ(testing::ReadFile(journal.path()), written);
@@ -175,7 +178,11 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
     }
     std::string path = LatestJournal();
     ASSERT_FALSE(path.empty());
-    if (c.end != End::kKillAfterTheSecond) EXPECT_EQ(DescribeJournal(path).renames, c.made);
+    if (c.end != End::kKillAfterTheSecond) {
+      JournalDescription d = DescribeJournal(path);
+      EXPECT_EQ(d.renames, c.made);
+      EXPECT_EQ(d.folders, c.made == 5 ? 2 : 1);
+    }
     // The files never renamed are gone meanwhile: only a kill's journal can
     // still name them, and undo then finds them neither here nor there.
     if (c.end == End::kStopAfterTheSecond)
@@ -183,9 +190,10 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
     UndoResult undone = UndoJournal(path);
     EXPECT_EQ(undone.undone, c.made);
     EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
-    std::vector<std::string> expected(names.begin(), names.end());
-    if (c.end == End::kStopAfterTheSecond) expected.resize(2);
+    std::vector<std::string> expected = {"a", "b", "c", "later"};
+    if (c.end == End::kStopAfterTheSecond) expected = {"a", "b", "later"};
     EXPECT_EQ(Names(dir.path()), expected);
+    if (c.end != End::kStopAfterTheSecond) EXPECT_EQ(Names(dir / "later"), (std::vector<std::string>{"d", "e"}));
   }
 }
 
