@@ -3,8 +3,10 @@
 
 #include <QString>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -99,6 +101,17 @@ int16_t BarValue(int32_t i, int32_t fileCount) {
 
 enum class ItemResult { kNext, kEndRun };
 
+// How many files ahead of its turn a file is looked at: 128, fewer under a
+// low limit of open files, since each folder in the window stays open until
+// its files' turns, beside the walk's own descriptors.
+int32_t LookAheadWindow() {
+  constexpr int32_t kWindow = 128;
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kWindow;
+  int64_t room = int64_t(limit.rlim_cur) - int64_t(FolderTree::kMaxOpen) - 32;
+  return int32_t(std::clamp<int64_t>(room, 8, kWindow));
+}
+
 // The journal's lines for the file at its turn (its look just found to
 // hold) and for the next ones that the workers have looked at, in one
 // write: each is taken at its file's turn if the rename comes as expected.
@@ -145,17 +158,17 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
   // folder is opened when the file enters the window, with or without the
   // workers, so that both ways come to the same answers.
   ReadAhead ahead(total > 1 ? ReadAhead::ThreadsFromEnvironment() : 0);
-  constexpr int32_t kWindow = 128;
+  const int32_t window = LookAheadWindow();
   int32_t submitted = 0;
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
     FileRefArray::Slot slot = files.Get(i);
     SetControlCFString(controls.statusText, QStringLiteral("File: ") + DisplayName(slot.name), true);
     CurrentShell().Yield();
-    // Refilled three quarters of a window at a time, which wakes the
-    // workers once.
-    if (submitted <= i + kWindow / 4 && submitted < total) {
-      for (; submitted < total && submitted <= i + kWindow; ++submitted) {
+    // Refilled half a window at a time, which wakes the workers once, and
+    // early enough for them to be awake and ahead when the run gets there.
+    if (submitted <= i + window / 2 && submitted < total) {
+      for (; submitted < total && submitted <= i + window; ++submitted) {
         FileRefArray::Slot next = files.Get(submitted);
         SharedDescriptor folder = tree.Share(next.folder);
         ahead.Submit(folder, folder ? 0 : errno, std::string(next.name));

@@ -75,14 +75,17 @@ void ReadAhead::Work() {
     bool more = nextToStart_ < slots_.size();
     lock.unlock();
     if (more) work_.notify_one();
+    // Each look is handed over as soon as it is made: the run may be
+    // waiting for the first of the batch.
     for (size_t i = 0; i < n; ++i) {
       Task* task = batch[i]->task.get();
       task->look = LookAtFile(task->folder->fd(), task->name.c_str());
       task->ahead = true;
+      lock.lock();
+      batch[i]->state = State::kDone;
+      if (waiting_) done_.notify_all();
+      if (i + 1 < n) lock.unlock();
     }
-    lock.lock();
-    for (size_t i = 0; i < n; ++i) batch[i]->state = State::kDone;
-    if (waiting_) done_.notify_all();
   }
 }
 

@@ -570,6 +570,28 @@ TEST_F(BatchTest, ATreeFiveThousandFoldersDeepIsDoneWithFewDescriptors) {
   QProcess::execute("rm", {"-rf", QString::fromStdString(dir_ / "deep")});
 }
 
+// Each folder of the files ahead of the run stays open until their turns:
+// under a low limit of open files the run looks less far ahead rather than
+// pass over files it cannot open, here 300 folders of one image each.
+TEST_F(BatchTest, ManySmallFoldersAreDoneWithinALowLimitOfOpenFiles) {
+  MakeDir(dir_ / "shoots");
+  for (int i = 0; i < 300; ++i) {
+    std::string folder = dir_ / ("shoots/" + std::to_string(1000 + i));
+    MakeDir(folder);
+    WriteFile(folder + "/photo", SampleBytes("holiday"));
+  }
+  struct rlimit saved;
+  getrlimit(RLIMIT_NOFILE, &saved);
+  struct rlimit low = saved;
+  low.rlim_cur = 120;
+  setrlimit(RLIMIT_NOFILE, &low);
+  Run({dir_ / "shoots"});
+  setrlimit(RLIMIT_NOFILE, &saved);
+  int renamed = 0;
+  for (int i = 0; i < 300; ++i) renamed += testing::Exists(dir_ / ("shoots/" + std::to_string(1000 + i) + "/photo.jpg"));
+  EXPECT_EQ(renamed, 300);
+}
+
 TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {
   MakeDir(dir_ / "wide");
   int fd = open((dir_ / "wide").c_str(), O_RDONLY | O_DIRECTORY);
