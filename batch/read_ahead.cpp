@@ -2,6 +2,7 @@
 #include "batch/read_ahead.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,7 +17,11 @@ int ReadAhead::ThreadsFromEnvironment() {
     long n = strtol(value, &end, 10);
     if (end != value && *end == '\0' && n >= 0) return int(std::min(n, 64L));
   }
-  unsigned cores = std::thread::hardware_concurrency();
+  // The cores this process may run on (taskset, a container's cpuset), not
+  // every core of the machine.
+  cpu_set_t set;
+  unsigned cores = sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set))
+                                                               : std::thread::hardware_concurrency();
   return int(std::clamp(cores, 1u, 4u));
 }
 

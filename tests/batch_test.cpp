@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
+#include "batch/read_ahead.h"
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
 #include "extension/rename_with_extension.h"
@@ -365,6 +367,31 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
 // and a tree whose files vanish, change or are swapped while the run goes,
 // the log lines, the journal and the names come out the same with the
 // workers and without them.
+// The workers: as many as NAMOREX_READ_AHEAD says, else at most 4 and at
+// most the cores the process may run on (here pinned to one).
+TEST(ReadAheadTest, TheWorkersAreAtMostTheCoresThisProcessMayUse) {
+  cpu_set_t saved;
+  ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &saved)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  int pinned = ReadAhead::ThreadsFromEnvironment();
+  int asked;
+  {
+    testing::ScopedEnv workers("NAMOREX_READ_AHEAD", "3");
+    asked = ReadAhead::ThreadsFromEnvironment();
+  }
+  sched_setaffinity(0, sizeof saved, &saved);
+  EXPECT_EQ(pinned, 1);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(ReadAhead::ThreadsFromEnvironment(), std::min(CPU_COUNT(&saved), 4));
+}
+
 TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
   struct Outcome {
     QStringList log;
