@@ -170,11 +170,7 @@ bool RunJournal::Open(std::string* error) {
   if (fd_ >= 0) return true;
   std::string folder = JournalFolder();
   auto fail = [&](const std::string& what, int e) {
-    failed_ = true;
-    failure_ = "cannot write the journal " + what + ": " + strerror(e);
-    if (error) *error = failure_;
-    LogProblem(QString::fromLocal8Bit(failure_.c_str()));
-    return false;
+    return Fail("cannot write the journal " + what + ": " + strerror(e), error);
   };
   if (!QDir().mkpath(QString::fromLocal8Bit(folder.c_str()))) {
     struct stat st;

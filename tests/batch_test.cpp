@@ -566,6 +566,21 @@ int MakeDeepTree(const std::string& top, int depth, int every) {
   return images;
 }
 
+// A lower limit of open files for this process, while it lives.
+class ScopedOpenFileLimit {
+ public:
+  explicit ScopedOpenFileLimit(rlim_t files) {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    struct rlimit low = saved_;
+    low.rlim_cur = files;
+    setrlimit(RLIMIT_NOFILE, &low);
+  }
+  ~ScopedOpenFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+ private:
+  struct rlimit saved_;
+};
+
 int CountRenamed(const std::string& top) {
   int renamed = 0;
   int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
@@ -585,13 +600,10 @@ int CountRenamed(const std::string& top) {
 TEST_F(BatchTest, ATreeFiveThousandFoldersDeepIsDoneWithFewDescriptors) {
   MakeDir(dir_ / "deep");
   int images = MakeDeepTree(dir_ / "deep", 5000, 50);
-  struct rlimit saved;
-  getrlimit(RLIMIT_NOFILE, &saved);
-  struct rlimit low = saved;
-  low.rlim_cur = 200;
-  setrlimit(RLIMIT_NOFILE, &low);
-  Run({dir_ / "deep"});
-  setrlimit(RLIMIT_NOFILE, &saved);
+  {
+    ScopedOpenFileLimit low(200);
+    Run({dir_ / "deep"});
+  }
   EXPECT_EQ(CountRenamed(dir_ / "deep"), images);
   EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
   QProcess::execute("rm", {"-rf", QString::fromStdString(dir_ / "deep")});
@@ -607,13 +619,10 @@ TEST_F(BatchTest, ManySmallFoldersAreDoneWithinALowLimitOfOpenFiles) {
     MakeDir(folder);
     WriteFile(folder + "/photo", SampleBytes("holiday"));
   }
-  struct rlimit saved;
-  getrlimit(RLIMIT_NOFILE, &saved);
-  struct rlimit low = saved;
-  low.rlim_cur = 120;
-  setrlimit(RLIMIT_NOFILE, &low);
-  Run({dir_ / "shoots"});
-  setrlimit(RLIMIT_NOFILE, &saved);
+  {
+    ScopedOpenFileLimit low(120);
+    Run({dir_ / "shoots"});
+  }
   int renamed = 0;
   for (int i = 0; i < 300; ++i) renamed += testing::Exists(dir_ / ("shoots/" + std::to_string(1000 + i) + "/photo.jpg"));
   EXPECT_EQ(renamed, 300);
