@@ -169,12 +169,9 @@ void RunJournal::BeginRun(bool enabled) {
 bool RunJournal::Open(std::string* error) {
   if (fd_ >= 0) return true;
   std::string folder = JournalFolder();
-  auto fail = [&](const std::string& what, int e) {
-    return Fail("cannot write the journal " + what + ": " + strerror(e), error);
-  };
   if (!QDir().mkpath(QString::fromLocal8Bit(folder.c_str()))) {
     struct stat st;
-    return fail(folder, stat(folder.c_str(), &st) == 0 ? ENOTDIR : errno ? errno : EACCES);
+    return Fail(folder, stat(folder.c_str(), &st) == 0 ? ENOTDIR : errno ? errno : EACCES, error);
   }
   chmod(folder.c_str(), 0700);
   struct timespec ts;
@@ -190,24 +187,30 @@ bool RunJournal::Open(std::string* error) {
     int e = errno;
     std::string p = path_;
     path_.clear();
-    return fail(p, e);
+    return Fail(p, e, error);
   }
   // Held until the run ends: pruning and undo leave a held journal alone.
   flock(fd_, LOCK_EX | LOCK_NB);
   return true;
 }
 
-bool RunJournal::Fail(const std::string& why, std::string* error) {
+bool RunJournal::Fail(const std::string& what, int e, std::string* error) {
   failed_ = true;
-  failure_ = why;
+  failure_ = "cannot write the journal " + what + ": " + strerror(e);
   if (error) *error = failure_;
   LogProblem(QString::fromLocal8Bit(failure_.c_str()));
   // The folder line may be in the file or not: name it again next time.
   folderPath_.clear();
-  ahead_.clear();
-  aheadTaken_ = 0;
+  ClearAhead();
   aheadText_.clear();
   return false;
+}
+
+void RunJournal::ClearAhead() {
+  ahead_.clear();
+  aheadTaken_ = 0;
+  aheadFolders_.clear();
+  aheadNames_.clear();
 }
 
 // The folder's line when the folder is not the one the last folder line
@@ -238,10 +241,7 @@ void RunJournal::AppendUnmade(std::string* out) {
     AppendNumber(out, ahead_.size() - aheadTaken_);
     *out += "}\n";
   }
-  ahead_.clear();
-  aheadTaken_ = 0;
-  aheadFolders_.clear();
-  aheadNames_.clear();
+  ClearAhead();
 }
 
 void RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
@@ -261,7 +261,7 @@ void RunJournal::WriteExpected() {
   int e = 0;
   if (!Open(nullptr)) return;
   if (!WriteAll(fd_, aheadText_, &e)) {
-    Fail("cannot write the journal " + path_ + ": " + strerror(e), nullptr);
+    Fail(path_, e, nullptr);
     return;
   }
   aheadText_.clear();
@@ -296,7 +296,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   AppendLines(file, newName, identity, &line_);
   int e = 0;
-  if (!WriteAll(fd_, line_, &e)) return Fail("cannot write the journal " + path_ + ": " + strerror(e), error);
+  if (!WriteAll(fd_, line_, &e)) return Fail(path_, e, error);
   return true;
 }
 
@@ -308,8 +308,7 @@ void RunJournal::EndRun() {
     int e = 0;
     WriteAll(fd_, line_, &e);  // without it, undo passes over those lines by the files' identities
   }
-  ahead_.clear();
-  aheadTaken_ = 0;
+  ClearAhead();
   aheadText_.clear();
   if (made_ == 0) unlink(path_.c_str());  // still held: no one else took it up
   close(fd_);  // and with it the lock

@@ -63,7 +63,10 @@ class RunJournal {
 
  private:
   bool Open(std::string* error);
-  bool Fail(const std::string& why, std::string* error);
+  // "cannot write the journal WHAT: " and errno `e`'s text; the journal
+  // fails for the rest of the run. Always false.
+  bool Fail(const std::string& what, int e, std::string* error);
+  void ClearAhead();
   void AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
                    std::string* out);
   // The lines written ahead that were not taken: never made.
