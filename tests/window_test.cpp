@@ -383,6 +383,77 @@ class WindowTest : public QObject {
     QCOMPARE(RunText(StatusText()), QString(kIdleText));
   }
 
+  // On the window's own shell, which paces its frames: commands given while
+  // a long folder runs act at the next yield, not when the run is over.
+  void commandsActDuringALongRunOnTheWindowsShell_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("the Stop button clicked") << "stop" << true;
+    QTest::newRow("Esc pressed") << "esc" << true;
+    QTest::newRow("Quit chosen") << "quit" << true;
+    QTest::newRow("the window closed") << "close" << true;
+    QTest::newRow("Preferences opened, and the run goes on") << "pref" << false;
+  }
+  void commandsActDuringALongRunOnTheWindowsShell() {
+    QFETCH(QString, command);
+    QFETCH(bool, stops);
+    MakeMainWindowActive();
+    TempDir folder;
+    constexpr size_t kFiles = 4000;
+    std::string jpeg = SampleBytes("holiday");
+    for (size_t i = 0; i < kFiles; ++i) WriteFile(folder / std::to_string(i), jpeg);
+    auto renamedNow = [&] {
+      size_t n = 0;
+      for (const std::string& name : Names(folder.path())) n += name.find(".jpg") != std::string::npos;
+      return n;
+    };
+    // Given once the run has gone on for a while: a timer, like any input,
+    // is handled only where the run yields.
+    size_t renamedAtCommand = 0;
+    bool given = false, sheetShownDuringRun = false;
+    QElapsedTimer sinceStart;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (given || !RunInProgress()) return;
+      if (!sinceStart.isValid()) sinceStart.start();
+      if (sinceStart.elapsed() < 30) return;
+      given = true;
+      renamedAtCommand = renamedNow();
+      if (command == "stop") QTest::mouseClick(Stop(), Qt::LeftButton);
+      if (command == "esc") QTest::keyClick(MainWindow(), Qt::Key_Escape);
+      if (command == "quit") MenuAction(FourCharCode("quit"))->trigger();
+      if (command == "close") MainWindow()->close();
+      if (command == "pref") sheetShownDuringRun = OpenSheet() != nullptr && RunInProgress();
+    });
+    poll.start();
+    struct BackToTheTestShell {
+      Shell* shell;
+      ~BackToTheTestShell() { UseShell(shell); }
+    } back{&shell_};
+    UseShell(&WindowRunShell());
+    QuitFlag = false;
+    HideRunSummary();
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder.path()}));
+    QTRY_VERIFY_WITH_TIMEOUT(!RunInProgress() && !RunSummaryText().isEmpty(), 30000);
+    poll.stop();
+    bool quit = QuitFlag.load();
+    QuitFlag = false;
+    size_t renamed = renamedNow();
+    QVERIFY2(given, "the run ended before the command could be given");
+    if (stops) {
+      // The file shown at the command is still done; the next is not started.
+      QVERIFY2(renamed < kFiles && renamed <= renamedAtCommand + 2,
+               qPrintable(QStringLiteral("%1 renamed at the command, %2 at the end").arg(renamedAtCommand).arg(renamed)));
+      QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: %1 renamed").arg(QLocale().toString(qulonglong(renamed))));
+      QCOMPARE(quit, command == "quit" || command == "close");
+    } else {
+      QVERIFY(sheetShownDuringRun);
+      QCOMPARE(renamed, kFiles);
+      PreferencesSheet()->hide();
+    }
+  }
+
   void stopClickedDuringAFolder() {
     std::string folder = *dir_ / "five";
     MakeDir(folder);

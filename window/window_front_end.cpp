@@ -52,13 +52,14 @@ std::array<std::unique_ptr<PacedControl>, 6> g_paced;
 
 class WindowShell : public Shell {
  public:
-  // Events are looked at once a frame: between two frames a yield costs a
-  // look at the clock. Stop and Quit still act before the next file, at
-  // most a frame later.
+  // Paints come at most once a frame; input is handled at every yield, so
+  // Stop, Quit, a drop or the sheet act before the next file. The frame
+  // clock is never asked about input: a text set between two yields
+  // presents a frame and restarts that clock, and a yield that waited for
+  // a due frame would then almost never handle an event.
   void Yield() override {
     FramePacer& pacer = FramePacer::Get();
-    if (!pacer.Due()) return;
-    pacer.Present();
+    if (pacer.Due()) pacer.Present();
     Shell::Yield();
   }
   void Present() override { FramePacer::Get().Present(); }
