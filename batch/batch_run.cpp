@@ -17,7 +17,7 @@
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "extension/extension_resolution.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "extension/rename_with_extension.h"
 #include "batch/read_ahead.h"
 #include "platform/mapping_files.h"

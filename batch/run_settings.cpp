@@ -2,7 +2,7 @@
 #include "batch/run_settings.h"
 
 #include "extension/exporter_table.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "platform/system_log.h"
 
 namespace namorex {

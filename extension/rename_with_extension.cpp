@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
 
@@ -188,6 +188,9 @@ bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedSt
   if (g_beforeRename) g_beforeRename(file);
   int error = RenameNoReplace(file.folder, file.name.c_str(), plan.newName.c_str());
   if (error != 0) {
+    // Its line is in the journal: marked unmade before any other line, so
+    // that the journal says only what this run did.
+    Journal().Unmade();
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     return false;
   }

@@ -2,11 +2,13 @@
 #include "platform/file_ref.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
+#include <vector>
 
 namespace namorex {
 
@@ -78,11 +80,25 @@ bool EntryForPath(const std::string& path, OpenedParent* holder, FileEntry* entr
   return true;
 }
 
+std::string HomeFolder() {
+  const char* home = getenv("HOME");
+  if (home && home[0] == '/') return home;
+  // A service or a cron job may run without HOME: the password database
+  // knows the user's home. Never the current folder.
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size_t(size > 0 ? size : 16384));
+  struct passwd entry, *found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+      found->pw_dir[0] == '/')
+    return found->pw_dir;
+  return std::string();
+}
+
 std::string XdgFolder(const char* variable, const char* fallback) {
   const char* value = getenv(variable);
   if (value && value[0] == '/') return value;
-  const char* home = getenv("HOME");
-  return std::string(home && home[0] ? home : ".") + "/" + fallback;
+  std::string home = HomeFolder();
+  return home.empty() ? std::string() : home + "/" + fallback;
 }
 
 QString DisplayName(std::string_view bytes) {

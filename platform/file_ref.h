@@ -58,8 +58,12 @@ std::string AbsolutePath(const std::string& path);
 // folder is walked).
 bool IsDirectory(const FileRef& ref);
 
+// The user's home: $HOME when it is an absolute path, else the password
+// database's entry for the effective user; "" when neither has one.
+std::string HomeFolder();
+
 // An XDG base folder: $`variable` when it holds an absolute path, else
-// $HOME/`fallback` ("~/.config", "~/.local/state").
+// HomeFolder()/`fallback` ("~/.config", "~/.local/state"); "" without a home.
 std::string XdgFolder(const char* variable, const char* fallback);
 
 // Bytes of a name as text for display and logs; invalid UTF-8 shows as U+FFFD.

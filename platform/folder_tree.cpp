@@ -10,10 +10,6 @@
 
 namespace namorex {
 
-Descriptor::~Descriptor() {
-  if (fd_ >= 0) close(fd_);
-}
-
 namespace {
 SharedDescriptor Held(int fd) { return std::make_shared<const Descriptor>(fd); }
 }  // namespace

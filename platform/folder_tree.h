@@ -7,22 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/descriptor.h"
+
 namespace namorex {
-
-// An open descriptor, closed when the last holder lets it go: the run's
-// look-ahead keeps a folder open for the files of it still to be done.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor();
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-using SharedDescriptor = std::shared_ptr<const Descriptor>;
 
 // Device and inode: what tells one file-system object from another.
 struct ObjectId {

@@ -30,7 +30,9 @@ PreferencesDomain::PreferencesDomain(std::string path) : path_(std::move(path)) 
 }
 
 std::string PreferencesDomain::DefaultPath() {
-  return XdgFolder("XDG_CONFIG_HOME", ".config") + "/namorex/namorex.json";
+  // Without a home there is no file: nothing is read, and a write fails.
+  std::string config = XdgFolder("XDG_CONFIG_HOME", ".config");
+  return config.empty() ? std::string() : config + "/namorex/namorex.json";
 }
 
 PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out) const {
@@ -82,6 +84,10 @@ bool PreferencesDomain::SetCorruptFileAside() {
 
 bool PreferencesDomain::Synchronize() {
   bool ok = true;
+  if (!pending_.empty() && path_.empty()) {
+    lastError_ = QStringLiteral("there is no home folder to keep the preferences in (HOME is not set)");
+    return false;
+  }
   if (!pending_.empty()) {
     QJsonObject current;
     FileState state = Read(&current);

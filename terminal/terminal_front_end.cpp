@@ -19,7 +19,7 @@
 #include "batch/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "extension/rename_with_extension.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
@@ -153,12 +153,27 @@ int Undo(const TerminalOptions& options) {
             Quoted(journal).toUtf8().constData(), strerror(errno));
     return kExitUsage;
   }
+  // Found, not named: said which run it is, as it was before the undo.
+  JournalDescription run;
+  if (options.undoJournal.empty()) run = DescribeJournal(journal);
   UndoResult result = UndoJournal(journal, options.dryRun);
   if (result.locked) {
     fprintf(stderr, "namorex: a run is still writing %s; undo it once that run has ended.\n",
             Quoted(journal).toUtf8().constData());
     return kExitSomeFailed;
   }
+  if (!result.refused.empty()) {
+    fprintf(stderr, "namorex: will not undo %s: %s.\n", Quoted(journal).toUtf8().constData(),
+            EscapeControlCharacters(QString::fromStdString(result.refused)).toUtf8().constData());
+    return kExitSomeFailed;
+  }
+  if (result.empty) {
+    fprintf(stderr, "namorex: %s records no renames: there is nothing to undo.\n", Quoted(journal).toUtf8().constData());
+    return kExitSomeFailed;
+  }
+  if (options.undoJournal.empty())
+    fprintf(stderr, "namorex: the run of %s in %s (%d %s)\n", run.started.c_str(), Quoted(run.folder).toUtf8().constData(),
+            run.renames, run.renames == 1 ? "rename" : "renames");
   // The preview: NEW -> OLD, raw bytes to a pipe, escaped on a terminal.
   bool terminal = isatty(STDOUT_FILENO) == 1;
   for (const auto& [from, to] : result.planned) {

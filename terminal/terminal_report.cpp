@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "batch/batch_run.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "platform/system_log.h"
 #include "support/json_text.h"
 

@@ -17,10 +17,11 @@ FLOORS = {
     "recogniser": 2,
     "settings": 3,
     "internetconfig": 3,
-    "extension": 4,
-    "batch": 5,
-    "terminal": 6,
-    "window": 6,
+    "journal": 4,
+    "extension": 5,
+    "batch": 6,
+    "terminal": 7,
+    "window": 7,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.M)
 

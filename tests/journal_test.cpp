@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "platform/file_ref.h"
 #include "test_util.h"
 

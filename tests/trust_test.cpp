@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -79,6 +80,18 @@ class TrustTest : public ::testing::Test {
     int n = 0;
     for (const auto& [ino, path] : Snapshot(tree_)) n += path.size() > 4 && path.substr(path.size() - 4) == ".jpg";
     return n;
+  }
+
+  // A plain --undo first names the run it found: when, where, how many
+  // renames it made. What it says after that line.
+  static QString AfterTheRunsName(const QString& err, const std::string& folder, int renames) {
+    QString first = err.section('\n', 0, 0);
+    QRegularExpression named(QStringLiteral("^namorex: the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in "
+                                            "\"%1\" \\(%2 renames?\\)$")
+                                 .arg(QRegularExpression::escape(QString::fromStdString(folder)))
+                                 .arg(renames));
+    EXPECT_TRUE(named.match(first).hasMatch()) << err.toStdString();
+    return err.section('\n', 1);
   }
 
   TempDir home_;
@@ -214,7 +227,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
     Ran undo = Namorex({"--undo"});
     for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
-    EXPECT_EQ(undo.err, "Undid 100 renames.\n");
+    EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 100), "Undid 100 renames.\n");
     EXPECT_EQ(CountRenamed(), 0);
   }
 }
@@ -316,7 +329,7 @@ TEST_F(TrustTest, AnUndoPreviewChangesNothing) {
     ASSERT_EQ(halves.size(), 2) << line.toStdString();
     EXPECT_EQ(halves[0], halves[1] + ".jpg");
   }
-  EXPECT_EQ(preview.err, "Would undo 3 renames.\n");
+  EXPECT_EQ(AfterTheRunsName(preview.err, tree_, 3), "Would undo 3 renames.\n");
   EXPECT_EQ(Names(state_ + "/namorex/journal").size(), 1u);  // not marked undone
   EXPECT_EQ(Namorex({"--undo", "--json"}).status, 2);
   EXPECT_EQ(Namorex({"--undo", "--no-journal"}).status, 2);

@@ -48,7 +48,7 @@
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/shell.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "window/preferences_sheet.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"

@@ -18,7 +18,7 @@
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "platform/file_ref.h"
 #include "window/preferences_sheet.h"
 
@@ -85,8 +85,10 @@ int32_t HandleCommand(uint32_t command) {
         } else if (!ConfirmUndo(DescribeJournal(journal))) {
           return 0;
         } else {
-          text = UndoSummary(UndoJournal(journal));
-          HideRunSummary();  // what it said of that run no longer holds
+          UndoResult result = UndoJournal(journal);
+          text = UndoSummary(result);
+          // What it said of that run no longer holds once a rename went back.
+          if (result.undone > 0) HideRunSummary();
         }
       }
       SetControlCFString(MainControls().statusText, text, true);

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "window/window_front_end.h"
-#include "extension/journal.h"
+#include "journal/journal.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {

@@ -1,0 +1,351 @@
+// The journal's reader: its lines checked for a run's shape, undo, and the description.
+#include "journal/journal_reader.h"
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "journal/journal_files.h"
+#include "platform/descriptor.h"
+#include "platform/file_ref.h"
+#include "platform/read_all.h"
+#include "platform/rename_no_replace.h"
+
+namespace namorex {
+
+namespace {
+
+using Folder = ParsedJournal::Folder;
+using Rename = ParsedJournal::Rename;
+
+bool DecodeName(const QJsonValue& value, std::string* out) {
+  if (value.isString()) {
+    *out = value.toString().toStdString();
+  } else if (value.isObject() && value.toObject().size() == 1 && value.toObject().value("bytes").isString()) {
+    *out = QByteArray::fromBase64(value.toObject().value("bytes").toString().toLatin1()).toStdString();
+  } else {
+    return false;
+  }
+  return out->find('\0') == std::string::npos;
+}
+
+bool ReadMtime(const QJsonValue& value, FileIdentity* id) {
+  QByteArray text = value.toString().toLatin1();
+  int dot = text.indexOf('.');
+  if (dot < 0) return false;
+  bool ok1, ok2;
+  id->mtimeSeconds = text.left(dot).toLongLong(&ok1);
+  id->mtimeNanoseconds = text.mid(dot + 1).toLongLong(&ok2);
+  return ok1 && ok2;
+}
+
+bool IsCount(const QJsonValue& v) { return v.isDouble() && v.toInteger(-1) >= 0; }
+
+bool OnlyKeys(const QJsonObject& o, std::initializer_list<const char*> allowed) {
+  for (const QString& key : o.keys())
+    if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == QLatin1String(a); }))
+      return false;
+  return true;
+}
+
+// A name in one folder: no "/" and not "." or "..".
+bool IsPlainName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// The only rename a run makes: the old name with "." and an extension after it.
+bool IsAnAppendedExtension(const std::string& oldName, const std::string& newName) {
+  return newName.size() > oldName.size() + 1 && newName.compare(0, oldName.size(), oldName) == 0 &&
+         newName[oldName.size()] == '.';
+}
+
+// One line into `journal`; false when it has a shape no run writes.
+bool ParseLine(const QJsonObject& o, ParsedJournal* journal) {
+  if (o.contains("unmade")) {
+    // The renames of the lines just before were never made.
+    if (o.size() != 1 || !IsCount(o.value("unmade"))) return false;
+    qint64 unmade = o.value("unmade").toInteger();
+    if (unmade > qint64(journal->renames.size())) return false;
+    journal->renames.resize(journal->renames.size() - size_t(unmade));
+    return true;
+  }
+  const bool isRename = o.contains("old");
+  if (o.contains("folder")) {
+    Folder f;
+    if (!DecodeName(o.value("folder"), &f.path) || f.path.empty() || f.path[0] != '/') return false;
+    if (!isRename) {
+      // A folder line: its path and identity.
+      if (!OnlyKeys(o, {"folder", "device", "inode"}) || !IsCount(o.value("device")) ||
+          !IsCount(o.value("inode")))
+        return false;
+      f.hasId = true;
+      f.id = {uint64_t(o.value("device").toInteger()), uint64_t(o.value("inode").toInteger())};
+      journal->folders.push_back(std::move(f));
+      return true;
+    }
+    journal->folders.push_back(std::move(f));  // the first versions' line: folder and rename in one
+  }
+  if (!isRename || journal->folders.empty()) return false;
+  if (!OnlyKeys(o, {"folder", "old", "new", "device", "inode", "size", "mtime"})) return false;
+  Rename r;
+  if (!DecodeName(o.value("old"), &r.oldName) || !DecodeName(o.value("new"), &r.newName) ||
+      !IsPlainName(r.oldName) || !IsPlainName(r.newName) || !IsAnAppendedExtension(r.oldName, r.newName))
+    return false;
+  if (!IsCount(o.value("device")) || !IsCount(o.value("inode")) || !IsCount(o.value("size"))) return false;
+  r.folder = journal->folders.size() - 1;
+  r.id.device = uint64_t(o.value("device").toInteger());  // Qt keeps 64-bit integers exact
+  r.id.inode = uint64_t(o.value("inode").toInteger());
+  r.id.size = uint64_t(o.value("size").toInteger());
+  if (o.contains("mtime")) {
+    if (!ReadMtime(o.value("mtime"), &r.id)) return false;
+    r.hasMtime = true;
+  }
+  journal->renames.push_back(std::move(r));
+  return true;
+}
+
+bool Matches(const struct stat& st, const Rename& r) {
+  return uint64_t(st.st_dev) == r.id.device && uint64_t(st.st_ino) == r.id.inode &&
+         uint64_t(st.st_size) == r.id.size &&
+         (!r.hasMtime || (st.st_mtim.tv_sec == r.id.mtimeSeconds &&
+                          st.st_mtim.tv_nsec == r.id.mtimeNanoseconds));
+}
+
+// The journal opened for reading, and where it lies: a journal of the
+// journal folder is opened through that folder, never through a link.
+struct OpenedJournal {
+  Descriptor folder;  // the journal folder, when the journal is in it
+  Descriptor file;
+  std::string name;   // its name in `folder`
+  int error = 0;
+};
+
+OpenedJournal OpenJournal(const std::string& path) {
+  OpenedJournal j;
+  std::string why;
+  if (ParentPath(path) == JournalFolder()) j.folder = OpenJournalFolder(false, &why);
+  const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  if (j.folder) {
+    j.name = LastComponent(path);
+    j.file.Reset(openat(j.folder.fd(), j.name.c_str(), flags));
+  } else {
+    // Named on purpose: the path is the user's; its last part is no link.
+    j.file.Reset(open(path.c_str(), flags));
+  }
+  if (!j.file) j.error = errno;
+  return j;
+}
+
+// Why a journal file is not to be trusted, or "": it must be a plain file
+// of the user's own that no one else may write.
+std::string Distrust(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return strerror(errno);
+  if (!S_ISREG(st.st_mode)) return "it is not a plain file";
+  if (st.st_uid != geteuid())
+    return "it belongs to another user (uid " + std::to_string(st.st_uid) + "); only its owner can undo it";
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return "others may write it";
+  return std::string();
+}
+
+}  // namespace
+
+ParsedJournal ParseJournal(std::string_view text) {
+  ParsedJournal journal;
+  size_t start = 0;
+  for (int number = 1; start < text.size(); ++number) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) break;  // a write cut short: its rename was never made
+    QByteArray line(text.data() + start, qsizetype(end - start));
+    start = end + 1;
+    // Journals of earlier versions could end in zero bytes after a crash.
+    line.replace('\0', QByteArray());
+    line = line.trimmed();
+    if (line.isEmpty()) continue;
+    QJsonParseError error;
+    QJsonDocument document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject() ||
+        !ParseLine(document.object(), &journal)) {
+      journal.fault = "line " + std::to_string(number) + " is not one that a run writes";
+      journal.renames.clear();
+      return journal;
+    }
+  }
+  return journal;
+}
+
+UndoResult UndoJournal(const std::string& journalPath, bool preview) {
+  UndoResult result;
+  result.journal = journalPath;
+  result.preview = preview;
+  OpenedJournal journal = OpenJournal(journalPath);
+  if (!journal.file) {
+    result.problems.push_back(journalPath + ": " + strerror(journal.error));
+    return result;
+  }
+  result.refused = Distrust(journal.file.fd());
+  if (!result.refused.empty()) return result;
+  // Held while undoing: a run that still writes it is refused, and a second
+  // undo of the same journal waits its turn.
+  if (flock(journal.file.fd(), LOCK_EX | LOCK_NB) != 0) {
+    result.locked = true;
+    result.problems.push_back(journalPath + ": a run is still writing it");
+    return result;
+  }
+  std::string text;
+  if (!ReadAll(journal.file.fd(), &text)) {
+    result.problems.push_back(journalPath + ": " + strerror(errno));
+    return result;
+  }
+  ParsedJournal parsed = ParseJournal(text);
+  if (!parsed.fault.empty()) {
+    result.refused = parsed.fault;
+    return result;
+  }
+  // A run killed before its first line, or one whose renames were all
+  // refused: nothing to undo, and not a run to mark undone either.
+  result.empty = parsed.renames.empty();
+  if (result.empty) return result;
+
+  size_t openFolder = SIZE_MAX;
+  Descriptor folderFd;
+  bool folderOk = false;
+  for (auto it = parsed.renames.rbegin(); it != parsed.renames.rend(); ++it) {
+    const Rename& r = *it;
+    const Folder& folder = parsed.folders[r.folder];
+    std::string from = JoinPath(folder.path, r.newName);
+    if (r.folder != openFolder) {
+      openFolder = r.folder;
+      folderFd.Reset(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      struct stat st;
+      folderOk = folderFd && (!folder.hasId || (fstat(folderFd.fd(), &st) == 0 &&
+                                                ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} == folder.id));
+    }
+    if (!folderFd) {
+      result.problems.push_back(from + ": its folder is no longer there");
+      continue;
+    }
+    if (!folderOk) {
+      result.problems.push_back(from + ": its folder is not the one the run renamed in");
+      continue;
+    }
+    struct stat atNew, atOld;
+    bool newThere = fstatat(folderFd.fd(), r.newName.c_str(), &atNew, AT_SYMLINK_NOFOLLOW) == 0;
+    bool oldThere = fstatat(folderFd.fd(), r.oldName.c_str(), &atOld, AT_SYMLINK_NOFOLLOW) == 0;
+    int oldError = oldThere ? 0 : errno;
+    if (!newThere || !Matches(atNew, r)) {
+      // A rename announced but never made leaves the file at its old name.
+      if (oldThere && Matches(atOld, r)) continue;
+      result.problems.push_back(from + (newThere ? ": it is not the file that was renamed"
+                                                 : ": it is no longer there"));
+      continue;
+    }
+    // Two names of one file (a hard link): the rename was never made.
+    if (oldThere && atOld.st_dev == atNew.st_dev && atOld.st_ino == atNew.st_ino) continue;
+    int error = 0;
+    if (preview) {
+      error = oldThere ? EEXIST : oldError == ENOENT ? 0 : oldError;
+    } else {
+      error = RenameNoReplace(folderFd.fd(), r.newName.c_str(), r.oldName.c_str());
+    }
+    if (error == EEXIST) {
+      result.problems.push_back(from + ": its old name " + r.oldName + " is taken");
+    } else if (error != 0) {
+      result.problems.push_back(from + ": " + strerror(error));
+    } else {
+      ++result.undone;
+      if (preview) result.planned.emplace_back(from, JoinPath(folder.path, r.oldName));
+    }
+  }
+  if (result.problems.empty() && !preview) {
+    std::string undone = (journal.folder ? journal.name : journalPath) + ".undone";
+    if (journal.folder) {
+      renameat(journal.folder.fd(), journal.name.c_str(), journal.folder.fd(), undone.c_str());
+    } else {
+      rename(journalPath.c_str(), undone.c_str());
+    }
+  }
+  return result;
+}
+
+std::string LatestJournal() {
+  std::string why;
+  Descriptor folder = OpenJournalFolder(false, &why);
+  if (!folder) return std::string();
+  std::vector<std::string> names = JournalNames(folder.fd(), false);
+  std::string base = JournalFolder() + "/";
+  // A run whose every rename is undone already or was never made has
+  // nothing left (an undo killed half way, a run killed before its first
+  // rename): the run before it is the one to undo. One with renames that
+  // cannot be undone is still the one: the user is told why.
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    UndoResult look = UndoJournal(base + *it, true);
+    if (look.undone > 0 || !look.problems.empty() || look.locked || !look.refused.empty()) return base + *it;
+  }
+  return std::string();
+}
+
+JournalDescription DescribeJournal(const std::string& journalPath) {
+  JournalDescription d;
+  // The name begins with the run's start: 20261218T192622.386508-PID.jsonl
+  std::string name = LastComponent(journalPath);
+  if (name.size() >= 15 && name[8] == 'T')
+    d.started = name.substr(0, 4) + "-" + name.substr(4, 2) + "-" + name.substr(6, 2) + " " +
+                name.substr(9, 2) + ":" + name.substr(11, 2) + ":" + name.substr(13, 2);
+  OpenedJournal journal = OpenJournal(journalPath);
+  std::string text;
+  if (!journal.file || !ReadAll(journal.file.fd(), &text)) return d;
+  ParsedJournal parsed = ParseJournal(text);
+  // The folders that renames were made in: a folder line whose renames
+  // were all never made does not count.
+  std::vector<std::string> seen;
+  size_t last = SIZE_MAX;
+  for (const Rename& r : parsed.renames) {
+    if (r.folder == last) continue;  // a folder's renames follow its line
+    last = r.folder;
+    const std::string& path = parsed.folders[r.folder].path;
+    if (std::find(seen.begin(), seen.end(), path) == seen.end()) seen.push_back(path);
+  }
+  // The folder that holds them all: the dropped one, for a run over one.
+  std::string common = seen.empty() ? std::string() : seen.front();
+  for (const std::string& f : seen) {
+    while (!common.empty() && !(f == common || (f.compare(0, common.size(), common) == 0 &&
+                                                (common == "/" || f[common.size()] == '/'))))
+      common = common == "/" ? std::string() : ParentPath(common);
+  }
+  d.folder = common;
+  d.folders = int(seen.size());
+  d.renames = int(parsed.renames.size());
+  return d;
+}
+
+QString UndoSummary(const UndoResult& result) {
+  if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
+  if (result.locked) return QStringLiteral("A run is still writing that journal: nothing was undone.");
+  if (!result.refused.empty())
+    return QStringLiteral("That journal was not undone: %1.").arg(QString::fromStdString(result.refused));
+  if (result.empty) return QStringLiteral("That run made no renames: there is nothing to undo.");
+  if (result.preview) {
+    QString text = result.undone == 1 ? QStringLiteral("Would undo 1 rename.")
+                                      : QStringLiteral("Would undo %1 renames.").arg(result.undone);
+    if (!result.problems.empty())
+      text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
+    return text;
+  }
+  QString text = result.undone == 1 ? QStringLiteral("Undid 1 rename.")
+                                    : QStringLiteral("Undid %1 renames.").arg(result.undone);
+  if (!result.problems.empty())
+    text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
+  return text;
+}
+
+}  // namespace namorex

@@ -1,0 +1,319 @@
+// The journal's writer: lines ahead of the renames, made locked, synced.
+#include "journal/journal_writer.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QString>
+#include <charconv>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "journal/journal_files.h"
+#include "platform/rename_no_replace.h"
+#include "platform/system_log.h"
+#include "support/json_text.h"
+
+namespace namorex {
+
+namespace {
+
+bool g_journalEnabled = true;
+
+bool WriteAll(int fd, const std::string& bytes, int* error) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      *error = n == 0 ? ENOSPC : errno;
+      return false;
+    }
+    done += size_t(n);
+  }
+  return true;
+}
+
+template <typename T>
+void AppendNumber(std::string* line, T value) {
+  char digits[24];
+  *line += std::string_view(digits, size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+}
+
+void AppendIdentity(std::string* line, const FileIdentity& id) {
+  *line += ",\"device\":";
+  AppendNumber(line, id.device);
+  *line += ",\"inode\":";
+  AppendNumber(line, id.inode);
+  *line += ",\"size\":";
+  AppendNumber(line, id.size);
+  *line += ",\"mtime\":\"";
+  AppendNumber(line, id.mtimeSeconds);
+  // Nine digits, with the zeros that lead.
+  char nanoseconds[10] = {'.'};
+  uint64_t ns = uint64_t(id.mtimeNanoseconds);  // below 10^9
+  for (int k = 9; k >= 1; --k, ns /= 10) nanoseconds[k] = char('0' + ns % 10);
+  line->append(nanoseconds, sizeof nanoseconds);
+  *line += "\"}\n";
+}
+
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+         a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds;
+}
+
+// 20261218T192622.386508-PID.jsonl: the run's start, so that names sort by it.
+std::string NewJournalName() {
+  struct timespec ts;
+  clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm tm;
+  localtime_r(&ts.tv_sec, &tm);
+  char name[64];
+  size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
+  snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
+  return name;
+}
+
+// A new file in `folder` named `name`, locked before the name appears: an
+// undo or a prune can never find it unlocked, and so never take a journal
+// that a run is about to write for a finished one. An unnamed file is
+// linked into place where the file system has them; else a hidden name
+// that no reader takes for a journal is renamed into place.
+Descriptor CreateLocked(int folder, const std::string& name, int* error) {
+  Descriptor fd(openat(folder, ".", O_TMPFILE | O_WRONLY | O_APPEND | O_CLOEXEC, 0600));
+  if (fd) {
+    flock(fd.fd(), LOCK_EX);
+    char proc[64];
+    snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd.fd());
+    if (linkat(AT_FDCWD, proc, folder, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return fd;
+    fd.Reset();  // no /proc, or a file system that refuses: the other way
+  }
+  std::string hidden = "." + name + ".part";
+  fd.Reset(openat(folder, hidden.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (!fd) {
+    *error = errno;
+    return fd;
+  }
+  flock(fd.fd(), LOCK_EX);
+  if (int e = RenameNoReplace(folder, hidden.c_str(), name.c_str())) {
+    unlinkat(folder, hidden.c_str(), 0);
+    *error = e;
+    fd.Reset();
+  }
+  return fd;
+}
+
+}  // namespace
+
+void SetJournalEnabled(bool enabled) { g_journalEnabled = enabled; }
+bool JournalEnabled() { return g_journalEnabled; }
+
+RunJournal& Journal() {
+  static RunJournal journal;
+  return journal;
+}
+
+void RunJournal::BeginRun(bool enabled) {
+  EndRun();
+  enabled_ = enabled;
+  failed_ = false;
+  failure_.clear();
+  path_.clear();
+  folderPath_.clear();
+  folderId_ = {};
+}
+
+bool RunJournal::Open(std::string* error) {
+  if (file_) return true;
+  std::string why;
+  std::string folderPath = JournalFolder();
+  folder_ = OpenJournalFolder(true, &why);
+  if (!folder_) return Fail(folderPath.empty() ? "folder" : folderPath, why, error);
+  std::string name = NewJournalName();
+  int e = 0;
+  file_ = CreateLocked(folder_.fd(), name, &e);
+  if (!file_) return Fail(folderPath + "/" + name, strerror(e), error);
+  path_ = folderPath + "/" + name;
+  // The new name itself is to survive a power cut, not only the lines.
+  fsync(folder_.fd());
+  StartSyncing();
+  return true;
+}
+
+bool RunJournal::Fail(const std::string& what, const std::string& why, std::string* error) {
+  failed_ = true;
+  failure_ = "cannot write the journal " + what + ": " + why;
+  if (error) *error = failure_;
+  LogProblem(QString::fromLocal8Bit(failure_.c_str()));
+  // The folder line may be in the file or not: name it again next time.
+  folderPath_.clear();
+  ClearAhead();
+  aheadText_.clear();
+  return false;
+}
+
+bool RunJournal::Write(const std::string& bytes, std::string* error) {
+  int e = 0;
+  if (!WriteAll(file_.fd(), bytes, &e)) return Fail(path_, strerror(e), error);
+  return true;
+}
+
+void RunJournal::ClearAhead() {
+  ahead_.clear();
+  aheadTaken_ = 0;
+  aheadFolders_.clear();
+  aheadNames_.clear();
+}
+
+// The folder's line when the folder is not the one the last folder line
+// named, then the rename's line.
+void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                             std::string* out) {
+  if (file.folderId != folderId_ || file.folderPath != folderPath_) {
+    *out += "{\"folder\":";
+    AppendJsonName(out, file.folderPath);
+    *out += ",\"device\":";
+    AppendNumber(out, file.folderId.device);
+    *out += ",\"inode\":";
+    AppendNumber(out, file.folderId.inode);
+    *out += "}\n";
+    folderPath_.assign(file.folderPath);
+    folderId_ = file.folderId;
+  }
+  *out += "{\"old\":";
+  AppendJsonName(out, file.name);
+  *out += ",\"new\":";
+  AppendJsonName(out, newName);
+  AppendIdentity(out, identity);
+}
+
+void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
+  size_t unmade = ahead_.size() - aheadTaken_ + andLast;
+  if (unmade > 0) {
+    *out += "{\"unmade\":";
+    AppendNumber(out, unmade);
+    *out += "}\n";
+  }
+  ClearAhead();
+}
+
+void RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
+  if (!enabled_ || failed_) return;
+  if (ahead_.size() == aheadTaken_) AppendUnmade(&aheadText_);  // all taken: starts afresh
+  if (aheadFolders_.empty() || aheadFolders_.back() != file.folderPath) aheadFolders_.emplace_back(file.folderPath);
+  Ahead a{file.folderId, uint32_t(aheadFolders_.size() - 1), uint32_t(aheadNames_.size()),
+          uint32_t(file.name.size()), uint32_t(newName.size()), identity};
+  aheadNames_ += file.name;
+  aheadNames_ += newName;
+  ahead_.push_back(a);
+  AppendLines(file, newName, identity, &aheadText_);
+}
+
+void RunJournal::WriteExpected() {
+  if (aheadText_.empty() || failed_) return;
+  if (!Open(nullptr)) return;
+  if (Write(aheadText_, nullptr)) aheadText_.clear();
+}
+
+bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
+                          const FileIdentity& identity, std::string* error) {
+  if (!enabled_) return true;
+  if (failed_) {
+    if (error) *error = failure_;
+    return false;
+  }
+  if (!Open(error)) return false;
+  WriteExpected();
+  if (failed_) {
+    if (error) *error = failure_;
+    return false;
+  }
+  line_.clear();
+  lastWasAhead_ = false;
+  if (aheadTaken_ < ahead_.size()) {
+    const Ahead& a = ahead_[aheadTaken_];
+    std::string_view names(aheadNames_.data() + a.names, a.oldLength + a.newLength);
+    if (a.folderId == file.folderId && aheadFolders_[a.folder] == file.folderPath &&
+        a.oldLength == file.name.size() && names.substr(0, a.oldLength) == file.name &&
+        names.substr(a.oldLength) == newName && SameIdentity(a.identity, identity)) {
+      ++aheadTaken_;  // its line is in the file already
+      lastWasAhead_ = true;
+      return true;
+    }
+    // Another rename than the one expected: the lines ahead not taken were
+    // never made, and this line goes after them.
+    AppendUnmade(&line_);
+  }
+  AppendLines(file, newName, identity, &line_);
+  return Write(line_, error);
+}
+
+void RunJournal::Unmade() {
+  if (!enabled_ || failed_ || !file_) return;
+  line_.clear();
+  if (lastWasAhead_) {
+    // Its line was written ahead: it and the lines ahead after it are the
+    // last lines of the file.
+    AppendUnmade(&line_, 1);
+  } else {
+    ClearAhead();  // every line ahead was taken before this one was written
+    line_ = "{\"unmade\":1}\n";
+  }
+  lastWasAhead_ = false;
+  Write(line_, nullptr);  // a failure stops the run at its next Announce
+}
+
+void RunJournal::StartSyncing() {
+  syncStop_ = false;
+  int fd = file_.fd();
+  // A write survives a killed process at once; only a sync makes it survive
+  // a power cut, and a sync can take milliseconds that the run needs.
+  syncer_ = std::thread([this, fd] {
+    std::unique_lock<std::mutex> lock(syncMutex_);
+    while (!syncWake_.wait_for(lock, std::chrono::seconds(1), [this] { return syncStop_; })) {
+      lock.unlock();
+      fdatasync(fd);
+      lock.lock();
+    }
+  });
+}
+
+void RunJournal::StopSyncing() {
+  if (!syncer_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(syncMutex_);
+    syncStop_ = true;
+  }
+  syncWake_.notify_all();
+  syncer_.join();
+}
+
+void RunJournal::EndRun() {
+  if (!file_) return;
+  StopSyncing();
+  if (made_ > 0 && !failed_ && aheadTaken_ < ahead_.size()) {
+    line_.clear();
+    AppendUnmade(&line_);
+    Write(line_, nullptr);  // without it, undo passes over those lines by the files' identities
+  }
+  ClearAhead();
+  aheadText_.clear();
+  if (made_ == 0) {
+    // Still held: no one else took it up.
+    unlinkat(folder_.fd(), LastComponent(path_).c_str(), 0);
+  } else {
+    fdatasync(file_.fd());
+  }
+  file_.Reset();  // and with it the lock
+  made_ = 0;
+  lastWasAhead_ = false;
+  PruneJournals(folder_.fd());
+  folder_.Reset();
+}
+
+}  // namespace namorex

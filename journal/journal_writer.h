@@ -1,0 +1,124 @@
+// The journal of a run's renames, written ahead of them.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/descriptor.h"
+#include "platform/file_ref.h"
+#include "platform/folder_tree.h"
+#include "recogniser/image_recogniser.h"
+
+namespace namorex {
+
+// One file per run that renames something, written ahead of the renames: a
+// line naming each folder (its path, device and inode) before its first
+// rename, then one line per rename, written before the rename is made: the
+// old and the new name (a name that is not UTF-8 as {"bytes": base64}) and
+// the file's device, inode, size and modification time. A line
+// {"unmade":N} says that the N rename lines just before it were never made.
+//
+// Every rename announced and then not made (refused, taken first by another
+// run, a name too long, a stop) is marked so before the next line, so the
+// journal holds exactly the renames the run made; only a kill can leave
+// lines of renames never made, which undo knows from the files' identities.
+//
+// The lines of several renames to come may share one write, ahead of the
+// first of them (Expect, then WriteExpected): each such rename, when it
+// comes as it was expected, is then announced without writing again.
+//
+// The file is made locked (flock, held until the run ends) before its name
+// appears, appended to with plain writes (O_APPEND), synced to the disk at
+// least once a second on a thread of its own and again when the run ends.
+// Runs that rename nothing leave no file.
+class RunJournal {
+ public:
+  ~RunJournal() { EndRun(); }
+  // `enabled` false: this run keeps no journal (--no-journal) and every
+  // Announce succeeds without writing.
+  void BeginRun(bool enabled = true);
+  // Writes the line of a rename about to be made (and its folder's line when
+  // the folder is new to the journal). False, with `error` saying why, when
+  // the journal could not be made or the line could not be written whole;
+  // then the rename must not be made, and every later Announce of the run
+  // fails too. After true, Made or Unmade must follow before anything else.
+  bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                std::string* error);
+  // The rename last announced was made. A run none of whose announced
+  // renames was made leaves no journal: there is nothing to undo.
+  void Made() { ++made_; }
+  // The rename last announced was not made: its line, and those written
+  // ahead after it, are marked unmade at once.
+  void Unmade();
+  // True when lines ahead are wanted: the journal is kept, has not failed,
+  // and every line written ahead has been taken.
+  bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == ahead_.size(); }
+  // Adds the line of a rename expected to come, after those added before.
+  void Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
+  // Writes the lines added by Expect, in one write. A failure fails the
+  // journal as a failed Announce does; the next Announce reports it.
+  void WriteExpected();
+  // Marks what was written ahead and never taken, syncs and closes the
+  // run's file, and prunes the journal folder.
+  void EndRun();
+  const std::string& path() const { return path_; }
+
+ private:
+  bool Open(std::string* error);
+  // "cannot write the journal WHAT: WHY"; the journal fails for the rest of
+  // the run. Always false.
+  bool Fail(const std::string& what, const std::string& why, std::string* error);
+  void ClearAhead();
+  void AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                   std::string* out);
+  // Lines written ahead and not yet taken, plus `andLast` lines before them:
+  // never made.
+  void AppendUnmade(std::string* out, size_t andLast = 0);
+  bool Write(const std::string& bytes, std::string* error);
+  void StartSyncing();
+  void StopSyncing();
+
+  // A rename line written ahead: its folder, and its names in aheadNames_.
+  struct Ahead {
+    ObjectId folderId;
+    uint32_t folder;  // in aheadFolders_
+    uint32_t names, oldLength, newLength;
+    FileIdentity identity;
+  };
+  std::vector<Ahead> ahead_;
+  size_t aheadTaken_ = 0;  // the first of ahead_ that no Announce has taken yet
+  bool lastWasAhead_ = false;  // the last Announce took a line written ahead
+  std::vector<std::string> aheadFolders_;
+  std::string aheadNames_;
+  std::string aheadText_;  // the lines added by Expect, not yet written
+  bool enabled_ = true;
+  Descriptor folder_;
+  Descriptor file_;
+  uint64_t made_ = 0;
+  bool failed_ = false;
+  std::string failure_;
+  std::string path_;
+  // The folder that the last folder line named.
+  std::string folderPath_;
+  ObjectId folderId_;
+  std::string line_;  // reused for every line
+
+  // The sync of the file to the disk, off the run's thread.
+  std::thread syncer_;
+  std::mutex syncMutex_;
+  std::condition_variable syncWake_;
+  bool syncStop_ = false;
+};
+
+RunJournal& Journal();
+
+// Whether runs keep a journal (--no-journal turns it off); on by default.
+// The front ends set it through RunSettings.
+void SetJournalEnabled(bool enabled);
+bool JournalEnabled();
+
+}  // namespace namorex
