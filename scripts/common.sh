@@ -3,10 +3,12 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # The last line: what the install tests use (gio and the desktop database
-# for the default openers, nautilus-python's bindings, groff for the man page).
+# for the default openers, nautilus-python's bindings, groff for the man page),
+# then strace, whose fault injection makes a test's race happen at a known moment.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6uitools6
           qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev
-          libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base)
+          libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base
+          strace)
 
 install_missing() {
   local missing=()

@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
         options.acceptSynonyms = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
-        if (i + 1 < argc && argv[i + 1][0] != '-') options.undoJournal = argv[++i];
       } else {
         fprintf(stderr, "namorex: unknown option '%s'\nTry 'namorex --help'.\n", arg);
         return namorex::kExitUsage;
@@ -119,6 +118,11 @@ int main(int argc, char** argv) {
       continue;
     }
     options.paths.emplace_back(arg);
+  }
+  // The journal may come anywhere among the options: --undo --dry-run JOURNAL.
+  if (options.undo && options.paths.size() == 1) {
+    options.undoJournal = options.paths.front();
+    options.paths.clear();
   }
   if (options.undo && !options.paths.empty()) {
     fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -280,6 +281,276 @@ TEST(JournalTest, AJournalARunStillHoldsIsNeitherUndoneNorRemoved) {
 
   running.EndRun();  // its own pruning now sees it unheld and 200 days old
   EXPECT_FALSE(testing::Exists(held));
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// A rename announced and then refused (a taken name, a name too long, one
+// taken first by another run) is marked unmade before the next line, on
+// its own or among lines written ahead: the journal then holds exactly the
+// renames made, for the description and for undo alike.
+TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
+  struct Case {
+    const char* what;
+    bool ahead;   // the lines go out ahead, in one write
+    int refused;  // the rename that is not made, of a..e
+  };
+  const Case cases[] = {{"line by line, the second refused", false, 1},
+                        {"line by line, the last refused", false, 4},
+                        {"written ahead, the first refused", true, 0},
+                        {"written ahead, the third refused", true, 2},
+                        {"written ahead, the last refused", true, 4}};
+  const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    for (const std::string& n : names) WriteFile(dir / n, "bytes of " + n);
+    RunJournal journal;
+    journal.BeginRun();
+    std::vector<OpenedParent> parents(names.size());
+    std::vector<FileEntry> entries(names.size());
+    for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &parents[k], &entries[k]));
+    if (c.ahead) {
+      for (size_t k = 0; k < names.size(); ++k)
+        journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
+      journal.WriteExpected();
+    }
+    for (size_t k = 0; k < names.size(); ++k) {
+      std::string error;
+      ASSERT_TRUE(journal.Announce(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]), &error)) << error;
+      if (int(k) == c.refused) {
+        journal.Unmade();
+        continue;
+      }
+      ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / names[k] + ".jpg").c_str()), 0);
+      journal.Made();
+    }
+    std::string text = testing::ReadFile(journal.path());
+    journal.EndRun();
+    ParsedJournal parsed = ParseJournal(text);
+    ASSERT_EQ(parsed.fault, "");
+    std::vector<std::string> recorded;
+    for (const ParsedJournal::Rename& r : parsed.renames) recorded.push_back(r.oldName);
+    std::vector<std::string> made = names;
+    made.erase(made.begin() + c.refused);
+    EXPECT_EQ(recorded, made);
+    EXPECT_EQ(DescribeJournal(LatestJournal()).renames, 4);
+    // The refused file is then renamed by someone else to the same new
+    // name: a journal that still listed it would take it back.
+    const std::string other = dir / names[size_t(c.refused)];
+    ASSERT_EQ(rename(other.c_str(), (other + ".jpg").c_str()), 0);
+    UndoResult undone = UndoJournal(LatestJournal());
+    EXPECT_EQ(undone.undone, 4);
+    EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
+    EXPECT_TRUE(testing::Exists(other + ".jpg"));
+  }
+}
+
+// Two names of one file (f2 and its hard link f2.jpg): a rename between
+// them is never made. A journal of an earlier version that lists it
+// unmarked is still undone whole and marked so, and the undo after it
+// reaches the run before.
+TEST(JournalTest, TwoNamesOfOneFileArePassedOverAndTheRunIsMarkedUndone) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  WriteFile(dir / "f1", "one");
+  WriteFile(dir / "f2", "two");
+  ASSERT_EQ(link((dir / "f2").c_str(), (dir / "f2.jpg").c_str()), 0);
+  RunJournal journal;
+  journal.BeginRun();
+  Announce(journal, dir.path(), "f1", true);
+  Announce(journal, dir.path(), "f2", false);  // refused, and not marked: as earlier versions left it
+  std::string path = journal.path();
+  journal.EndRun();
+  UndoResult undone = UndoJournal(path);
+  EXPECT_EQ(undone.undone, 1);
+  EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
+  EXPECT_TRUE(testing::Exists(path + ".undone"));
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"f1", "f2", "f2.jpg"}));
+  EXPECT_EQ(LatestJournal(), "");
+}
+
+// A plain undo takes the newest run that has something left to undo: one
+// whose renames were all taken back by hand, or that made none before it
+// was killed, is passed for the run before it.
+TEST(JournalTest, UndoTakesTheNewestRunWithSomethingLeft) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  WriteFile(dir / "older", "1");
+  WriteFile(dir / "newer", "2");
+  RunJournal first;
+  first.BeginRun();
+  Announce(first, dir.path(), "older", true);
+  std::string older = first.path();
+  first.EndRun();
+  RunJournal second;
+  second.BeginRun();
+  Announce(second, dir.path(), "newer", true);
+  std::string newer = second.path();
+  second.EndRun();
+  ASSERT_LT(older, newer);
+  EXPECT_EQ(LatestJournal(), newer);
+  ASSERT_EQ(rename((dir / "newer.jpg").c_str(), (dir / "newer").c_str()), 0);
+  EXPECT_EQ(LatestJournal(), older);
+  // An empty journal, as a kill before the first line leaves one.
+  std::string empty = JournalFolder() + "/99991231T235959.000000-1.jsonl";
+  WriteFile(empty, "");
+  chmod(empty.c_str(), 0600);
+  EXPECT_EQ(LatestJournal(), older);
+  UndoResult nothing = UndoJournal(empty);
+  EXPECT_TRUE(nothing.empty);
+  EXPECT_EQ(UndoSummary(nothing), "That run made no renames: there is nothing to undo.");
+  EXPECT_TRUE(testing::Exists(empty));  // not marked undone
+}
+
+// A journal is outside input: undo renames what it says. Only a journal of
+// the user's own that no one else may write, every line of which has the
+// shape a run writes (the new name is the old one with "." and an
+// extension, in one folder named by its absolute path), is undone; any
+// other is refused whole, saying why, and nothing is renamed.
+TEST(JournalTest, UndoTakesOnlyAJournalAsARunWritesIt) {
+  struct Case {
+    const char* what;
+    const char* lines;  // @FOLDER@, @DEV@ and @DINO@ name the folder; @IDENTITY@ is the file at the new name
+    const char* refused;
+  };
+  const Case cases[] = {
+      {"a rename as a run writes it", "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n"
+                                      "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n", ""},
+      {"a new name that is not the old one with an extension",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim.disabled\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
+       "line 2 is not one that a run writes"},
+      {"an old name that is the new one with something cut",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"vic\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
+       "line 2 is not one that a run writes"},
+      {"a name that leads into another folder",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"../victim\",\"new\":\"../victim.jpg\",@IDENTITY@}\n",
+       "line 2 is not one that a run writes"},
+      {"a rename before any folder", "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
+       "line 1 is not one that a run writes"},
+      {"a folder that is no absolute path",
+       "{\"folder\":\"tree\",\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
+       "line 1 is not one that a run writes"},
+      {"a key no run writes",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",\"then\":1,@IDENTITY@}\n",
+       "line 2 is not one that a run writes"},
+      {"more renames unmade than there are",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n"
+       "{\"unmade\":2}\n", "line 3 is not one that a run writes"},
+      {"a line that is no JSON", "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\nrm -rf /\n"
+                                 "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
+       "line 2 is not one that a run writes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    WriteFile(dir / "victim.jpg", "the file at the new name");
+    FileIdentity v = IdentityOf(dir / "victim.jpg");
+    struct stat folder;
+    ASSERT_EQ(stat(dir.path().c_str(), &folder), 0);
+    QString text = QString::fromUtf8(c.lines);
+    text.replace("@FOLDER@", "\"" + QString::fromStdString(dir.path()) + "\"")
+        .replace("@DINO@", QString::number(folder.st_ino))
+        .replace("@DEV@", QString::number(folder.st_dev))
+        .replace("@IDENTITY@", QStringLiteral("\"device\":%1,\"inode\":%2,\"size\":%3,\"mtime\":\"%4.%5\"")
+                                 .arg(v.device).arg(v.inode).arg(v.size).arg(v.mtimeSeconds)
+                                 .arg(v.mtimeNanoseconds, 9, 10, QLatin1Char('0')));
+    std::string journal = dir / "named.jsonl";
+    WriteFile(journal, text.toStdString());
+    chmod(journal.c_str(), 0600);
+    UndoResult undone = UndoJournal(journal);
+    EXPECT_EQ(undone.refused, c.refused);
+    EXPECT_EQ(undone.undone, c.refused[0] ? 0 : 1);
+    EXPECT_EQ(testing::Exists(dir / "victim.jpg"), c.refused[0] != '\0');
+  }
+}
+
+// Who may have written it: a journal that others may write, or one of
+// another user (root undoing a journal a user handed it), is refused.
+TEST(JournalTest, UndoRefusesAJournalOthersMayWriteOrAnotherUsersOwn) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  WriteFile(dir / "photo", "x");
+  RunJournal journal;
+  journal.BeginRun();
+  Announce(journal, dir.path(), "photo", true);
+  std::string path = journal.path();
+  journal.EndRun();
+  ASSERT_EQ(chmod(path.c_str(), 0620), 0);
+  EXPECT_EQ(UndoJournal(path).refused, "others may write it");
+  ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(UndoJournal(path).refused, "it belongs to another user (uid 65534); only its owner can undo it");
+    ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
+  }
+  EXPECT_TRUE(testing::Exists(dir / "photo.jpg"));
+  UndoResult undone = UndoJournal(path);
+  EXPECT_EQ(undone.refused, "");
+  EXPECT_EQ(undone.undone, 1);
+}
+
+// The journal folder is reached one name at a time and must be the user's
+// own: one that is a link (to a folder of someone else's) is refused, and
+// neither its mode nor a *.jsonl file in it is touched by a run's pruning.
+TEST(JournalTest, AJournalFolderThatIsALinkIsRefusedAndLeftAlone) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  testing::MakeDir(dir / "victim");
+  ASSERT_EQ(chmod((dir / "victim").c_str(), 0755), 0);
+  WriteFile(dir / "victim/events.jsonl", "not a journal of ours");
+  struct timespec old[2] = {{time(nullptr) - 200 * 86400, 0}, {time(nullptr) - 200 * 86400, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, (dir / "victim/events.jsonl").c_str(), old, 0), 0);
+  testing::MakeDir(state / "namorex");
+  ASSERT_EQ(symlink((dir / "victim").c_str(), (state / "namorex/journal").c_str()), 0);
+  WriteFile(dir / "photo", "x");
+  OpenedParent parent;
+  FileEntry entry;
+  ASSERT_TRUE(EntryForPath(dir / "photo", &parent, &entry));
+  RunJournal journal;
+  journal.BeginRun();
+  std::string error;
+  EXPECT_FALSE(journal.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), &error));
+  EXPECT_EQ(error, "cannot write the journal " + state / "namorex/journal" +
+                       ": it is a symbolic link; it must be a folder of your own");
+  journal.EndRun();
+  struct stat st;
+  ASSERT_EQ(stat((dir / "victim").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0755u);
+  EXPECT_TRUE(testing::Exists(dir / "victim/events.jsonl"));
+  EXPECT_EQ(LatestJournal(), "");  // nor does undo look there
+  if (geteuid() == 0) {
+    // The sudo -E case: root with a user's state folder, whose namorex
+    // folder that user owns.
+    ASSERT_EQ(unlink((state / "namorex/journal").c_str()), 0);
+    ASSERT_EQ(chown((state / "namorex").c_str(), 65534, 65534), 0);
+    RunJournal rooted;
+    rooted.BeginRun();
+    EXPECT_FALSE(rooted.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), &error));
+    EXPECT_EQ(error, "cannot write the journal " + state / "namorex/journal: " + state /
+                         "namorex belongs to another user (uid 65534)");
+    rooted.EndRun();
+  }
+}
+
+// Without HOME (a service, a cron job) the home is the password
+// database's, never the current folder.
+TEST(JournalTest, WithoutHomeThePasswordDatabaseSaysWhereTheJournalGoes) {
+  testing::ScopedEnv noState("XDG_STATE_HOME", "");
+  std::string home = getenv("HOME") ? getenv("HOME") : "";
+  unsetenv("HOME");
+  struct passwd* entry = getpwuid(geteuid());
+  std::string expected = entry && entry->pw_dir ? entry->pw_dir : "";
+  std::string folder = JournalFolder();
+  if (!home.empty()) setenv("HOME", home.c_str(), 1);
+  ASSERT_FALSE(expected.empty());
+  EXPECT_EQ(folder, expected + "/.local/state/namorex/journal");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "journal/journal.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -371,6 +372,101 @@ TEST_F(TrustTest, ADryRunAgreesWithTheRealRun) {
   EXPECT_EQ(planned[tree_ + "/photo"], "renamed");
   EXPECT_EQ(planned[tree_ + "/already.JPG"], "already carries it");
   EXPECT_EQ(dry.status, real.status);
+}
+
+// Runs over one tree at once, and names already taken: each run's journal
+// holds exactly the renames that run reports, so that its description and
+// its undo count the same, and no undo takes back another run's rename.
+TEST_F(TrustTest, ConcurrentRunsEachJournalExactlyTheirOwnRenames) {
+  Fill(2000);
+  WriteFile(tree_ + "/folder 0/photo 0.jpg", SampleBytes("notes"));  // photo 0's new name is taken
+  constexpr int kRuns = 4;
+  QProcess runs[kRuns];
+  qint64 pids[kRuns];
+  for (int k = 0; k < kRuns; ++k) {
+    runs[k].setProcessEnvironment(Environment());
+    runs[k].start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+    ASSERT_TRUE(runs[k].waitForStarted());
+    pids[k] = runs[k].processId();
+  }
+  testing::ScopedEnv state("XDG_STATE_HOME", state_);
+  int total = 0;
+  for (int k = 0; k < kRuns; ++k) {
+    QProcess& p = runs[k];
+    ASSERT_TRUE(p.waitForFinished(60000));
+    QString err = QString::fromUtf8(p.readAllStandardError());
+    QRegularExpressionMatch m = QRegularExpression("^(\\d+) renamed").match(err);
+    int renamed = m.hasMatch() ? m.captured(1).toInt() : 0;
+    total += renamed;
+    std::string journal;
+    for (const std::string& name : Names(state_ + "/namorex/journal"))
+      if (name.find("-" + std::to_string(pids[k]) + ".jsonl") != std::string::npos)
+        journal = state_ + "/namorex/journal/" + name;
+    SCOPED_TRACE(err.toStdString());
+    if (renamed == 0) {
+      EXPECT_EQ(journal, "");  // a run that renamed nothing leaves none
+      continue;
+    }
+    ASSERT_NE(journal, "");
+    EXPECT_EQ(DescribeJournal(journal).renames, renamed);
+    Ran preview = Namorex({"--undo", "--dry-run", QString::fromStdString(journal)});
+    EXPECT_EQ(preview.err, QStringLiteral("Would undo %1 rename%2.\n").arg(renamed).arg(renamed == 1 ? "" : "s"));
+  }
+  EXPECT_EQ(total, 1999);  // every file once, but the one whose name is taken
+}
+
+// An undo at the moment a run has made its journal and not yet locked it
+// must not find it: it is locked before its name appears. The run is held
+// in its first flock for 1.5 s (strace's fault injection) while an undo
+// runs; the run then goes on, and its renames are all undone after it.
+TEST_F(TrustTest, AnUndoAsARunMakesItsJournalFindsNoneOfIt) {
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
+  Fill(50);
+  QProcess run;
+  run.setProcessEnvironment(Environment());
+  run.start("strace", {"-f", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=1500000:when=1",
+                       NAMOREX_BINARY, "--no-window", "--quiet", QString::fromStdString(tree_)});
+  ASSERT_TRUE(run.waitForStarted());
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  Ran early = Namorex({"--undo"});
+  EXPECT_EQ(early.status, 1);
+  EXPECT_EQ(early.err, "namorex: there is no run to undo.\n");
+  ASSERT_TRUE(run.waitForFinished(30000));
+  EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  EXPECT_EQ(CountRenamed(), 50);
+  Ran undo = Namorex({"--undo"});
+  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 50), "Undid 50 renames.\n");
+  EXPECT_EQ(CountRenamed(), 0);
+}
+
+// Without HOME and without a home in the password database (nobody's is
+// /nonexistent), the journal cannot be made: the run renames nothing and
+// says so, and nothing is written into the current folder.
+TEST_F(TrustTest, WithoutAHomeTheJournalIsNeverMadeInTheCurrentFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as nobody, whose home is not there";
+  Fill(3);
+  QProcess p;
+  QProcessEnvironment env = Environment();
+  env.remove("HOME");
+  env.remove("XDG_STATE_HOME");
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(QString::fromStdString(home_.path()));
+  // The build may lie where nobody cannot reach; a copy in the home it can.
+  const std::string binary = home_ / "namorex";
+  WriteFile(binary, testing::ReadFile(NAMOREX_BINARY));
+  ASSERT_EQ(chmod(binary.c_str(), 0755), 0);
+  ASSERT_EQ(chown(home_.path().c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(tree_.c_str(), 65534, 65534), 0);
+  for (const std::string& f : Names(tree_)) ASSERT_EQ(chown((tree_ + "/" + f).c_str(), 65534, 65534), 0);
+  for (const auto& [ino, path] : Snapshot(tree_)) ASSERT_EQ(chown((tree_ + "/" + path).c_str(), 65534, 65534), 0);
+  p.start("setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", QString::fromStdString(binary),
+                      "--no-window", QString::fromStdString(tree_)});
+  ASSERT_TRUE(p.waitForFinished(30000));
+  QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains("cannot write the journal /nonexistent/.local/state/namorex/journal")) << err.toStdString();
+  EXPECT_EQ(CountRenamed(), 0);
+  EXPECT_FALSE(testing::Exists(home_ / ".local"));
 }
 
 }  // namespace
