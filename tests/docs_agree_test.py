@@ -143,7 +143,7 @@ def options_aspect():
                         'printf "%s\\n" "${COMPREPLY[@]}"', "_", bash_file],
                        check=True, capture_output=True, text=True)
     differ("bash's completion of -", option_names, r.stdout.split())
-    # zsh's _arguments specs: a name right before its "[description]", or in {-x,--long}.
+    # zsh's _arguments entries: a name right before its "[description]", or in {-x,--long}.
     zsh_dir = os.path.join(prefix, "share", "zsh")
     zsh = "".join(read(os.path.join(zsh_dir, d, "_namorex")) for d in os.listdir(zsh_dir))
     differ("zsh's completion", option_names, re.findall(r"(?<![\w-])(--?[A-Za-z][a-z-]*)(?=[\[,}])", zsh))
