@@ -2,13 +2,15 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-# The last line: what the install tests use (gio and the desktop database
-# for the default openers, nautilus-python's bindings, groff for the man page),
+# python3 makes the man page. The last lines: what the install and package
+# tests use (gio and the desktop database for the default openers,
+# nautilus-python's bindings, groff for the man page, the desktop file's and
+# AppStream's validators, dpkg-shlibdeps for the package's dependencies),
 # then strace, whose fault injection makes a test's race happen at a known moment.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6uitools6
-          qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev
+          qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev python3
           libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base
-          strace)
+          appstream dpkg-dev strace)
 
 install_missing() {
   local missing=()

@@ -2,7 +2,8 @@
 # What `cmake --install` puts on a desktop, tried as a desktop would use it:
 #   install_test.sh BUILD_DIR desktop    namorex.desktop is no type's default (gio,
 #                                        update-desktop-database)
-#   install_test.sh BUILD_DIR nautilus   the Nautilus extension's menu item runs namorex
+#   install_test.sh BUILD_DIR nautilus   the Nautilus extension's menu items run the installed namorex
+#   install_test.sh BUILD_DIR metadata   desktop-file-validate and appstreamcli validate find nothing
 #   install_test.sh BUILD_DIR docs       the man page and the completions know the options of --help
 # A part whose tool is missing is skipped (exit 77) with a line that says so.
 set -euo pipefail
@@ -62,10 +63,14 @@ nautilus() {
   local python=/usr/bin/python3
   "$python" -c 'import gi; gi.require_version("Nautilus", "4.0")' 2>/dev/null ||
     { echo "SKIP: nautilus-python's bindings are missing (Debian packages python3-nautilus, gir1.2-nautilus-4.0)"; exit 77; }
-  # namorex as Nautilus would find it on PATH: one that records its arguments.
+  # The installed namorex, swapped for one that records its arguments, and
+  # another namorex first on PATH that must never run: the extension runs
+  # the installed program by its absolute path.
+  printf '#!/bin/sh\nfor a; do printf "%%s\\n" "$a"; done > "%s/ran.$$"; mv "%s/ran.$$" "%s/ran"\n' \
+    "$work" "$work" "$work" > "$prefix/bin/namorex"
   mkdir -p "$work/bin"
-  printf '#!/bin/sh\nfor a; do printf "%%s\\n" "$a"; done > "%s/ran"\n' "$work" > "$work/bin/namorex"
-  chmod +x "$work/bin/namorex"
+  printf '#!/bin/sh\ntouch "%s/ran-from-path"\n' "$work" > "$work/bin/namorex"
+  chmod +x "$prefix/bin/namorex" "$work/bin/namorex"
   PATH="$work/bin:$PATH" "$python" - "$prefix/share/nautilus-python/extensions" "$work" <<'PY'
 import sys, time, os
 sys.path.insert(0, sys.argv[1])
@@ -84,21 +89,63 @@ class File(GObject.GObject, Nautilus.FileInfo):
 provider = namorex_nautilus.NamorexMenuProvider()
 assert isinstance(provider, Nautilus.MenuProvider)
 work = sys.argv[2]
+
+def ran_after(item):
+    if os.path.exists(work + "/ran"):
+        os.remove(work + "/ran")
+    item.activate()
+    for _ in range(100):
+        if os.path.exists(work + "/ran") or os.path.exists(work + "/ran-from-path"):
+            break
+        time.sleep(0.05)
+    assert not os.path.exists(work + "/ran-from-path"), "the extension ran the namorex that PATH finds"
+    with open(work + "/ran") as f:
+        return f.read().splitlines()
+
+# On chosen files and folders, and on a folder's background.
 chosen = [File(Gio.File.new_for_path(work + "/a photo")), File(Gio.File.new_for_path(work + "/-folder"))]
 items = provider.get_file_items(chosen)
 assert [i.props.label for i in items] == ["Add Extensions with Namorex"], items
-items[0].activate()
-for _ in range(100):
-    if os.path.exists(work + "/ran"):
-        break
-    time.sleep(0.05)
-with open(work + "/ran") as f:
-    ran = f.read().splitlines()
+ran = ran_after(items[0])
 assert ran == ["--", work + "/a photo", work + "/-folder"], ran
-# A file with no local path (a remote location) gets no item.
-assert provider.get_file_items([File(Gio.File.new_for_uri("http://example.invalid/x.jpg"))]) == []
-print("the Nautilus item hands the selection to namorex:", ran)
+items = provider.get_background_items(File(Gio.File.new_for_path(work + "/Pictures")))
+assert [i.props.label for i in items] == ["Add Extensions with Namorex"], items
+background = ran_after(items[0])
+assert background == ["--", work + "/Pictures"], background
+# A file or folder with no local path (a remote location) gets no item.
+remote = File(Gio.File.new_for_uri("http://example.invalid/x.jpg"))
+assert provider.get_file_items([remote]) == []
+assert provider.get_background_items(remote) == []
+print("the Nautilus items hand the selection", ran, "and the folder", background,
+      "to the installed namorex, not to PATH's")
 PY
+}
+
+metadata() {
+  command -v desktop-file-validate >/dev/null ||
+    { echo "SKIP: desktop-file-validate is missing (Debian package desktop-file-utils)"; exit 77; }
+  command -v appstreamcli >/dev/null || { echo "SKIP: appstreamcli is missing (Debian package appstream)"; exit 77; }
+  local out metainfo
+  # Not even a hint: each one is something a desktop shows wrong.
+  out="$(desktop-file-validate "$prefix/share/applications/namorex.desktop" 2>&1)" ||
+    fail "desktop-file-validate refuses namorex.desktop: $out"
+  [ -z "$out" ] || fail "desktop-file-validate says: $out"
+  metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+  [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "not one metainfo file: ${metainfo[*]}"
+  out="$(appstreamcli validate --no-net --strict --pedantic "${metainfo[0]}" 2>&1)" ||
+    fail "appstreamcli validate refuses $(basename "${metainfo[0]}"): $out"
+  [ "$(grep -c . <<<"$out")" -eq 1 ] || fail "appstreamcli validate says: $out"
+  # It names the installed desktop file and program, and the version is the
+  # program's newest release.
+  grep -q "<launchable type=\"desktop-id\">namorex.desktop</launchable>" "${metainfo[0]}" ||
+    fail "the metainfo names another desktop file"
+  grep -q "<binary>namorex</binary>" "${metainfo[0]}" && [ -x "$prefix/bin/namorex" ] ||
+    fail "the metainfo's binary is not the installed one"
+  local version newest
+  version="$("$prefix/bin/namorex" --version | cut -d' ' -f2)"
+  newest="$(grep -o '<release version="[^"]*"' "${metainfo[0]}" | head -1 | cut -d'"' -f2)"
+  [ "$newest" = "$version" ] || fail "the metainfo's newest release is $newest, the program is $version"
+  echo "desktop-file-validate and appstreamcli validate --strict --pedantic find nothing; release $version"
 }
 
 # The options of --help: "  -x, --long" and "      --long" lines.

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Makes the man page from its template and the command line's list.
+
+    make_manpage.py COMMAND_LINE_TXT TEMPLATE VERSION OUTPUT
+
+The template's lines @SYNOPSIS@, @OPTIONS@, @EXIT_STATUS@, @ENVIRONMENT@ and
+@FILES@ become those sections' bodies, made from command-line.txt;
+@PROJECT_VERSION@ becomes VERSION. The tests read the list with read_entries().
+"""
+import re
+import sys
+from dataclasses import dataclass, field
+
+KINDS = ("synopsis", "option", "status", "environment", "file", "internal")
+
+
+@dataclass
+class Entry:
+    kind: str
+    head: str
+    text: list = field(default_factory=list)  # roff lines
+    runs: list = field(default_factory=list)  # a status's command lines
+    cases: list = field(default_factory=list)  # words that put a case under a status
+
+    def names(self):
+        """An option's spellings, or an environment entry's variables."""
+        if self.kind == "option":
+            return self._option()[0].split(", ")
+        return self.head.split(", ")
+
+    def argument(self):
+        """What an option takes, as --help spells it ("[JOURNAL]"), or ""."""
+        return self._option()[1]
+
+    def _option(self):
+        m = re.fullmatch(r"(--?[A-Za-z][a-z-]*(?:, --?[A-Za-z][a-z-]*)*)(?: (.+))?", self.head)
+        if not m:
+            raise SystemExit(f"not an option: {self.head}")
+        return m.group(1), m.group(2) or ""
+
+
+def read_entries(path):
+    entries = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line.startswith("  "):
+                if not entries:
+                    raise SystemExit(f"{path}:{number}: text before any entry")
+                body = line[2:]
+                if body.startswith("run: "):
+                    entries[-1].runs.append(body[len("run: "):])
+                elif body.startswith("case: "):
+                    entries[-1].cases.append(body[len("case: "):])
+                else:
+                    entries[-1].text.append(body)
+                continue
+            kind, sep, head = line.partition(": ")
+            if not sep or kind not in KINDS:
+                raise SystemExit(f"{path}:{number}: not an entry: {line}")
+            entries.append(Entry(kind, head))
+    return entries
+
+
+def roff_escape(text):
+    return text.replace("\\", "\\e").replace("-", "\\-")
+
+
+def inline(words):
+    """A command line's words: options and the program in bold, WORDS in
+    italics, the brackets, bars and ellipses in roman."""
+    out = []
+    for token in re.split(r"(\s+|\[|\]|\||\.\.\.|,)", words):
+        if not token:
+            continue
+        if re.fullmatch(r"namorex|--?[A-Za-z][a-z-]*", token):
+            out.append(r"\fB" + roff_escape(token) + r"\fR")
+        elif re.fullmatch(r"[A-Z][A-Z_]*", token):
+            out.append(r"\fI" + token + r"\fR")
+        else:
+            out.append(roff_escape(token))
+    return "".join(out)
+
+
+def option_head(entry):
+    """.B or .BR: the spellings in bold, separated by roman commas, then the
+    argument as --help spells it."""
+    words = []
+    for name in entry.names():
+        if words:
+            words.append('", "')
+        words.append(roff_escape(name))
+    if entry.argument():
+        words.append('" ' + re.sub(r"[A-Z][A-Z_]*", r"\\fI\g<0>\\fR", entry.argument()) + '"')
+    return (".B " if len(words) == 1 else ".BR ") + " ".join(words)
+
+
+def section(entries, kind):
+    lines = []
+    chosen = [e for e in entries if e.kind == kind]
+    if kind == "synopsis":
+        for i, e in enumerate(chosen):
+            if i:
+                lines.append(".br")
+            lines.append(inline(e.head))
+        return lines
+    for e in chosen:
+        lines.append(".TP")
+        if kind == "option":
+            lines.append(option_head(e))
+        elif kind == "status":
+            lines.append(".B " + e.head)
+        elif kind == "environment":
+            lines.append(r"\fB" + r"\fR, \fB".join(e.names()) + r"\fR")
+        else:
+            lines.append(r"\fI" + r"\fR, \fI".join(roff_escape(p) for p in e.head.split(", ")) + r"\fR")
+        lines.extend(e.text)
+    return lines
+
+
+def main(table, template, version, output):
+    entries = read_entries(table)
+    placeholders = {
+        "@SYNOPSIS@": "synopsis",
+        "@OPTIONS@": "option",
+        "@EXIT_STATUS@": "status",
+        "@ENVIRONMENT@": "environment",
+        "@FILES@": "file",
+    }
+    out = []
+    with open(template, encoding="utf-8") as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if line in placeholders:
+                out.extend(section(entries, placeholders[line]))
+            else:
+                out.append(line.replace("@PROJECT_VERSION@", version))
+    with open(output, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    main(*sys.argv[1:])

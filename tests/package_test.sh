@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# The Debian package as a user meets it: cpack makes the .deb of the build,
+# dpkg installs it, the installed namorex renames the sample images of a
+# folder (in the terminal, back with --undo, and in the window), and
+# dpkg --purge leaves nothing of it on disk.
+#   package_test.sh BUILD_DIR SOURCE_DIR
+# It needs root and dpkg, and never touches a namorex that this machine has
+# of its own: each of those is a skip (exit 77) with a line that says why.
+set -euo pipefail
+build="$(cd "$1" && pwd)"
+source="$(cd "$2" && pwd)"
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || skip "installing a package with dpkg needs root; run the suite as root to include it"
+for tool in dpkg dpkg-deb dpkg-query dpkg-shlibdeps cpack flock; do
+  command -v "$tool" >/dev/null || skip "$tool is missing (Debian packages dpkg, dpkg-dev, cmake, util-linux)"
+done
+
+# One package test at a time on this machine, whichever build runs it.
+lock=/run/lock
+[ -d "$lock" ] || lock=/tmp
+exec 9>"$lock/namorex-package-test.lock"
+flock -w 600 9 || fail "another package test held $lock/namorex-package-test.lock for 10 minutes"
+
+# A state other than "not installed" (or "purged") is the machine's own,
+# unless a run of this test that was killed left the mark of its install.
+state() { dpkg-query -W -f='${db:Status-Abbrev}' namorex 2>/dev/null || true; }
+mark="$lock/namorex-package-test.installed"
+if [ -e "$mark" ]; then
+  dpkg --purge namorex >/dev/null 2>&1 || true
+  rm -f "$mark"
+fi
+case "$(state)" in
+  "" | un* | pn*) ;;
+  *) skip "a namorex package is on this machine ($(state)): left alone" ;;
+esac
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-package-XXXXXX")"
+installing=0
+cleanup() {
+  # Whatever failed, the package does not stay installed.
+  if [ "$installing" = 1 ]; then
+    case "$(state)" in "" | un* | pn*) ;; *) dpkg --purge namorex >/dev/null 2>&1 || true ;; esac
+    rm -f "$mark"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+(cd "$work" && cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake") >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not make the package"; }
+debs=("$work"/out/namorex_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single namorex_*.deb: ${debs[*]}"
+deb="${debs[0]}"
+
+# The control fields: dependencies from the shared libraries (dpkg-shlibdeps),
+# and what a package manager shows.
+field() { dpkg-deb -f "$deb" "$1"; }
+version="$("$build/namorex" --version | cut -d' ' -f2)"
+[ "$(field Package)" = namorex ] && [ "$(field Version)" = "$version" ] ||
+  fail "the package is $(field Package) $(field Version), not namorex $version"
+depends="$(field Depends | tr ',|' '\n\n' | sed -e 's/^ *//' -e 's/ .*//')"
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 zlib1g; do
+  grep -qxF "$library" <<<"$depends" || fail "Depends lacks $library: $(field Depends)"
+done
+grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' <<<"$(field Maintainer)" || fail "no maintainer: $(field Maintainer)"
+[ -n "$(field Section)" ] || fail "no section"
+[ "$(field Description | wc -l)" -ge 3 ] || fail "no long description: $(field Description)"
+
+# What the package holds, as absolute paths (folders too).
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -e 's|^\./|/|' -e 's|/$||' | grep -v '^\.\?$' | sort >"$work/contents"
+for path in /usr/bin/namorex /usr/libexec/namorex-window /usr/share/doc/namorex/copyright \
+            /usr/share/metainfo/com.corvane.namorex.metainfo.xml /usr/share/man/man1/namorex.1 \
+            /usr/share/zsh/vendor-completions/_namorex /usr/share/nautilus-python/extensions/namorex_nautilus.py; do
+  grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
+done
+# A file already there would be overwritten, then removed by the purge.
+while IFS= read -r path; do
+  if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
+    skip "$path is already on this machine and not the package's: left alone"
+  fi
+done <"$work/contents"
+# What exists before: the folders that the package shares with others.
+while IFS= read -r path; do [ -e "$path" ] && echo "$path"; done <"$work/contents" >"$work/before"
+named_before="$(find /usr /etc /opt /var/lib/dpkg/info -xdev -iname '*namorex*' 2>/dev/null | sort)"
+
+installing=1
+touch "$mark"
+dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i refused the package"; }
+dpkg-query -L namorex | sort >"$work/owned"
+missing="$(comm -23 "$work/contents" "$work/owned")"
+[ -z "$missing" ] || fail "dpkg does not list what the package holds: $missing"
+grep -qF '"/usr/bin/namorex"' /usr/share/nautilus-python/extensions/namorex_nautilus.py ||
+  fail "the Nautilus extension does not run /usr/bin/namorex"
+grep -qF "$(sed -n 5p "$source/LICENSE")" /usr/share/doc/namorex/copyright || fail "the copyright file lacks the licence"
+
+# The installed program, in a home of its own, on a copy of the samples.
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@"
+}
+mkdir -p "$work/home"
+cp -R "$source/resources/samples" "$work/pictures"
+names() { ls -1A "$work/pictures" | sort; }
+original="$(names)"
+renamed="$(printf '%s\n' animation.gif download.webp drawing.svg holiday.jpg notes "old scan.bmp" \
+           "phone picture.heic" photo.JPG scan.old.tif screenshot.png | sort)"
+out="$(run timeout 60 /usr/bin/namorex --no-window "$work/pictures" 2>&1)" || fail "the installed namorex ended with $?: $out"
+[ "$(names)" = "$renamed" ] || fail "the installed namorex left: $(names | tr '\n' '|') ($out)"
+grep -q "^8 renamed, 1 already right, 1 not an image" <<<"$out" || fail "the summary reads: $out"
+out="$(run timeout 60 /usr/bin/namorex --undo 2>&1)" || fail "the installed namorex --undo ended with $?: $out"
+[ "$(names)" = "$original" ] || fail "--undo left: $(names | tr '\n' '|') ($out)"
+# The window (/usr/libexec/namorex-window), offscreen, quitting after its run.
+mkdir -p "$work/home/.config/namorex"
+echo '{"QuitWhenDone": true}' >"$work/home/.config/namorex/namorex.json"
+out="$(run QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/namorex "$work/pictures" 2>&1)" ||
+  fail "the installed window ended with $?: $out"
+[ "$(names)" = "$renamed" ] || fail "the installed window left: $(names | tr '\n' '|')"
+
+dpkg --purge namorex >"$work/dpkg-purge.log" 2>&1 || { cat "$work/dpkg-purge.log" >&2; fail "dpkg --purge failed"; }
+installing=0
+rm -f "$mark"
+case "$(state)" in "" | un* | pn*) ;; *) fail "after the purge the package is $(state)" ;; esac
+# Nothing of it is left: each path it held is there only if it was before
+# (a shared folder), and no other file is named for it.
+while IFS= read -r path; do [ -e "$path" ] && echo "$path"; done <"$work/owned" >"$work/after"
+left="$(comm -13 "$work/before" "$work/after")"
+[ -z "$left" ] || fail "the purge left: $left"
+gone="$(comm -23 "$work/before" "$work/after")"
+[ -z "$gone" ] || fail "the purge removed what was there before: $gone"
+named_after="$(find /usr /etc /opt /var/lib/dpkg/info -xdev -iname '*namorex*' 2>/dev/null | sort)"
+[ "$named_after" = "$named_before" ] || fail "left after the purge: $(comm -13 <(echo "$named_before") <(echo "$named_after"))"
+echo "namorex $version: $(grep -c . "$work/contents") paths installed, the samples renamed (terminal, undo, window), all removed by the purge"
