@@ -204,7 +204,7 @@ def environment_aspect():
     # What the program reads: getenv's literals, and those of the functions
     # that hand their parameter to getenv (the display check, XdgFolder).
     texts = []
-    for folder in ("support", "platform", "recogniser", "settings", "internetconfig", "extension",
+    for folder in ("support", "platform", "recogniser", "settings", "internetconfig", "journal", "extension",
                    "batch", "terminal", "window"):
         for name in sorted(os.listdir(os.path.join(source, folder))):
             if name.endswith((".cpp", ".h")):
