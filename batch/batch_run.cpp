@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <new>
 
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
@@ -58,15 +59,26 @@ void Process(const FileEntry& file, const FileLook& look = {}) {
 }
 
 // A file whose folder is no longer where and what it was when it was walked:
-// nothing below a replaced folder is touched.
+// nothing below a replaced folder is touched. A folder that is still there
+// but cannot be opened now (too many open files, no memory) is an error of
+// the file, never a file gone.
 void PassOver(FileRefArray::Slot slot, const std::string& folderPath, int error) {
   if (!g_observer) return;
   FileReport report;
-  report.outcome = FileOutcome::kGone;
-  report.error = error == ESTALE || error == ELOOP || error == ENOTDIR
-                     ? "its folder was moved or replaced"
-                     : strerror(error);
+  const bool replaced = error == ESTALE || error == ELOOP || error == ENOTDIR;
+  report.outcome = replaced || error == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
+  report.error = replaced ? "its folder was moved or replaced" : strerror(error);
   g_observer(JoinPath(folderPath, slot.name), report);
+}
+
+// A folder whose files the run cannot have: one the walk could not go into
+// or list, or one too large for the memory there is.
+void SayFolderNotRead(const std::string& path, const std::string& why) {
+  if (!g_observer) return;
+  FileReport report;
+  report.outcome = FileOutcome::kFolderNotRead;
+  report.error = why;
+  g_observer(path, report);
 }
 
 void Show(Control* c) { if (c) c->Show(); }
@@ -103,13 +115,12 @@ enum class ItemResult { kNext, kEndRun };
 
 // How many files ahead of its turn a file is looked at: 128, fewer under a
 // low limit of open files, since each folder in the window stays open until
-// its files' turns, beside the walk's own descriptors.
-int32_t LookAheadWindow() {
+// its files' turns and each worker holds a file open, beside the descriptors
+// of the tree (taken already: the room is counted after them).
+int32_t LookAheadWindow(int workers) {
   constexpr int32_t kWindow = 128;
-  struct rlimit limit;
-  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kWindow;
-  int64_t room = int64_t(limit.rlim_cur) - int64_t(FolderTree::kMaxOpen) - 32;
-  return int32_t(std::clamp<int64_t>(room, 8, kWindow));
+  int64_t room = int64_t(std::min<size_t>(DescriptorRoom(), kWindow * 2)) - workers;
+  return int32_t(std::clamp<int64_t>(room, 1, kWindow));
 }
 
 // The journal's lines for the file at its turn (its look just found to
@@ -133,14 +144,30 @@ void WriteJournalAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, const R
   journal.WriteExpected();
 }
 
-ItemResult ProcessFolder(const DroppedFolder& item) {
+ItemResult ProcessFolder(DroppedFolder& item) {
   MainWindowControls& controls = MainControls();
   CountedNameBytes = 0;
   int16_t status = CountFolderFiles(item);
-  if (FileCount <= 0) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  // The folders that could not be read are said once, from the pass whose
+  // files the run goes on with, before those files.
+  auto sayProblems = [] {
+    for (const FolderProblem& p : LastPassProblems()) SayFolderNotRead(p.path, strerror(p.error));
+  };
+  if (FileCount <= 0) {
+    sayProblems();
+    return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  }
   FileRefArray& files = CollectedFiles();
-  if (!files.Allocate(FileCount, CountedNameBytes)) return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  if (!files.Allocate(FileCount, CountedNameBytes)) {
+    SayFolderNotRead(item.path, "there is not enough memory for its " + std::to_string(FileCount) + " files");
+    return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  }
   status = CollectFolderFiles(item);
+  // The collect pass's tree holds a descriptor of its own: the dropped
+  // folder's is one fewer to hold under a low limit of open files.
+  if (item.fd >= 0) close(item.fd);
+  item.fd = -1;
+  sayProblems();
   // A folder that changed between the passes has every file the collect
   // pass found done, and the counter counts those.
   if (CollectedCount != FileCount) g_notes.changedFolders.push_back(item.path);
@@ -157,8 +184,11 @@ ItemResult ProcessFolder(const DroppedFolder& item) {
   // renames and the journal) still happens here, in order. Each file's
   // folder is opened when the file enters the window, with or without the
   // workers, so that both ways come to the same answers.
-  ReadAhead ahead(total > 1 ? ReadAhead::ThreadsFromEnvironment() : 0);
-  const int32_t window = LookAheadWindow();
+  // Each worker holds a file open while it reads: none where there is no
+  // room for them.
+  const int workers = total > 1 ? int(std::min<size_t>(ReadAhead::ThreadsFromEnvironment(), DescriptorRoom() / 2)) : 0;
+  ReadAhead ahead(workers);
+  const int32_t window = LookAheadWindow(workers);
   int32_t submitted = 0;
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) break;
@@ -231,7 +261,19 @@ void RunItems() {
         continue;
       }
     }
-    ItemResult result = ProcessFolder(folder);
+    ItemResult result = ItemResult::kEndRun;
+    try {
+      result = ProcessFolder(folder);
+    } catch (const std::bad_alloc&) {
+      // Memory that cannot be had ends the run as Stop would, between two
+      // files, and says so; the journal holds every rename made.
+      CollectedFiles().Release();
+      MainWindowControls& controls = MainControls();
+      Hide(controls.progressBar);
+      Hide(controls.counterText);
+      g_notes.stopReason = "there was not enough memory to go on";
+      CancelFlag = true;
+    }
     if (folder.fd >= 0) close(folder.fd);
     if (result == ItemResult::kEndRun) return;
   }

@@ -79,7 +79,10 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
 }
 
 namespace {
+std::vector<FolderProblem> g_problems;
+
 int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format) {
+  g_problems.clear();
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
   if (!name) return -43;  // no name, no text, no walk
@@ -91,9 +94,17 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   int fd = fcntl(folder.fd, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) return static_cast<int16_t>(-errno);
   tree.SetRoot(fd, folder.path);
-  return static_cast<int16_t>(WalkContainer(tree, FolderWalkFilter, &WalkMode));
+  // A quarter of the room: the rest is for the files ahead of the run and
+  // their folders, which stay open until their turns.
+  tree.SetMaxOpen(DescriptorRoom() / 4);
+  std::vector<WalkProblem> problems;
+  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems);
+  for (const WalkProblem& p : problems) g_problems.push_back({JoinPath(tree.Path(p.parent), p.name), p.error});
+  return static_cast<int16_t>(status);
 }
 }  // namespace
+
+const std::vector<FolderProblem>& LastPassProblems() { return g_problems; }
 
 int16_t CountFolderFiles(const DroppedFolder& folder) {
   FolderTree tree;

@@ -54,6 +54,14 @@ class FileRefArray {
 
 FileRefArray& CollectedFiles();
 
+// A folder below the dropped one that the last pass could not go into or
+// list, by its path, and the errno.
+struct FolderProblem {
+  std::string path;
+  int error;
+};
+const std::vector<FolderProblem>& LastPassProblems();
+
 // A dropped folder, opened once as the user gave it (a link to a folder is
 // followed there, and only there).
 struct DroppedFolder {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <new>
 
 namespace namorex {
 
@@ -84,8 +85,14 @@ void ReadAhead::Work() {
     // waiting for the first of the batch.
     for (size_t i = 0; i < n; ++i) {
       Task* task = batch[i]->task.get();
-      task->look = LookAtFile(task->folder->fd(), task->name.c_str());
-      task->ahead = true;
+      try {
+        task->look = LookAtFile(task->folder->fd(), task->name.c_str());
+        task->ahead = true;
+      } catch (const std::bad_alloc&) {
+        // Not made: the run looks again at the file's turn, on its own
+        // thread, where a lack of memory ends the run and is said.
+        task->look = {};
+      }
       lock.lock();
       batch[i]->state = State::kDone;
       if (waiting_) done_.notify_all();

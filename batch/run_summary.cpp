@@ -7,8 +7,8 @@
 namespace namorex {
 
 bool RunSummary::IsFailure(FileOutcome o) {
-  return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong ||
-         o == FileOutcome::kRefused || o == FileOutcome::kJournalFailed || o == FileOutcome::kError;
+  return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong || o == FileOutcome::kRefused ||
+         o == FileOutcome::kJournalFailed || o == FileOutcome::kError || o == FileOutcome::kFolderNotRead;
 }
 
 std::string RunSummary::FailureReason(const FileReport& r) {
@@ -19,6 +19,11 @@ std::string RunSummary::FailureReason(const FileReport& r) {
 
 void RunSummary::Add(const FileReport& r) {
   ++counts_[r.outcome];
+  // A folder left out is no file, and has a part of its own.
+  if (r.outcome == FileOutcome::kFolderNotRead) {
+    failed_ = true;
+    return;
+  }
   ++total_;
   if (IsFailure(r.outcome)) ++failures_[FailureReason(r)];
 }
@@ -27,6 +32,7 @@ void RunSummary::Clear() {
   counts_.clear();
   failures_.clear();
   total_ = 0;
+  failed_ = false;
 }
 
 int RunSummary::Count(FileOutcome o) const {
@@ -49,6 +55,8 @@ QString RunSummary::Text(bool dryRun, bool groupDigits) const {
   for (const auto& [why, n] : failures_)
     parts << QStringLiteral("%1 left as %2: %3")
                  .arg(number(n), n == 1 ? "it was" : "they were", QString::fromStdString(why));
+  if (int n = Count(FileOutcome::kFolderNotRead))
+    parts << QStringLiteral("%1 %2").arg(number(n), n == 1 ? "folder could not be read" : "folders could not be read");
   return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
 }
 

@@ -22,8 +22,8 @@ class RunSummary {
   QString Text(bool dryRun, bool groupDigits = false) const;
 
   // True when some image that needed a new name did not get it, or a file
-  // could not be read.
-  bool SomethingFailed() const { return !failures_.empty(); }
+  // or a folder could not be read.
+  bool SomethingFailed() const { return failed_ || !failures_.empty(); }
   static bool IsFailure(FileOutcome outcome);
   // The reason a failed file is counted under, in the summary's words:
   // "name taken", "error: Permission denied".
@@ -37,6 +37,7 @@ class RunSummary {
   std::map<FileOutcome, int> counts_;
   std::map<std::string, int> failures_;  // by reason
   int total_ = 0;
+  bool failed_ = false;  // a folder could not be read
 };
 
 }  // namespace namorex

@@ -20,6 +20,7 @@ enum class FileOutcome {
   kRefused,         // the extension holds a character a name cannot take
   kJournalFailed,   // the rename's journal line could not be written: no rename
   kError,           // the file could not be read, or the rename failed otherwise
+  kFolderNotRead,   // a folder whose files the run could not reach (its path is the folder's)
 };
 
 enum class ExtensionSource { kNone, kCache, kImageTypeTable, kMappingTable };

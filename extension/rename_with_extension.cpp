@@ -77,6 +77,7 @@ const char* OutcomeName(FileOutcome outcome) {
     case FileOutcome::kRefused: return "refused";
     case FileOutcome::kJournalFailed: return "journal not written";
     case FileOutcome::kError: return "error";
+    case FileOutcome::kFolderNotRead: return "folder not read";
   }
   return "error";
 }

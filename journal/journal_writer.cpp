@@ -126,14 +126,20 @@ void RunJournal::BeginRun(bool enabled) {
   path_.clear();
   folderPath_.clear();
   folderId_ = {};
+  // The folder is opened before the run holds its own descriptors, so that
+  // a low limit of open files leaves it room; a failure here is said at the
+  // first rename, which it then stops.
+  folderError_.clear();
+  if (enabled_) folder_ = OpenJournalFolder(true, &folderError_);
 }
 
 bool RunJournal::Open(std::string* error) {
   if (file_) return true;
-  std::string why;
   std::string folderPath = JournalFolder();
-  folder_ = OpenJournalFolder(true, &why);
-  if (!folder_) return Fail(folderPath.empty() ? "folder" : folderPath, why, error);
+  if (!folder_) {
+    if (folderError_.empty()) folder_ = OpenJournalFolder(true, &folderError_);
+    if (!folder_) return Fail(folderPath.empty() ? "folder" : folderPath, folderError_, error);
+  }
   std::string name = NewJournalName();
   int e = 0;
   file_ = CreateLocked(folder_.fd(), name, &e);
@@ -294,7 +300,10 @@ void RunJournal::StopSyncing() {
 }
 
 void RunJournal::EndRun() {
-  if (!file_) return;
+  if (!file_) {
+    folder_.Reset();
+    return;
+  }
   StopSyncing();
   if (made_ > 0 && !failed_ && aheadTaken_ < ahead_.size()) {
     line_.clear();

@@ -97,6 +97,7 @@ class RunJournal {
   std::string aheadText_;  // the lines added by Expect, not yet written
   bool enabled_ = true;
   Descriptor folder_;
+  std::string folderError_;  // why the folder could not be opened when the run began
   Descriptor file_;
   uint64_t made_ = 0;
   bool failed_ = false;

@@ -1,7 +1,9 @@
 // The folder tree: descriptors opened one name at a time, never through a link.
 #include "platform/folder_tree.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,8 @@ void FolderTree::SetRoot(int fd, std::string path) {
   nodes_.push_back({-1, 0, 0, id});
   rootPath_ = std::move(path);
   chain_.push_back({0, Held(fd)});
+  open_ = 1;
+  lowOpen_ = 1;
 }
 
 int32_t FolderTree::AddChild(int32_t parent, std::string_view name, ObjectId id) {
@@ -62,19 +66,34 @@ int FolderTree::OpenBelow(int parentFd, int32_t folder) {
   return fd;
 }
 
+// Counted as links open and close, and closed from the top of the chain
+// down, with a cursor below which every link but the root is closed: a
+// tree of any depth costs a constant a step, not a look along the chain.
 void FolderTree::Trim(size_t keep) {
-  size_t open = 0;
-  for (const Link& link : chain_) open += link.fd != nullptr;
+  size_t i = std::max<size_t>(lowOpen_, 1);
   // The root, the link at `keep` and the deepest links stay open: a walk
-  // goes down far more often than it climbs back past kMaxOpen levels.
-  for (size_t i = 1; open > kMaxOpen && i + 1 < chain_.size(); ++i) {
-    if (!chain_[i].fd || i == keep) continue;
-    chain_[i].fd.reset();
-    --open;
+  // goes down far more often than it climbs back past maxOpen_ levels.
+  while (open_ > maxOpen_ && i + 1 < chain_.size()) {
+    if (chain_[i].fd && i != keep) {
+      chain_[i].fd.reset();
+      --open_;
+    }
+    ++i;
   }
+  lowOpen_ = keep >= lowOpen_ && keep < i && chain_[keep].fd ? keep : i;
 }
 
-void FolderTree::CloseFrom(size_t index) { chain_.resize(std::min(index, chain_.size())); }
+void FolderTree::CloseFrom(size_t index) {
+  for (size_t i = index; i < chain_.size(); ++i) open_ -= chain_[i].fd != nullptr;
+  chain_.resize(std::min(index, chain_.size()));
+  lowOpen_ = std::min(lowOpen_, chain_.size());
+}
+
+void FolderTree::Push(int32_t folder, SharedDescriptor fd) {
+  chain_.push_back({folder, std::move(fd)});
+  ++open_;
+  Trim(chain_.size() - 1);
+}
 
 int FolderTree::Open(int32_t folder) {
   SharedDescriptor d = Share(folder);
@@ -108,14 +127,15 @@ SharedDescriptor FolderTree::Share(int32_t folder) {
         return nullptr;
       }
       chain_[i].fd = Held(fd);
+      ++open_;
+      lowOpen_ = std::min(lowOpen_, i);
       Trim(i);
     }
   }
   for (size_t i = common; i < scratch_.size(); ++i) {
     int fd = OpenBelow(chain_.back().fd->fd(), scratch_[i]);
     if (fd < 0) return nullptr;
-    chain_.push_back({scratch_[i], Held(fd)});
-    Trim(chain_.size() - 1);
+    Push(scratch_[i], Held(fd));
   }
   return chain_.back().fd;
 }
@@ -126,8 +146,7 @@ int32_t FolderTree::Enter(int32_t parent, std::string_view name, int fd) {
   if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   int32_t child = AddChild(parent, name, id);
   if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd) {
-    chain_.push_back({child, Held(fd)});
-    Trim(chain_.size() - 1);
+    Push(child, Held(fd));
   } else {
     close(fd);
   }
@@ -145,6 +164,24 @@ const std::string& FolderTree::Path(int32_t folder) {
   }
   pathFolder_ = folder;
   return path_;
+}
+
+size_t DescriptorRoom() {
+  struct rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return SIZE_MAX / 2;
+  // Those open now: the standard streams, the system log, a window's
+  // display connection and whatever else the process holds.
+  size_t open = 16;
+  if (DIR* fds = opendir("/proc/self/fd")) {
+    open = 0;
+    while (struct dirent* e = readdir(fds)) open += e->d_name[0] != '.';
+    closedir(fds);
+    if (open > 0) --open;  // the listing's own
+  }
+  // The journal and its folder, the file being read, a rename's fallback.
+  constexpr size_t kKept = 6;
+  size_t used = open + kKept;
+  return limit.rlim_cur > used ? size_t(limit.rlim_cur) - used : 0;
 }
 
 }  // namespace namorex

@@ -63,8 +63,11 @@ class FolderTree {
   // Closes every descriptor and forgets every folder.
   void Clear();
 
-  // How many descriptors the chain may hold at once.
+  // How many descriptors the chain may hold at once: at most kMaxOpen, and
+  // fewer under a low limit of open files (see DescriptorRoom), at least 2.
   static constexpr size_t kMaxOpen = 64;
+  void SetMaxOpen(size_t n) { maxOpen_ = n < 2 ? 2 : n > kMaxOpen ? kMaxOpen : n; }
+  size_t maxOpen() const { return maxOpen_; }
 
  private:
   struct Node {
@@ -74,11 +77,12 @@ class FolderTree {
   };
   struct Link {
     int32_t folder;
-    SharedDescriptor fd;  // null: closed to stay within kMaxOpen, reopened when needed
+    SharedDescriptor fd;  // null: closed to stay within maxOpen_, reopened when needed
   };
   int OpenBelow(int parentFd, int32_t folder);
   void Trim(size_t keep);
   void CloseFrom(size_t index);
+  void Push(int32_t folder, SharedDescriptor fd);
 
   std::vector<Node> nodes_;
   std::string names_;
@@ -87,6 +91,14 @@ class FolderTree {
   std::vector<int32_t> scratch_;
   int32_t pathFolder_ = -1;
   std::string path_;
+  size_t maxOpen_ = kMaxOpen;
+  size_t open_ = 0;     // links of the chain that hold a descriptor
+  size_t lowOpen_ = 1;  // every link from 1 up to this one is closed
 };
+
+// How many more descriptors this process may open: the limit of open files
+// (RLIMIT_NOFILE) less those open now and a few kept for the journal, the
+// file being read and the system's own; 0 when there is no room at all.
+size_t DescriptorRoom();
 
 }  // namespace namorex

@@ -22,68 +22,92 @@ struct Listing {
   std::vector<std::pair<uint32_t, unsigned char>> entries;  // name offset, d_type
 };
 
+// Read straight from the folder's own descriptor with getdents64, from its
+// start: no duplicate descriptor and no DIR stream, one descriptor fewer to
+// hold under a low limit of open files.
 int List(int folderFd, Listing* out) {
-  int fd = dup(folderFd);
-  if (fd < 0) return -errno;
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    int error = errno;
-    close(fd);
-    return -error;
-  }
-  rewinddir(dir);  // the duplicate shares the offset of the tree's descriptor
-  errno = 0;
-  while (struct dirent* entry = readdir(dir)) {
-    const char* name = entry->d_name;
-    if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
-    unsigned char type = entry->d_type;
-    if (type == DT_UNKNOWN) {
-      struct stat st;
-      if (fstatat(dirfd(dir), name, &st, AT_SYMLINK_NOFOLLOW) == 0)
-        type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK
-               : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+  if (lseek(folderFd, 0, SEEK_SET) < 0) return -errno;
+  alignas(struct dirent64) char buffer[32768];
+  for (;;) {
+    ssize_t n = getdents64(folderFd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -errno;
+    if (n == 0) return 0;
+    for (ssize_t at = 0; at < n;) {
+      const auto* entry = reinterpret_cast<const struct dirent64*>(buffer + at);
+      at += entry->d_reclen;
+      const char* name = entry->d_name;
+      if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+      unsigned char type = entry->d_type;
+      if (type == DT_UNKNOWN) {
+        struct stat st;
+        if (fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
+          type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK
+                 : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      out->entries.emplace_back(uint32_t(out->names.size()), type);
+      out->names.append(name);
+      out->names.push_back('\0');
     }
-    out->entries.emplace_back(uint32_t(out->names.size()), type);
-    out->names.append(name);
-    out->names.push_back('\0');
   }
-  int error = errno;
-  closedir(dir);
-  return error == 0 ? 0 : -error;
 }
 
-// Returns true when the filter stopped the walk.
-bool WalkListing(FolderTree& tree, int32_t folder, int level, const Listing& listing,
-                 WalkFilter filter, void* userData) {
-  for (const auto& [offset, type] : listing.entries) {
-    const char* name = listing.names.c_str() + offset;
-    bool isFolder = type == DT_DIR;
-    if (filter({isFolder, level, folder, name, type}, userData)) return true;
-    if (!isFolder) continue;
-    int parentFd = tree.Open(folder);
-    if (parentFd < 0) return false;  // the folder itself went away
-    // O_NOFOLLOW: a folder swapped for a link since the listing is not entered.
-    int sub = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (sub < 0) continue;
-    int32_t child = tree.Enter(folder, name, sub);
-    Listing inner;
-    int childFd = tree.Open(child);
-    if (childFd < 0 || List(childFd, &inner) != 0) continue;
-    if (WalkListing(tree, child, level + 1, inner, filter, userData)) return true;
-  }
-  return false;
+// One folder of the walk's stack: its listing, and how far the walk is in it.
+struct Level {
+  int32_t folder;
+  int level;
+  Listing listing;
+  size_t next = 0;
+};
+
+void Note(std::vector<WalkProblem>* problems, int32_t parent, const char* name, int error) {
+  if (problems && error != ENOENT) problems->push_back({parent, name, error});
 }
 
 }  // namespace
 
-int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData) {
+int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vector<WalkProblem>* problems) {
   int fd = tree.Open(0);
   if (fd < 0) return -errno;
   // A dropped folder that cannot be listed is an error too, not an empty one.
   if (faccessat(fd, ".", R_OK | X_OK, 0) != 0) return -errno;
-  Listing listing;
-  if (int status = List(fd, &listing); status != 0) return status;
-  WalkListing(tree, 0, 1, listing, filter, userData);
+  std::vector<Level> stack(1);
+  stack[0] = {0, 1, {}};
+  if (int status = List(fd, &stack[0].listing); status != 0) return status;
+  while (!stack.empty()) {
+    Level& at = stack.back();
+    if (at.next == at.listing.entries.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const auto [offset, type] = at.listing.entries[at.next++];
+    const int32_t folder = at.folder;
+    const int level = at.level;
+    const char* name = at.listing.names.c_str() + offset;
+    const bool isFolder = type == DT_DIR;
+    if (filter({isFolder, level, folder, name, type}, userData)) return 0;
+    if (!isFolder) continue;
+    int parentFd = tree.Open(folder);
+    if (parentFd < 0) {
+      Note(problems, folder, name, errno);
+      continue;
+    }
+    // O_NOFOLLOW: a folder swapped for a link since the listing is not entered.
+    int sub = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (sub < 0) {
+      Note(problems, folder, name, errno);
+      continue;
+    }
+    int32_t child = tree.Enter(folder, name, sub);
+    Level inner{child, level + 1, {}};
+    int childFd = tree.Open(child);
+    int status = childFd < 0 ? -errno : List(childFd, &inner.listing);
+    if (status != 0) {
+      Note(problems, folder, name, -status);
+      continue;
+    }
+    stack.push_back(std::move(inner));  // `at` and `name` are not used past here
+  }
   return 0;
 }
 

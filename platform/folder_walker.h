@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/folder_tree.h"
 
@@ -23,11 +25,23 @@ struct WalkEntry {
 // Returning true ends the whole walk at once.
 using WalkFilter = bool (*)(const WalkEntry& entry, void* userData);
 
+// A folder below the dropped one that the walk could not go into or list
+// (no permission, too many open files, no memory, no longer a folder): its
+// parent in the tree, its name there, and the errno.
+struct WalkProblem {
+  int32_t parent;
+  std::string name;
+  int error;
+};
+
 // Walks the tree's root folder at every depth, adding every folder it enters
 // to `tree`. Returns 0 when the walk went through or the filter stopped it,
 // else the negated errno of listing the dropped folder. A subfolder that
-// cannot be read, or that is no longer a folder when it is opened, is
-// passed over.
-int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData);
+// cannot be entered or listed is passed over and named in `problems` (when
+// given); one removed since the listing is passed over in silence. The walk
+// keeps its place in a stack of its own, not on the call stack, so a tree of
+// any depth is walked.
+int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData,
+                  std::vector<WalkProblem>* problems = nullptr);
 
 }  // namespace namorex

@@ -47,10 +47,14 @@ RunReport::RunReport(bool json, bool dryRun, FILE* out)
 
 void RunReport::Add(const FileRef& file, const FileReport& r) {
   summary_.Add(r);
-  if (RunSummary::IsFailure(r.outcome))
+  if (r.outcome == FileOutcome::kFolderNotRead) {
+    LogProblem(QStringLiteral("Left out \"%1\": the folder could not be read: %2")
+                   .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str())));
+  } else if (RunSummary::IsFailure(r.outcome)) {
     LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
                    .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
                         QString::fromStdString(RunSummary::FailureReason(r))));
+  }
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
     WriteJsonLine(file, r);

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -321,7 +322,7 @@ TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
 // Root reads every folder: the binary runs as an ordinary user. The locked
 // folder is listed before one of its siblings at least, which a walk that
 // ended at it would leave.
-TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
+TEST_F(BatchTest, AnUnreadableSubfolderIsLeftOutAndSaidSo) {
   TempDir home, tree;
   const std::string top = tree / "top";
   MakeDir(top);
@@ -346,6 +347,16 @@ TEST_F(BatchTest, AnUnreadableSubfolderIsPassedOver) {
   EXPECT_EQ(Names(top + "/later"), std::vector<std::string>{"inside.png"});
   EXPECT_EQ(Names(top + "/" + locked), std::vector<std::string>{"hidden"});
   EXPECT_TRUE(r.Report(top + "/" + locked + "/hidden").isEmpty());
+  // Left out, but not in silence: the report, the log and the summary say
+  // which folder, and the exit status that something was not done.
+  EXPECT_EQ(r.status, 1);
+  QJsonObject folder = r.Report(top + "/" + locked);
+  EXPECT_EQ(folder.value("outcome").toString(), "folder not read");
+  EXPECT_EQ(folder.value("reason").toString(), "Permission denied");
+  EXPECT_TRUE(r.err.contains(QStringLiteral("Left out \"top/%1\": the folder could not be read: Permission denied\n")
+                                 .arg(QString::fromStdString(locked))))
+      << r.err.toStdString();
+  EXPECT_TRUE(r.err.endsWith("5 renamed, 1 folder could not be read\n")) << r.err.toStdString();
 }
 
 // A journal that cannot be written stops the run before its first rename,
@@ -581,6 +592,40 @@ class ScopedOpenFileLimit {
   struct rlimit saved_;
 };
 
+// The files below `top` at every depth (nftw: the trees it is used on are
+// shallow enough for paths).
+int g_files = 0;
+int CountFile(const char*, const struct stat* st, int type, struct FTW*) {
+  g_files += type == FTW_F && S_ISREG(st->st_mode);
+  return 0;
+}
+int CountFiles(const std::string& top) {
+  g_files = 0;
+  nftw(top.c_str(), CountFile, 16, FTW_PHYS);
+  return g_files;
+}
+
+// Removes a chain that MakeDeepTree made, one level at a time from the top,
+// each step a constant cost: the chain below is moved up a level, so no
+// path ever grows long (rm -rf takes minutes on 100,000 levels).
+void RemoveDeepTree(const std::string& top) {
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  for (;;) {
+    int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    if (child < 0) break;
+    for (const char* name : {"photo", "photo.jpg"}) unlinkat(child, name, 0);
+    bool deeper = renameat(child, "d", fd, "next") == 0;
+    close(child);
+    ASSERT_EQ(unlinkat(fd, "d", AT_REMOVEDIR), 0);
+    if (!deeper) break;
+    ASSERT_EQ(renameat(fd, "next", fd, "d"), 0);
+  }
+  for (const char* name : {"photo", "photo.jpg"}) unlinkat(fd, name, 0);
+  close(fd);
+  rmdir(top.c_str());
+}
+
 int CountRenamed(const std::string& top) {
   int renamed = 0;
   int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
@@ -606,7 +651,18 @@ TEST_F(BatchTest, ATreeFiveThousandFoldersDeepIsDoneWithFewDescriptors) {
   }
   EXPECT_EQ(CountRenamed(dir_ / "deep"), images);
   EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
-  QProcess::execute("rm", {"-rf", QString::fromStdString(dir_ / "deep")});
+  RemoveDeepTree(dir_ / "deep");
+}
+
+// The walk keeps its place on a stack of its own: a tree 100,000 folders
+// deep (which once overflowed the call stack at about 60,000) is done whole.
+TEST_F(BatchTest, ATreeAHundredThousandFoldersDeepIsDone) {
+  MakeDir(dir_ / "deeper");
+  int images = MakeDeepTree(dir_ / "deeper", 100000, 10000);
+  Run({dir_ / "deeper"});
+  EXPECT_EQ(CountRenamed(dir_ / "deeper"), images);
+  EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
+  RemoveDeepTree(dir_ / "deeper");
 }
 
 // Each folder of the files ahead of the run stays open until their turns:
@@ -626,6 +682,53 @@ TEST_F(BatchTest, ManySmallFoldersAreDoneWithinALowLimitOfOpenFiles) {
   int renamed = 0;
   for (int i = 0; i < 300; ++i) renamed += testing::Exists(dir_ / ("shoots/" + std::to_string(1000 + i) + "/photo.jpg"));
   EXPECT_EQ(renamed, 300);
+}
+
+// Under a low limit of open files nothing is passed over in silence: 300
+// folders of ten images and a chain 200 deep with one on each level are all
+// renamed within 64 or 24 descriptors; within 8, each file is renamed or
+// named as an error, none is called gone, and the exit status says so.
+TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
+  for (rlim_t limit : {64, 24, 8}) {
+    SCOPED_TRACE(limit);
+    TempDir home, tree;
+    std::string image = SampleBytes("holiday");
+    int total = 0;
+    for (int f = 0; f < 300; ++f) {
+      MakeDir(tree / ("f" + std::to_string(f)));
+      for (int i = 0; i < 10; ++i, ++total) WriteFile(tree / ("f" + std::to_string(f) + "/p" + std::to_string(i)), image);
+    }
+    std::string chain = tree / "chain";
+    MakeDir(chain);
+    for (int level = 0; level < 200; ++level, ++total) {
+      WriteFile(chain + "/photo", image);
+      chain += "/d";
+      MakeDir(chain);
+    }
+    QProcess p;
+    p.setProcessEnvironment(testing::HomeEnvironment(home));
+    p.setChildProcessModifier([limit] {
+      struct rlimit low = {limit, limit};
+      setrlimit(RLIMIT_NOFILE, &low);
+    });
+    p.start(NAMOREX_BINARY, {"--no-window", "--json", QString::fromStdString(tree.path())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    int renamed = 0, errors = 0, gone = 0, leftOut = 0;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+      QJsonObject o = QJsonDocument::fromJson(line).object();
+      QString outcome = o.value("outcome").toString();
+      renamed += outcome == "renamed";
+      errors += outcome == "error";
+      gone += outcome == "gone";
+      // A folder not read stands for every file below it.
+      if (outcome == "folder not read") leftOut += CountFiles(o.value("path").toString().toStdString());
+    }
+    QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(gone, 0) << err.toStdString();
+    EXPECT_EQ(renamed + errors + leftOut, total) << err.toStdString();
+    if (limit > 8) EXPECT_EQ(renamed, total) << err.toStdString();
+    EXPECT_EQ(p.exitCode(), renamed == total ? 0 : 1) << err.toStdString();
+  }
 }
 
 TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {

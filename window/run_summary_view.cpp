@@ -64,6 +64,9 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
       return QString::fromStdString(r.error);
     case FileOutcome::kError:
       return r.error.empty() ? QStringLiteral("error") : QString::fromStdString(r.error);
+    case FileOutcome::kFolderNotRead:
+      return QStringLiteral("the folder could not be read, so its files were left out: %1")
+          .arg(QString::fromLocal8Bit(r.error.c_str()));
     case FileOutcome::kJournalFailed:
       return QStringLiteral("the journal could not be written, so it was not renamed: %1")
           .arg(QString::fromLocal8Bit(r.error.c_str()));
