@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <new>
+#include <system_error>
 
 namespace namorex {
 
@@ -27,7 +28,13 @@ int ReadAhead::ThreadsFromEnvironment() {
 }
 
 ReadAhead::ReadAhead(int threads) {
-  for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+  // A thread that cannot be had (no memory for its stack, a limit of
+  // processes) is one worker fewer; with none, every look is made at its
+  // file's turn.
+  try {
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+  } catch (const std::system_error&) {
+  }
 }
 
 ReadAhead::~ReadAhead() {

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <system_error>
 
 #include "journal/journal_files.h"
 #include "platform/rename_no_replace.h"
@@ -279,14 +280,18 @@ void RunJournal::StartSyncing() {
   int fd = file_.fd();
   // A write survives a killed process at once; only a sync makes it survive
   // a power cut, and a sync can take milliseconds that the run needs.
-  syncer_ = std::thread([this, fd] {
-    std::unique_lock<std::mutex> lock(syncMutex_);
-    while (!syncWake_.wait_for(lock, std::chrono::seconds(1), [this] { return syncStop_; })) {
-      lock.unlock();
-      fdatasync(fd);
-      lock.lock();
-    }
-  });
+  try {
+    syncer_ = std::thread([this, fd] {
+      std::unique_lock<std::mutex> lock(syncMutex_);
+      while (!syncWake_.wait_for(lock, std::chrono::seconds(1), [this] { return syncStop_; })) {
+        lock.unlock();
+        fdatasync(fd);
+        lock.lock();
+      }
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the sync at the run's end is all there is.
+  }
 }
 
 void RunJournal::StopSyncing() {

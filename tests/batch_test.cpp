@@ -18,6 +18,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
@@ -729,6 +730,62 @@ TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
     if (limit > 8) EXPECT_EQ(renamed, total) << err.toStdString();
     EXPECT_EQ(p.exitCode(), renamed == total ? 0 : 1) << err.toStdString();
   }
+}
+
+// Short of memory (a limit of address space), a run never dies and never
+// passes a folder off as empty: it is done, or it ends with status 1 saying
+// that there was not enough memory. From the least address space in which
+// the program starts at all, up, over a folder of 40,000 long names.
+TEST_F(BatchTest, AShortageOfMemoryIsSaidAndEndsTheRun) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit";
+#else
+  TempDir home, tree, empty;
+  {
+    int fd = open(tree.path().c_str(), O_RDONLY | O_DIRECTORY);
+    std::string image = SampleBytes("holiday");
+    for (int i = 0; i < 40000; ++i) {
+      std::string name = std::string(200, 'n') + std::to_string(i);
+      int f = openat(fd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+      if (i % 100 == 0) {
+        EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+      }
+      close(f);
+    }
+    close(fd);
+  }
+  auto run = [&](rlim_t kilobytes, const std::string& folder) {
+    QProcess p;
+    p.setProcessEnvironment(testing::HomeEnvironment(home));
+    p.setChildProcessModifier([kilobytes] {
+      struct rlimit limit = {kilobytes * 1024, kilobytes * 1024};
+      setrlimit(RLIMIT_AS, &limit);
+    });
+    p.start(NAMOREX_BINARY, {"--no-window", "--dry-run", QString::fromStdString(folder)});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    return std::make_tuple(p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                           QString::fromUtf8(p.readAllStandardError()));
+  };
+  rlim_t least = 0;
+  for (rlim_t kb = 32768; kb <= 262144 && !least; kb += 4096)
+    if (std::get<0>(run(kb, empty.path())) == 0) least = kb;
+  ASSERT_NE(least, 0u) << "the program never started";
+  int short_ = 0, done = 0;
+  for (rlim_t kb = least; kb <= least + 65536; kb += 4096) {
+    auto [status, err] = run(kb, tree.path());
+    SCOPED_TRACE(::testing::Message() << kb << " KiB: " << err.toStdString());
+    if (status == 0) {
+      EXPECT_TRUE(err.endsWith("400 would be renamed, 39600 not images\n"));
+      ++done;
+    } else {
+      EXPECT_EQ(status, 1);
+      EXPECT_TRUE(err.contains("not enough memory"));
+      ++short_;
+    }
+  }
+  EXPECT_GT(short_, 0) << "no limit was short of memory: the folder is too small to show it";
+  EXPECT_GT(done, 0);
+#endif
 }
 
 TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {
