@@ -5,7 +5,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "test_util.h"
 
@@ -145,6 +147,48 @@ TEST(WindowProcessTest, ASocketFolderNotSafelyOursLeavesTheWindowToRunOnItsOwn) 
                                           " is not a private folder of this user");
     EXPECT_TRUE(r.err.split('\n').contains(said)) << r.err.toStdString();
   }
+}
+
+// A second launch while the window is busy for longer than any time-out
+// (here stopped for six seconds) waits for it and says so; its paths are
+// done once the window goes on, and the window lives on.
+TEST(WindowProcessTest, ALaunchWhileTheWindowIsBusyWaitsAndItsPathsAreDone) {
+  TempDir home, tree;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home.path()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home / "runtime"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  mkdir((home / "runtime").c_str(), 0700);
+  QProcess window;
+  window.setProcessEnvironment(env);
+  window.start(NAMOREX_BINARY, {});
+  ASSERT_TRUE(window.waitForStarted());
+  struct stat st;
+  QElapsedTimer up;
+  up.start();
+  while (stat((home / "runtime/namorex/instance").c_str(), &st) != 0 && up.elapsed() < 10000) usleep(20000);
+  ASSERT_EQ(stat((home / "runtime/namorex/instance").c_str(), &st), 0) << "the window never listened";
+  WriteFile(tree / "photo", SampleBytes("holiday"));
+  ASSERT_EQ(kill(pid_t(window.processId()), SIGSTOP), 0);
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.start(NAMOREX_BINARY, {QString::fromStdString(tree / "photo")});
+  ASSERT_TRUE(second.waitForStarted());
+  EXPECT_FALSE(second.waitForFinished(6000));  // still waiting, past the old five seconds
+  ASSERT_EQ(kill(pid_t(window.processId()), SIGCONT), 0);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains("the running window is busy"));
+  QElapsedTimer done;
+  done.start();
+  while (Names(tree.path()) != std::vector<std::string>{"photo.jpg"} && done.elapsed() < 10000) usleep(20000);
+  EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
+  EXPECT_EQ(window.state(), QProcess::Running);  // no crash once it went on
+  window.kill();
+  window.waitForFinished();
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "window/open_items.h"
 #include "window/run_summary_view.h"
 #include "window/single_instance.h"
+#include "platform/instance_message.h"
 #include "window/window_controls.h"
 #include "window/window_front_end.h"
 #include "batch/batch_run.h"
@@ -1027,6 +1028,48 @@ class WindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 10000);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(received[0], std::vector<std::string>{photo});
+  }
+
+  // A peer may go at any moment: before its message is read, while the
+  // answer is written, with half a message. The listener takes every whole
+  // message it was sent and never ends a peer twice (the sanitized build
+  // sees a double delete), and it answers a peer that stays.
+  void aPeerGoneAtAnyMomentLeavesTheListenerWhole_data() {
+    QTest::addColumn<QString>("peer");
+    QTest::addColumn<int>("taken");
+    QTest::newRow("a whole message, and gone at once") << "whole, gone" << 1;
+    QTest::newRow("a whole message, and waits for the answer") << "whole, waits" << 1;
+    QTest::newRow("half a message, and gone") << "half, gone" << 0;
+    QTest::newRow("connected, and gone") << "nothing, gone" << 0;
+  }
+  void aPeerGoneAtAnyMomentLeavesTheListenerWhole() {
+    QFETCH(QString, peer);
+    QFETCH(int, taken);
+    TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    testing::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    int received = 0;
+    InstanceListener listener([&](std::vector<std::string>) { ++received; });
+    QVERIFY(listener.Listen());
+    for (int round = 0; round < 20; ++round) {
+      QLocalSocket socket;
+      socket.connectToServer(QString::fromStdString(InstanceSocketPath()));
+      QVERIFY(socket.waitForConnected(2000));
+      QByteArray message = EncodeInstanceMessage({"/a/photo", "/another/folder"});
+      if (peer.startsWith("whole")) socket.write(message);
+      if (peer.startsWith("half")) socket.write(message.left(message.size() / 2));
+      socket.flush();
+      if (peer.endsWith("waits")) {
+        QByteArray reply;  // the listener answers from this same event loop
+        QTRY_VERIFY((reply += socket.readAll()).size() >= 3);
+        QCOMPARE(reply, QByteArray("OK\n"));
+      }
+      socket.abort();
+      QTest::qWait(round % 2 ? 0 : 20);  // gone before its turn, or once it is being served
+    }
+    QTRY_COMPARE(received, 20 * taken);
+    QTest::qWait(50);
+    QCOMPARE(received, 20 * taken);
   }
 
   void aStaleSocketIsCleanedUp() {

@@ -2,6 +2,7 @@
 #include "window/single_instance.h"
 
 #include <QLocalServer>
+#include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTimer>
 #include <sys/socket.h>
@@ -10,7 +11,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "platform/instance_message.h"
 
@@ -19,7 +22,8 @@ namespace namorex {
 namespace {
 
 constexpr int kConnectTimeoutMs = 1000;
-constexpr int kReplyTimeoutMs = 5000;
+constexpr int kReplyWaitMs = 500;    // a look at whether the window still lives
+constexpr int kBusyAfterMs = 3000;   // then the launch says that it waits
 constexpr int kPeerTimeoutMs = 5000;
 
 // The folder must be ours and private: someone else's folder, or one that
@@ -73,17 +77,32 @@ ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths, st
   socket.connectToServer(QString::fromLocal8Bit(path.c_str()));
   if (!socket.waitForConnected(kConnectTimeoutMs)) return ForwardResult::kNoInstance;
   socket.write(EncodeInstanceMessage(paths));
-  if (!socket.waitForBytesWritten(kReplyTimeoutMs)) {
-    if (error) *error = "the running instance did not take the paths";
-    return ForwardResult::kFailed;
-  }
+  // A window in the middle of something long answers late: it is waited
+  // for as long as it lives (its socket stays connected), and said so, for
+  // paths handed to nobody would be lost. A window gone without taking
+  // them leaves this launch to run them itself.
   QByteArray reply;
-  while (reply.size() < 3 && socket.waitForReadyRead(kReplyTimeoutMs)) reply += socket.readAll();
-  if (!reply.startsWith("OK\n")) {
-    if (error) *error = "the running instance did not answer";
-    return ForwardResult::kFailed;
+  bool said = false;
+  QElapsedTimer waited;
+  waited.start();
+  while (reply.size() < 3) {
+    if (socket.bytesToWrite() > 0) socket.waitForBytesWritten(kReplyWaitMs);
+    if (socket.waitForReadyRead(kReplyWaitMs)) {
+      reply += socket.readAll();
+      continue;
+    }
+    if (socket.state() != QLocalSocket::ConnectedState) {
+      reply += socket.readAll();
+      break;
+    }
+    if (!said && waited.elapsed() >= kBusyAfterMs) {
+      fputs("namorex: the running window is busy; its paths go to it as soon as it answers\n", stderr);
+      said = true;
+    }
   }
-  return ForwardResult::kForwarded;
+  if (reply.startsWith("OK\n")) return ForwardResult::kForwarded;
+  if (error) *error = "the running window went away without taking the paths";
+  return ForwardResult::kInstanceGone;
 }
 
 InstanceListener::InstanceListener(std::function<void(std::vector<std::string>)> onPaths,
@@ -119,32 +138,56 @@ void InstanceListener::Accept() {
       socket->deleteLater();
       continue;
     }
-    auto* buffer = new QByteArray;
+    // One state per peer, shared by its handlers, ended once: the peer may
+    // go at any moment (before its message is read, while the answer is
+    // written), and whichever handler sees that first ends it.
+    struct Peer {
+      QByteArray buffer;
+      bool ended = false;
+    };
+    auto peer = std::make_shared<Peer>();
     auto* timer = new QTimer(socket);
     timer->setSingleShot(true);
     timer->start(kPeerTimeoutMs);  // a peer that sends nothing more is dropped
-    auto finish = [socket, buffer, timer] {
+    auto end = [socket, timer, peer] {
+      if (peer->ended) return;
+      peer->ended = true;
       timer->stop();
       socket->disconnect();
-      socket->abort();
       socket->deleteLater();
-      delete buffer;
     };
-    connect(timer, &QTimer::timeout, socket, finish);
-    connect(socket, &QLocalSocket::readyRead, socket, [this, socket, buffer, finish] {
-      *buffer += socket->read(kMaxInstanceMessageSize + 1 - buffer->size());
+    auto take = [this, socket, peer, end] {
+      if (peer->ended) return;
+      peer->buffer += socket->read(kMaxInstanceMessageSize + 1 - peer->buffer.size());
       std::vector<std::string> paths;
-      DecodeStatus status = DecodeInstanceMessage(*buffer, &paths);
+      DecodeStatus status = DecodeInstanceMessage(peer->buffer, &paths);
       if (status == DecodeStatus::kIncomplete) return;
-      if (status == DecodeStatus::kComplete) {
-        socket->write("OK\n");
-        socket->flush();
-        socket->waitForBytesWritten(1000);
-        onPaths_(std::move(paths));
+      if (status != DecodeStatus::kComplete) {
+        socket->abort();
+        end();
+        return;
       }
-      finish();
+      // The paths are taken before the answer: a peer told OK never loses them.
+      onPaths_(std::move(paths));
+      // Never waited for here: the answer goes out from the event loop, and
+      // the socket is let go once it has (or once the peer is gone).
+      socket->write("OK\n");
+      socket->disconnectFromServer();
+      if (socket->state() == QLocalSocket::UnconnectedState) end();
+    };
+    connect(timer, &QTimer::timeout, socket, [socket, take, end] {
+      take();  // what came while the window was too busy to look
+      socket->abort();
+      end();
     });
-    connect(socket, &QLocalSocket::disconnected, socket, finish);
+    connect(socket, &QLocalSocket::readyRead, socket, take);
+    // A peer that wrote its message and went at once: what it wrote is
+    // still read before the socket goes.
+    connect(socket, &QLocalSocket::disconnected, socket, [socket, take, end] {
+      if (socket->bytesAvailable() > 0) take();
+      end();
+    });
+    if (socket->bytesAvailable() > 0) take();
   }
 }
 

@@ -11,17 +11,18 @@ class QLocalServer;
 
 namespace namorex {
 
-enum class ForwardResult { kNoInstance, kForwarded, kFailed };
+enum class ForwardResult { kNoInstance, kForwarded, kInstanceGone };
 
 // ${XDG_RUNTIME_DIR}/namorex/instance, or /tmp/namorex-UID/instance when
 // there is no runtime folder; the folder is made private to the user.
 std::string InstanceSocketPath();
 
-// Hands `paths` (absolute) to a running instance of this user. kNoInstance
-// when none answers (a stale socket is left for the listener to clean up),
-// and when the folder or the socket is refused as not safely this user's
-// (`error` then says why): the launch then runs a window of its own.
-// kFailed when an instance was reached but did not take the paths.
+// Hands `paths` (absolute) to a running instance of this user, waiting for
+// its answer as long as it lives, however busy it is. kNoInstance when none
+// answers (a stale socket is left for the listener to clean up), when the
+// folder or the socket is refused as not safely this user's (`error` then
+// says why); kInstanceGone when the instance went away without taking the
+// paths. In both the launch runs a window of its own: no path is lost.
 ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths,
                                        std::string* error = nullptr);
 

@@ -242,10 +242,10 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, cons
     switch (ForwardToRunningInstance(absolute, &error)) {
       case ForwardResult::kForwarded:
         return 0;
-      case ForwardResult::kFailed:
-        fprintf(stderr, "namorex: %s\n", error.c_str());
-        return 1;
       case ForwardResult::kNoInstance:
+        break;
+      case ForwardResult::kInstanceGone:
+        fprintf(stderr, "namorex: %s; this launch opens a window of its own for them\n", error.c_str());
         break;
     }
   }
