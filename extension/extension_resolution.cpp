@@ -53,8 +53,9 @@ std::optional<QString> CopyFileName(const FileRef& file) {
 namespace {
 // A mapping file may say anything: an entry whose extension, appended, would
 // not make a plain file name (a "/" or a NUL, a control character a terminal
-// acts on, nothing but dots, bytes that are not UTF-8) is passed over as if
-// it were not there.
+// acts on, C0 or C1, a character that turns the text's direction round so
+// that the name reads as another, nothing but dots, bytes that are not
+// UTF-8) is passed over as if it were not there.
 bool IsUsableExtension(std::string_view extension) {
   if (extension.find_first_not_of('.') == std::string_view::npos) return false;
   for (unsigned char c : extension)
@@ -62,7 +63,17 @@ bool IsUsableExtension(std::string_view extension) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   // The decoding, and so the error, happens at the conversion to a QString.
   QString text = utf8.decode(QByteArrayView(extension.data(), qsizetype(extension.size())));
-  return !utf8.hasError();
+  if (utf8.hasError()) return false;
+  for (QChar c : text) {
+    char16_t u = c.unicode();
+    bool c1 = u >= 0x80 && u <= 0x9F;
+    // The marks and the embeddings, overrides and isolates (U+061C, U+200E,
+    // U+200F, U+202A to U+202E, U+2066 to U+2069).
+    bool bidi = u == 0x061C || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E) ||
+                (u >= 0x2066 && u <= 0x2069);
+    if (c1 || bidi) return false;
+  }
+  return true;
 }
 }  // namespace
 
