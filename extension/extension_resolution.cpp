@@ -153,6 +153,8 @@ bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef
   const std::string& error = fileLook.error;
   const LookResult look = fileLook.look;
   ExtensionSource firstSource = ExtensionSource::kNone;
+  if (look == LookResult::kLinkNotFollowed && Verbose())
+    LogLine(QStringLiteral("Not following \"%1\": %2").arg(fileName, QString::fromStdString(error)));
   if (recognition) {
     for (const char* const* mime = recognition.format->mimeTypes; *mime; ++mime) {
       FixedString mimeType(*mime);

@@ -285,6 +285,13 @@ Recognition RecogniseEntry(int folder, const char* name, std::string* error, Loo
         return NothingRead(LookResult::kDanglingLink, "a link that leads nowhere", error, look);
       return NothingRead(LookResult::kUnreadable, strerror(e), error, look);
     }
+    // The kernel's rule for protected links: a link is followed for its own
+    // maker, or when its maker owns what it leads to. Else another user
+    // could have this run read (and name the format of) a file he may not
+    // read himself, or open a device; it is not even opened.
+    if (entry.st_uid != geteuid() && entry.st_uid != target.st_uid)
+      return NothingRead(LookResult::kLinkNotFollowed,
+                         "a link of another user's to a file that is not his, not followed", error, look);
     flags &= ~O_NOFOLLOW;
   }
   if (!S_ISREG(target.st_mode)) return NothingRead(LookResult::kNotRegular, "not a regular file", error, look);

@@ -55,6 +55,7 @@ enum class LookResult {
   kGone,           // no entry of that name is there any more
   kNotRegular,     // a FIFO, a device, a socket or a folder: never read
   kDanglingLink,   // a symbolic link that leads nowhere
+  kLinkNotFollowed,  // another user's link to a file that is not his: not read
   kUnreadable,     // it could not be opened or read; `error` says why
 };
 

@@ -727,7 +727,9 @@ TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
     QString err = QString::fromUtf8(p.readAllStandardError());
     EXPECT_EQ(gone, 0) << err.toStdString();
     EXPECT_EQ(renamed + errors + leftOut, total) << err.toStdString();
-    if (limit > 8) EXPECT_EQ(renamed, total) << err.toStdString();
+    if (limit > 8) {
+      EXPECT_EQ(renamed, total) << err.toStdString();
+    }
     EXPECT_EQ(p.exitCode(), renamed == total ? 0 : 1) << err.toStdString();
   }
 }

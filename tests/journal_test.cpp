@@ -163,7 +163,9 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
         ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / names[k] + extension).c_str()), 0);
         journal.Made();
       }
-      if (c.end == End::kAllAsExpected) EXPECT_EQ(testing::ReadFile(journal.path()), written);
+      if (c.end == End::kAllAsExpected) {
+        EXPECT_EQ(testing::ReadFile(journal.path()), written);
+      }
       journal.EndRun();
     };
     if (c.end == End::kKillAfterTheSecond) {
@@ -186,15 +188,18 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
     }
     // The files never renamed are gone meanwhile: only a kill's journal can
     // still name them, and undo then finds them neither here nor there.
-    if (c.end == End::kStopAfterTheSecond)
+    if (c.end == End::kStopAfterTheSecond) {
       for (size_t k = 2; k < names.size(); ++k) ASSERT_EQ(unlink((dir / names[k]).c_str()), 0);
+    }
     UndoResult undone = UndoJournal(path);
     EXPECT_EQ(undone.undone, c.made);
     EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
     std::vector<std::string> expected = {"a", "b", "c", "later"};
     if (c.end == End::kStopAfterTheSecond) expected = {"a", "b", "later"};
     EXPECT_EQ(Names(dir.path()), expected);
-    if (c.end != End::kStopAfterTheSecond) EXPECT_EQ(Names(dir / "later"), (std::vector<std::string>{"d", "e"}));
+    if (c.end != End::kStopAfterTheSecond) {
+      EXPECT_EQ(Names(dir / "later"), (std::vector<std::string>{"d", "e"}));
+    }
   }
 }
 

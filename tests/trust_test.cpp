@@ -469,5 +469,49 @@ TEST_F(TrustTest, WithoutAHomeTheJournalIsNeverMadeInTheCurrentFolder) {
   EXPECT_FALSE(testing::Exists(home_ / ".local"));
 }
 
+// Links are read through only as the kernel follows protected links: for
+// their own maker, or when their maker owns what they lead to. A link that
+// another user put in a folder root runs over, leading to root's private
+// photo, is no image for that run, is not opened, and says why with -v.
+TEST_F(TrustTest, AnotherUsersLinkIsReadThroughOnlyToHisOwnFile) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make links of another user's";
+  MakeDir(tree_);
+  MakeDir(home_ / "private");
+  ASSERT_EQ(chmod((home_ / "private").c_str(), 0700), 0);
+  WriteFile(home_ / "private/f0", SampleBytes("holiday"));
+  ASSERT_EQ(chmod((home_ / "private/f0").c_str(), 0600), 0);
+  WriteFile(home_ / "his photo", SampleBytes("screenshot"));
+  ASSERT_EQ(chown((home_ / "his photo").c_str(), 65534, 65534), 0);
+  struct Case {
+    const char* link;
+    std::string target;
+    uid_t maker;
+    const char* outcome;
+  };
+  const Case cases[] = {
+      {"probe", home_ / "private/f0", 65534, "not an image"},  // his link to root's file
+      {"his own", home_ / "his photo", 65534, "renamed"},       // his link to his file
+      {"roots own", home_ / "private/f0", 0, "renamed"},        // the run's own link
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(symlink(c.target.c_str(), (tree_ + "/" + c.link).c_str()), 0);
+    ASSERT_EQ(lchown((tree_ + "/" + c.link).c_str(), c.maker, c.maker), 0);
+  }
+  Ran r = Namorex({"--no-window", "--json", "--verbose", QString::fromStdString(tree_)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    QJsonObject line;
+    for (const QString& l : r.out.split('\n', Qt::SkipEmptyParts)) {
+      QJsonObject o = QJsonDocument::fromJson(l.toUtf8()).object();
+      if (o.value("path").toString().toStdString() == tree_ + "/" + c.link) line = o;
+    }
+    EXPECT_EQ(line.value("outcome").toString(), c.outcome) << r.out.toStdString();
+  }
+  EXPECT_TRUE(testing::Exists(tree_ + "/probe"));
+  EXPECT_TRUE(r.err.contains("Not following \"probe\": a link of another user's to a file that is not his, "
+                             "not followed"))
+      << r.err.toStdString();
+}
+
 }  // namespace
 }  // namespace namorex
