@@ -244,6 +244,11 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
   sigaction(SIGHUP, &action, nullptr);
+  // A report read by a pipe that closes (`| head -1`) would kill the run
+  // between two files with no summary: the run stops instead, as for Ctrl-C,
+  // and ends with 128 + SIGPIPE.
+  signal(SIGPIPE, SIG_IGN);
+  runReport.OnOutputClosed([] { OnInterrupt(SIGPIPE); });
 
   // Start-up as far as the terminal has it: the two loads, then the
   // open-documents handler, whose list is handled once the loop runs.

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "batch/batch_run.h"
 #include "journal/journal.h"
 #include "platform/system_log.h"
@@ -67,7 +69,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     } else {
       line = QByteArray::fromStdString(file) + " -> " + QByteArray::fromStdString(r.newPath);
     }
-    WriteLine(out_, line);
+    Write(line);
   }
 }
 
@@ -116,7 +118,17 @@ void RunReport::WriteJsonLine(const FileRef& file, const FileReport& r) const {
   text("reason", QString::fromStdString(r.error), !r.error.empty());
   text("source", QString::fromLatin1(source ? source : ""), source);
   line += '}';
-  WriteLine(out_, QByteArray::fromStdString(line));
+  Write(QByteArray::fromStdString(line));
+}
+
+void RunReport::Write(const QByteArray& line) const {
+  WriteLine(out_, line);
+  // A reader that went away shows as EPIPE once the stream's buffer goes
+  // out (SIGPIPE is ignored, so that the run can end as a stop does).
+  if (!closed_ && ferror(out_) && errno == EPIPE) {
+    closed_ = true;
+    if (onOutputClosed_) onOutputClosed_();
+  }
 }
 
 QString RunReport::Summary() const { return summary_.Text(dryRun_); }

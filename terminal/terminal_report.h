@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <functional>
 #include "batch/run_summary.h"
 #include "extension/file_outcome.h"
 
@@ -23,14 +24,21 @@ class RunReport {
   void Finish() const;
   // True when some image that needed a new name did not get it.
   bool SomethingFailed() const;
+  // Called once when the report's stream is found closed by its reader
+  // (`namorex --json | head -1`): nobody reads what the run would go on to
+  // do, so the front end stops it.
+  void OnOutputClosed(std::function<void()> call) { onOutputClosed_ = std::move(call); }
 
  private:
   void WriteJsonLine(const FileRef& file, const FileReport& report) const;
+  void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;
   bool json_, dryRun_;
   FILE* out_;
   bool outIsTerminal_;
   RunSummary summary_;
+  std::function<void()> onOutputClosed_;
+  mutable bool closed_ = false;
 };
 
 }  // namespace namorex

@@ -83,12 +83,13 @@ class TrustTest : public ::testing::Test {
     return n;
   }
 
-  // A plain --undo first names the run it found: when, where, how many
-  // renames it made. What it says after that line.
+  // A plain --undo first names the run it found: when, where (`folder`, or
+  // a folder below it when every rename was made there), how many renames
+  // it made. What it says after that line.
   static QString AfterTheRunsName(const QString& err, const std::string& folder, int renames) {
     QString first = err.section('\n', 0, 0);
     QRegularExpression named(QStringLiteral("^namorex: the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in "
-                                            "\"%1\" \\(%2 renames?\\)$")
+                                            "\"%1(/[^\"]*)?\" \\(%2 renames?\\)$")
                                  .arg(QRegularExpression::escape(QString::fromStdString(folder)))
                                  .arg(renames));
     EXPECT_TRUE(named.match(first).hasMatch()) << err.toStdString();
@@ -511,6 +512,27 @@ TEST_F(TrustTest, AnotherUsersLinkIsReadThroughOnlyToHisOwnFile) {
   EXPECT_TRUE(r.err.contains("Not following \"probe\": a link of another user's to a file that is not his, "
                              "not followed"))
       << r.err.toStdString();
+}
+
+// A report read by a pipe that closes (`--json | head -1`) stops the run
+// before its next file as Ctrl-C does: the summary on standard error,
+// 128 + SIGPIPE, and every rename made can be undone.
+TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
+  Fill(3000);
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.start("bash", {"-c", QStringLiteral("\"$0\" --no-window --json \"$1\" 2>\"$2\" | head -1 >/dev/null; "
+                                        "exit ${PIPESTATUS[0]}"),
+                   NAMOREX_BINARY, QString::fromStdString(tree_), QString::fromStdString(home_ / "err")});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  EXPECT_EQ(p.exitCode(), 128 + SIGPIPE);
+  QString err = QString::fromStdString(testing::ReadFile(home_ / "err"));
+  int renamed = CountRenamed();
+  EXPECT_LT(renamed, 3000);
+  EXPECT_TRUE(err.endsWith(QStringLiteral("%1 renamed\n").arg(renamed))) << err.toStdString();
+  Ran undo = Namorex({"--undo"});
+  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(renamed));
+  EXPECT_EQ(CountRenamed(), 0);
 }
 
 }  // namespace
