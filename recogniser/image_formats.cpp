@@ -68,6 +68,8 @@ constexpr ImageFormat kFormats[] = {
     {FormatId::kMos, "MOS", "MOS ", "Leaf RAW image", "mos", {"image/x-leaf-mos"}},
     {FormatId::kKdc, "KDC", "KDC ", "Kodak RAW image", "kdc", {"image/x-kodak-kdc"}},
     {FormatId::kDcr, "DCR", "DCR ", "Kodak RAW image", "dcr", {"image/x-kodak-dcr"}},
+    {FormatId::kPanasonicRaw, "PanasonicRAW", "PRAW", "Panasonic RAW image (before RW2)", "raw",
+     {"image/x-panasonic-rw", "image/x-panasonic-raw"}},
     // Other formats, roughly by how often they are met.
     {FormatId::kBigTiff, "BigTIFF", "BTIF", "BigTIFF image", "tif", {"image/tiff"}},
     {FormatId::kJ2c, "J2C", "J2C ", "JPEG 2000 codestream", "j2c",

@@ -15,7 +15,7 @@ enum class FormatId : uint8_t {
   kHeics, kHeifs,
   // Camera RAWs.
   kDng, kCr2, kCr3, kCrw, kNef, kNrw, kArw, kSr2, kOrf, kRw2, kRwl, kRaf, kPef, kSrw, kX3f, k3fr,
-  kIiq, kMrw, kErf, kMef, kMos, kKdc, kDcr,
+  kIiq, kMrw, kErf, kMef, kMos, kKdc, kDcr, kPanasonicRaw,
   // The rarer and legacy formats.
   kBigTiff, kJ2c, kJpx, kJpm, kJph, kJxr, kJls, kPsb, kCur, kIcns, kTga, kPcx, kPbm, kPgm, kPpm,
   kPam, kPfm, kPhm, kXbm, kXpm, kSvgz, kExr, kHdr, kDds, kKtx, kKtx2, kQoi, kSgi, kRas, kXcf,
