@@ -23,6 +23,9 @@ enum class FormatId : uint8_t {
   kFarbfeld, kWbmp, kAni, kOs2Bitmap, kOs2Icon, kOs2Pointer, kAvci, kHej2, kEps, kJps,
   kKyoceraRaw, kFpx, kDpx, kIff, kPsp, kMiff, kXwd, kPcd, kDcx, kTim, kPgf, kWpg, kXvThumb,
   kGimpPattern, kGimpBrush, kGimpBrushPipe, kAstc, kXisf, kCzi, kMrc, kAnalyze, kFpf, kLfp,
+  // Formats that the common image readers open: textures, animations and the
+  // formats of older image libraries.
+  kBlp, kWal, kFli, kFlc, kPxr, kSpider, kIm, kImt, kGd, kMsp, kMic, kFtc, kFtu, kPkm, kDib,
   kCount  // not a format: how many there are
 };
 

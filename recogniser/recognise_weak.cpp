@@ -1,6 +1,7 @@
 // Formats without a real signature, each accepted only when its header fields
 // hold together: the OS/2 bitmap files, ICO and CUR (a directory whose first
-// image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM and, last of all, TGA.
+// image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM, the readers' formats
+// without a signature (recognise_readers.cpp) and, last of all, TGA.
 // A head that is one byte repeated is none of them.
 #include <algorithm>
 #include <optional>
@@ -263,6 +264,7 @@ Recognition RecogniseWeak(const Sniff& s) {
   if (Recognition r = RecognisePcx(s)) return r;
   if (Recognition r = RecogniseWbmp(s)) return r;
   if (Recognition r = RecogniseTim(s)) return r;
+  if (Recognition r = RecogniseReadersWeak(s)) return r;
   return RecogniseTga(s);
 }
 
