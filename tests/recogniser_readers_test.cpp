@@ -219,7 +219,7 @@ TEST(DamagedFileTest, ReadersPassOverItAndSoDoesTheRecogniser) {
   ExpectNames({
       {"the first half of an icns from Pillow", icns, "ICNS"},
       {"a cut icns whose first element is neither whole nor known",
-       Patched(Patched(icns, 8, "abcd"), 12, Be32(100000)), "-"},
+       Patched(Patched(icns, 8, "abcd"), 12, Be32(10000)), "-"},
       {"a text that starts with icns", "icns are the icons of a Mac; this note says how to make them.\n", "-"},
       {"an old Panasonic RAW cut after 368 bytes", raw, "PanasonicRAW"},
       {"its first 16 bytes", raw.substr(0, 16), "PanasonicRAW"},
