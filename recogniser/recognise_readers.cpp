@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "recogniser/recognise_internal.h"
 
@@ -89,10 +90,11 @@ Recognition RecogniseMic(const Sniff& s) {
   };
   bool aci = false, image = false;
   uint32_t at = s.U32LE(48);
-  uint8_t entry[128];
+  std::vector<uint8_t> entries(sector);
   for (int sectors = 0; sectors < 16 && at < 0xFFFFFFFA; ++sectors, at = nextSector(at)) {
+    if (!s.Read((uint64_t(at) + 1) * sector, entries.data(), entries.size())) return {};
     for (uint64_t e = 0; e < sector / 128; ++e) {
-      if (!s.Read((uint64_t(at) + 1) * sector + 128 * e, entry, sizeof entry)) return {};
+      const uint8_t* entry = &entries[128 * e];
       uint16_t bytes = uint16_t(entry[64] | entry[65] << 8);
       if (bytes < 2 || bytes > 64) continue;
       std::string name;
