@@ -102,7 +102,7 @@ TEST(ReadersFormatTest, EachFixtureAndItsLookAlikes) {
       {"GD 2.x true-colour image", Be16(0xFFFE) + Be16(2) + Be16(1) + "\x01" + Be32(0xFFFFFFFF) +
                                        std::string(8, '\x40'), "GD"},
       {"GD header one byte short of its pixels", gd.substr(0, gd.size() - 1), "-"},
-      {"UTF-16 text (FF FE)", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 20), "-"},
+      {"UTF-16 text (FF FE)", std::string("\xFF\xFE<\0?\0x\0m\0l\0 \0?\0>\0", 18), "-"},
       {"shared-mime-info's GDScript file (.gd)", "extends Node\n\nfunc _ready():\n\tpass\n", "-"},
       {"Quake 2 WAL", wal, "WAL"},
       {"WAL whose third mipmap is misplaced", Patched(wal, 48, Le32(181)), "-"},
