@@ -50,4 +50,5 @@ PY
 find "$CORPUS" -type f -name 'r[0-9]*' | sort > "$work/corpus.list"
 find "$work/tree" -type f | sort > "$work/tree.list"
 measure corpus "$work/corpus.list" 15
-measure tree "$work/tree.list" 3
+# A before-and-after needs more rounds than the comparison with file does.
+measure tree "$work/tree.list" "$([ -n "${NAMOREX_IDENTIFY_BASELINE:-}" ] && echo 9 || echo 3)"
