@@ -67,9 +67,9 @@ Recognition RecognisePng(const Sniff& s) {
 // libjpeg wants FF D8 at 0 and then skips whatever comes before the next
 // marker (with a warning), as it does between any two segments, so stray
 // bytes after SOI still make a JPEG when its segments lead to a frame: the
-// first marker within the head (restart markers, which carry nothing, passed
-// over as libjpeg does) and the ones after it are tables, application data
-// or comments whose lengths hold, up to a start-of-frame marker.
+// first marker within the head and the ones after it are tables, application
+// data or comments whose lengths hold (restart markers, which carry nothing,
+// passed over as libjpeg does), up to a start-of-frame marker.
 Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
   // The marker byte after the next FF (and its fill bytes) from `i` on, in
   // `bytes`; 0 when none comes before `end`.
@@ -89,20 +89,36 @@ Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
     ++i;
   } while ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01);
   uint64_t at = i - 1;  // the marker byte
-  for (int segments = 0; segments < 64; ++segments) {
+  // Writers repeat application segments by the hundred; the walk is bounded
+  // by their number and by how far into the file it goes.
+  for (int segments = 0; segments < 1024 && at < (1u << 20); ++segments) {
     bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (frame) return Found(FormatId::kJpeg, "JPEG SOI marker, stray bytes, then a marker");
     bool table = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD ||
                  (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
-    uint8_t length[2];
-    if (!table || !s.Read(at + 1, length, 2)) return {};
-    uint64_t end = at + 1 + (uint64_t(length[0]) << 8 | length[1]);
-    if (end < at + 3 || end >= s.size) return {};
-    uint8_t after[256];
-    size_t n = static_cast<size_t>(std::min<uint64_t>(sizeof after, s.size - end)), j = 0;
-    if (!s.Read(end, after, n)) return {};
-    marker = nextMarker(after, n, j);
-    at = end + j;
+    bool parameterless = (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+    uint8_t length[2] = {0, 0};
+    if (!parameterless && (!table || !s.Read(at + 1, length, 2))) return {};
+    // A length below 2 reads as an empty segment, as libjpeg skips it.
+    uint64_t end = parameterless ? at + 1 : at + 1 + std::max<uint64_t>(2, uint64_t(length[0]) << 8 | length[1]);
+    if (end >= s.size) return {};
+    // The next marker, after up to 8 KiB of stray bytes, read a piece at a
+    // time; a piece that ends in fill bytes is read again from them.
+    marker = 0;
+    for (uint64_t from = end; marker == 0 && from < end + 8192 && from < s.size;) {
+      uint8_t piece[512];
+      size_t n = static_cast<size_t>(std::min<uint64_t>(sizeof piece, s.size - from)), j = 0;
+      if (!s.Read(from, piece, n)) return {};
+      marker = nextMarker(piece, n, j);
+      if (marker != 0) {
+        at = from + j;
+      } else {
+        size_t fill = n;
+        while (fill > 0 && piece[fill - 1] == 0xFF) --fill;
+        if (n < sizeof piece || fill == 0) break;
+        from += fill;
+      }
+    }
   }
   return {};
 }
