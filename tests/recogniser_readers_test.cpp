@@ -216,9 +216,13 @@ TEST(DamagedFileTest, ReadersPassOverItAndSoDoesTheRecogniser) {
   std::string app0 = jpeg.substr(2, 2 + (uint8_t(jpeg[4]) << 8 | uint8_t(jpeg[5])));
   std::string strayBetween = jpeg.substr(0, 2) + "\x05\x06" + app0 + "junk" + jpeg.substr(2 + app0.size());
   // A fuzzed file libjpeg still reads the header of: 113 application segments
-  // (one of length 0) and 900 stray bytes between two of them before SOF.
+  // (one of length 0), a restart marker among them, and 900 stray bytes
+  // between two of them before SOF.
   std::string manySegments = jpeg.substr(0, 2) + std::string("\0\x09", 2);
-  for (int k = 0; k < 112; ++k) manySegments += std::string("\xFF\xE1\0\x10", 4) + std::string(14, char('a' + k % 26));
+  for (int k = 0; k < 112; ++k) {
+    manySegments += std::string("\xFF\xE1\0\x10", 4) + std::string(14, char('a' + k % 26));
+    if (k == 50) manySegments += "\xFF\xD3";
+  }
   manySegments += std::string("\xFF\xE1\0\0", 4) + std::string(900, '\x1E') + jpeg.substr(2);
   std::string tga = std::string("\0\0\x02\0\0\0\x01\x18\0\0\0\0\x03\0\x02\0\x18\0", 18) + std::string(18, '\x40');
   ExpectNames({
@@ -237,7 +241,7 @@ TEST(DamagedFileTest, ReadersPassOverItAndSoDoesTheRecogniser) {
        "JPEG"},
       {"JPEG with stray bytes after SOI and between two segments",
        strayBetween, "JPEG"},
-      {"JPEG with stray bytes, 113 segments and 900 more stray bytes before its frame", manySegments, "JPEG"},
+      {"JPEG with stray bytes, 113 segments, a restart marker and 900 more stray bytes before its frame", manySegments, "JPEG"},
       {"the same cut before its frame", manySegments.substr(0, 2500), "-"},
       {"FF D8, stray bytes, a segment and an end marker: no frame",
        std::string("\xFF\xD8.0\0\xA5:ns:\0\0\0\x0D\0\xFF\xED\0\x09Photosh\0\0\xFF\xD9", 30), "-"},
