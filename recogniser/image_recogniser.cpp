@@ -100,7 +100,8 @@ Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
     uint8_t length[2] = {0, 0};
     if (!parameterless && (!table || !s.Read(at + 1, length, 2))) return {};
     // A length below 2 reads as an empty segment, as libjpeg skips it.
-    uint64_t end = parameterless ? at + 1 : at + 1 + std::max<uint64_t>(2, uint64_t(length[0]) << 8 | length[1]);
+    uint64_t segment = std::max<uint64_t>(2, uint64_t(length[0]) << 8 | length[1]);
+    uint64_t end = parameterless ? at + 1 : at + 1 + segment;
     if (end >= s.size) return {};
     // The next marker, after up to 8 KiB of stray bytes, read a piece at a
     // time; a piece that ends in fill bytes is read again from them.

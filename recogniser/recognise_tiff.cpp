@@ -251,7 +251,9 @@ std::optional<Recognition> ByMake(const TiffFacts& f, const std::string& why) {
 bool IsPlainImage(const TiffFacts& f) {
   static const int kPlainPhotometric[] = {0, 1, 2, 5, 6, 8};
   static const int kPlainCompression[] = {-1, 1, 5, 7, 8, 32773, 32946};
-  auto in = [](const auto& list, int v) { return std::find(std::begin(list), std::end(list), v) != std::end(list); };
+  auto in = [](const auto& list, int v) {
+    return std::find(std::begin(list), std::end(list), v) != std::end(list);
+  };
   return in(kPlainPhotometric, f.ifd0Photometric) && in(kPlainCompression, f.ifd0Compression);
 }
 
