@@ -247,9 +247,9 @@ Recognition RecogniseSpider(const Sniff& s) {
     if (!whole(1, 1, 1 << 20) || !whole(2, 1, 1 << 20) || !whole(12, 1, 1 << 20) ||
         !whole(13, 1, 1 << 20) || !whole(22, 1024, 1 << 30) || !whole(23, 4, 1 << 22))
       continue;
+    if (!whole(5, -22, 3)) continue;
     int form = int(at(5));
-    if (!whole(5, -22, 3) || (form != 1 && form != 3 && form != -11 && form != -12 && form != -21 && form != -22))
-      continue;
+    if (form != 1 && form != 3 && form != -11 && form != -12 && form != -21 && form != -22) continue;
     uint64_t slices = uint64_t(at(1)), rows = uint64_t(at(2)), columns = uint64_t(at(12));
     uint64_t records = uint64_t(at(13)), headerBytes = uint64_t(at(22)), recordBytes = uint64_t(at(23));
     if (recordBytes != columns * 4 || headerBytes != records * recordBytes) continue;
