@@ -68,6 +68,8 @@ constexpr ImageFormat kFormats[] = {
     {FormatId::kMos, "MOS", "MOS ", "Leaf RAW image", "mos", {"image/x-leaf-mos"}},
     {FormatId::kKdc, "KDC", "KDC ", "Kodak RAW image", "kdc", {"image/x-kodak-kdc"}},
     {FormatId::kDcr, "DCR", "DCR ", "Kodak RAW image", "dcr", {"image/x-kodak-dcr"}},
+    {FormatId::kPanasonicRaw, "PanasonicRAW", "PRAW", "Panasonic RAW image (before RW2)", "raw",
+     {"image/x-panasonic-rw", "image/x-panasonic-raw"}},
     // Other formats, roughly by how often they are met.
     {FormatId::kBigTiff, "BigTIFF", "BTIF", "BigTIFF image", "tif", {"image/tiff"}},
     {FormatId::kJ2c, "J2C", "J2C ", "JPEG 2000 codestream", "j2c",
@@ -179,6 +181,24 @@ constexpr ImageFormat kFormats[] = {
      {"image/x-analyze"}},
     {FormatId::kFpf, "FPF", "FPF ", "FLIR public image", "fpf", {"image/x-flir-fpf"}},
     {FormatId::kLfp, "LFP", "LFP ", "Lytro light field picture", "lfp", {"image/x-lytro-lfp"}},
+    // Where shared-mime-info has no type, an image/x- name of the same kind.
+    {FormatId::kBlp, "BLP", "BLP ", "Blizzard texture", "blp", {"image/x-blp"}},
+    {FormatId::kWal, "WAL", "WAL ", "Quake 2 texture", "wal", {"image/x-wal"}},
+    // FLI and FLC share shared-mime-info's type; FLC leads with its alias,
+    // which only its row answers, so that each gets its own extension.
+    {FormatId::kFli, "FLI", "FLI ", "FLI animation", "fli", {"video/x-flic", "video/fli", "video/x-fli"}},
+    {FormatId::kFlc, "FLC", "FLC ", "FLC animation", "flc", {"video/x-flc", "video/x-flic"}},
+    {FormatId::kPxr, "PXR", "PXR ", "Pixar raster image", "pxr", {"image/x-pxr"}},
+    {FormatId::kSpider, "SPIDER", "SPI ", "SPIDER electron microscopy image", "spi", {"image/x-spider"}},
+    {FormatId::kIm, "IM", "IM  ", "IFUNC Image Memory image", "im", {"image/x-ifunc-im"}},
+    {FormatId::kImt, "IMT", "IMT ", "IM Tools image", "im", {"image/x-imt"}},
+    {FormatId::kGd, "GD", "GD  ", "GD image", "gd", {"image/x-gd"}},
+    {FormatId::kMsp, "MSP", "MSP ", "Microsoft Paint image", "msp", {"image/x-msp"}},
+    {FormatId::kMic, "MIC", "MIC ", "Microsoft Image Composer image", "mic", {"image/x-mic"}},
+    {FormatId::kFtc, "FTC", "FTC ", "FTEX texture, compressed", "ftc", {"image/x-ftc"}},
+    {FormatId::kFtu, "FTU", "FTU ", "FTEX texture, uncompressed", "ftu", {"image/x-ftu"}},
+    {FormatId::kPkm, "PKM", "PKM ", "ETC1 or ETC2 texture", "pkm", {"image/x-pkm"}},
+    {FormatId::kDib, "DIB", "DIB ", "Device-independent bitmap", "dib", {"image/x-dib"}},
 };
 
 // Each row stands at its own enumerator's place, and every enumerator has a

@@ -15,7 +15,7 @@ enum class FormatId : uint8_t {
   kHeics, kHeifs,
   // Camera RAWs.
   kDng, kCr2, kCr3, kCrw, kNef, kNrw, kArw, kSr2, kOrf, kRw2, kRwl, kRaf, kPef, kSrw, kX3f, k3fr,
-  kIiq, kMrw, kErf, kMef, kMos, kKdc, kDcr,
+  kIiq, kMrw, kErf, kMef, kMos, kKdc, kDcr, kPanasonicRaw,
   // The rarer and legacy formats.
   kBigTiff, kJ2c, kJpx, kJpm, kJph, kJxr, kJls, kPsb, kCur, kIcns, kTga, kPcx, kPbm, kPgm, kPpm,
   kPam, kPfm, kPhm, kXbm, kXpm, kSvgz, kExr, kHdr, kDds, kKtx, kKtx2, kQoi, kSgi, kRas, kXcf,
@@ -23,6 +23,9 @@ enum class FormatId : uint8_t {
   kFarbfeld, kWbmp, kAni, kOs2Bitmap, kOs2Icon, kOs2Pointer, kAvci, kHej2, kEps, kJps,
   kKyoceraRaw, kFpx, kDpx, kIff, kPsp, kMiff, kXwd, kPcd, kDcx, kTim, kPgf, kWpg, kXvThumb,
   kGimpPattern, kGimpBrush, kGimpBrushPipe, kAstc, kXisf, kCzi, kMrc, kAnalyze, kFpf, kLfp,
+  // Formats that the common image readers open: textures, animations and the
+  // formats of older image libraries.
+  kBlp, kWal, kFli, kFlc, kPxr, kSpider, kIm, kImt, kGd, kMsp, kMic, kFtc, kFtu, kPkm, kDib,
   kCount  // not a format: how many there are
 };
 

@@ -65,25 +65,63 @@ Recognition RecognisePng(const Sniff& s) {
 }
 
 // libjpeg wants FF D8 at 0 and then skips whatever comes before the next
-// marker (with a warning), so stray bytes after SOI still make a JPEG. They
-// are taken when a marker that may follow SOI comes within the head, its
-// segment's length holds and another marker starts where the segment ends.
+// marker (with a warning), as it does between any two segments, so stray
+// bytes after SOI still make a JPEG when its segments lead to a frame: the
+// first marker within the head and the ones after it are tables, application
+// data or comments whose lengths hold (restart markers, which carry nothing,
+// passed over as libjpeg does), up to a start-of-frame marker.
 Recognition RecogniseJpegAfterStrayBytes(const Sniff& s) {
+  // The marker byte after the next FF (and its fill bytes) from `i` on, in
+  // `bytes`; 0 when none comes before `end`.
+  auto nextMarker = [](const uint8_t* bytes, size_t end, size_t& i) -> uint8_t {
+    for (;;) {
+      while (i < end && bytes[i] != 0xFF) ++i;
+      while (i < end && bytes[i] == 0xFF) ++i;
+      if (i >= end) return 0;
+      if (bytes[i] != 0x00) return bytes[i];
+      ++i;  // FF 00 is a stuffed zero, not a marker
+    }
+  };
   size_t i = 2;
-  for (;;) {
-    while (i < s.headLength && s.head[i] != 0xFF) ++i;
-    while (i < s.headLength && s.head[i] == 0xFF) ++i;
-    if (i >= s.headLength) return {};
-    if (s.head[i] != 0x00) break;  // FF 00 is a stuffed zero, not a marker
+  uint8_t marker;
+  do {
+    marker = nextMarker(s.head, s.headLength, i);
     ++i;
+  } while ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01);
+  uint64_t at = i - 1;  // the marker byte
+  // Writers repeat application segments by the hundred; the walk is bounded
+  // by their number and by how far into the file it goes.
+  for (int segments = 0; segments < 1024 && at < (1u << 20); ++segments) {
+    bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) return Found(FormatId::kJpeg, "JPEG SOI marker, stray bytes, then a marker");
+    bool table = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD ||
+                 (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+    bool parameterless = (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01;
+    uint8_t length[2] = {0, 0};
+    if (!parameterless && (!table || !s.Read(at + 1, length, 2))) return {};
+    // A length below 2 reads as an empty segment, as libjpeg skips it.
+    uint64_t segment = std::max<uint64_t>(2, uint64_t(length[0]) << 8 | length[1]);
+    uint64_t end = parameterless ? at + 1 : at + 1 + segment;
+    if (end >= s.size) return {};
+    // The next marker, after up to 8 KiB of stray bytes, read a piece at a
+    // time; a piece that ends in fill bytes is read again from them.
+    marker = 0;
+    for (uint64_t from = end; marker == 0 && from < end + 8192 && from < s.size;) {
+      uint8_t piece[512];
+      size_t n = static_cast<size_t>(std::min<uint64_t>(sizeof piece, s.size - from)), j = 0;
+      if (!s.Read(from, piece, n)) return {};
+      marker = nextMarker(piece, n, j);
+      if (marker != 0) {
+        at = from + j;
+      } else {
+        size_t fill = n;
+        while (fill > 0 && piece[fill - 1] == 0xFF) --fill;
+        if (n < sizeof piece || fill == 0) break;
+        from += fill;
+      }
+    }
   }
-  uint8_t marker = s.head[i];
-  bool first = (marker >= 0xC0 && marker <= 0xCF) || marker == 0xDB || marker == 0xDD ||
-               (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
-  uint16_t length = s.U16BE(i + 1);
-  uint8_t next;
-  if (!first || length < 2 || !s.Read(i + 1 + uint64_t(length), &next, 1) || next != 0xFF) return {};
-  return Found(FormatId::kJpeg, "JPEG SOI marker, stray bytes, then a marker");
+  return {};
 }
 
 // The DIB header sizes that BMP readers take: 12 (OS/2 1.x), 16 to 64
@@ -103,6 +141,23 @@ bool IsRadiance(const Sniff& s) {
     if (t[i] < 0x21 || t[i] > 0x7E) return false;
   return t.find("\nFORMAT=32-bit_rle_rgbe", eol) != std::string_view::npos ||
          t.find("\nFORMAT=32-bit_rle_xyze", eol) != std::string_view::npos;
+}
+
+// An icns file longer by its header than the file is (a download cut short)
+// still shows what it is by its first element: one that lies whole in the
+// file, or whose type is an icon element's.
+bool IsCutIcns(const Sniff& s) {
+  static const char* const kTypes[] = {
+      "ic04", "ic05", "ic07", "ic08", "ic09", "ic10", "ic11", "ic12", "ic13", "ic14", "icp4",
+      "icp5", "icp6", "is32", "il32", "ih32", "it32", "s8mk", "l8mk", "h8mk", "t8mk", "ICN#",
+      "ics#", "icm#", "ich#", "icl4", "icl8", "ics4", "ics8", "icm4", "icm8", "ich4", "ich8",
+      "icsb", "icsB", "sb24", "SB24", "TOC ", "icnV", "info", "name"};
+  uint32_t total = s.U32BE(4), first = s.U32BE(12);
+  if (total <= s.size || s.headLength < 16 || first < 8 || first > total - 8) return false;
+  if (8ull + first <= s.size) return true;
+  for (const char* type : kTypes)
+    if (s.Has(8, type)) return true;
+  return false;
 }
 
 // cfitsio wants the keyword SIMPLE, "= " in columns 9 and 10, and a logical
@@ -196,6 +251,8 @@ Recognition RecogniseFixed(const Sniff& s) {
   if (s.Has(0, kJng, 8)) return Found(FormatId::kJng, "JNG signature");
   if (s.Has(0, "icns") && s.U32BE(4) >= 8 && s.U32BE(4) <= s.size)
     return Found(FormatId::kIcns, "icns signature and length");
+  if (s.Has(0, "icns") && IsCutIcns(s))
+    return Found(FormatId::kIcns, "icns signature, cut short after a whole or known first element");
   if (s.Has(0, "gimp xcf ")) return Found(FormatId::kXcf, "GIMP xcf signature");
   if (s.Has(0, kExr, 4)) return Found(FormatId::kExr, "OpenEXR magic");
   if (IsRadiance(s)) return Found(FormatId::kHdr, "Radiance header");
@@ -249,6 +306,7 @@ Recognition Recognise(ByteSource& source) {
   if (Recognition r = recognise::RecogniseIsoMedia(s)) return r;
   if (Recognition r = recognise::RecogniseGzip(s)) return r;
   if (Recognition r = recognise::RecogniseRare(s)) return r;
+  if (Recognition r = recognise::RecogniseReaders(s)) return r;
   if (Recognition r = recognise::RecogniseText(s)) return r;
   return recognise::RecogniseWeak(s);
 }

@@ -60,5 +60,10 @@ Recognition RecogniseText(const Sniff& s);      // SVG, XPM, XBM, Netpbm, PAM, P
 Recognition RecogniseGzip(const Sniff& s);      // SVGZ
 Recognition RecogniseRare(const Sniff& s);      // signatures of rarer formats
 Recognition RecogniseWeak(const Sniff& s);      // ICO/CUR, TGA, PCX, PICT, MacPaint, WBMP
+// Formats of the common readers: with a signature (BLP, FTEX, PKM, MSP, PXR,
+// MIC, IM, IMT), and without one (FLI/FLC, GD, WAL, SPIDER, DIB), which
+// RecogniseWeak tries.
+Recognition RecogniseReaders(const Sniff& s);
+Recognition RecogniseReadersWeak(const Sniff& s);
 
 }  // namespace namorex::recognise

@@ -3,11 +3,17 @@
 // Decided in this order: the header bytes, then DNGVersion in IFD0 (it wins over
 // Make, since many makers write DNG), then the file format that a Sony maker
 // note names, then the Compression values that only one maker's RAW uses, then
-// Make and the file's structure. BigTIFF's directories
+// Make and the file's structure. Make alone never makes a RAW: editors keep
+// the camera's Make when they save a plain TIFF, so a file whose directories
+// all read and hold one plain image (RGB, CMYK, grey...) and no raw data (no
+// CFA or linear raw image in any of them) is a TIFF whatever its Make; only
+// a file cut short, whose other directories cannot be read, is still named
+// by its Make. BigTIFF's directories
 // (8-byte counts and offsets) go through the same decisions, so a DNG or a RAW
 // stored as BigTIFF is still named for what it is. Every offset and count read
 // from the file is checked against its size.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +25,7 @@ namespace {
 
 constexpr uint16_t kTagNewSubfileType = 0x00FE;
 constexpr uint16_t kTagCompression = 0x0103;
+constexpr uint16_t kTagPhotometric = 0x0106;
 constexpr uint16_t kTagMake = 0x010F;
 constexpr uint16_t kTagSubIfds = 0x014A;
 constexpr uint16_t kTagLeafData = 0x8606;
@@ -28,19 +35,28 @@ constexpr uint16_t kTagSonyFileFormat = 0xB000;  // in a Sony maker note
 constexpr uint16_t kTagDngVersion = 0xC612;
 constexpr uint64_t kMaxEntries = 2048;
 constexpr uint64_t kMaxSubIfds = 16;
+constexpr int kMaxChainedIfds = 4;  // IFD1 and after, looked at for raw data
+
+// PhotometricInterpretation of a raw image: a colour filter array, or
+// linear raw (demosaiced but not rendered).
+constexpr int kPhotometricCfa = 32803, kPhotometricLinearRaw = 34892;
 
 // TIFF field types, by their number.
 constexpr uint16_t kByte = 1, kShort = 3, kLong = 4, kUndefined = 7, kIfd = 13, kLong8 = 16,
                    kIfd8 = 18;
 
 // The directories read, each for its own few tags.
-enum class Directory { kIfd0, kSubIfd, kExif, kMakerNote };
+enum class Directory { kIfd0, kSubIfd, kChained, kExif, kMakerNote };
 
 struct TiffFacts {
   bool dng = false;
   bool leaf = false;
+  bool rawImage = false;  // some directory holds a CFA or linear raw image
+  bool unread = false;    // a directory that IFD0 points to could not be read whole
   std::string make;
   int ifd0Compression = -1;
+  int ifd0Photometric = -1;
+  uint64_t nextIfd = 0;   // the directory after the last one read in the chain
   uint32_t ifd0SubfileType = 0;
   std::vector<int> compressions;  // IFD0 and its SubIFDs
   std::vector<uint64_t> subIfds;
@@ -70,11 +86,19 @@ class TiffReader {
     if (count == 0 || count > kMaxEntries) return false;
     uint64_t first = offset + countSize;
     // A truncated IFD: use the entries that are there.
+    uint64_t whole = count;
     count = std::min<uint64_t>(count, (s_.size - first) / entrySize);
     if (count == 0) return false;
+    if (count < whole) facts->unread = true;
     std::vector<uint8_t> entries(size_t(count) * entrySize);
     if (!s_.Read(first, entries.data(), entries.size())) return false;
     for (size_t i = 0; i < count; ++i) ReadEntry(&entries[i * entrySize], facts, directory);
+    if (directory == Directory::kIfd0 || directory == Directory::kChained) {
+      uint8_t next[8];
+      facts->nextIfd = count == whole && s_.Read(first + whole * entrySize, next, ValueSize())
+                           ? Unsigned(next, ValueSize())
+                           : 0;
+    }
     return true;
   }
 
@@ -116,6 +140,13 @@ class TiffReader {
           int c = int(Unsigned(value, type == kShort ? 2 : 4));
           facts->compressions.push_back(c);
           if (isIfd0) facts->ifd0Compression = c;
+        }
+        break;
+      case kTagPhotometric:
+        if (n >= 1 && type == kShort) {
+          int p = int(Unsigned(value, 2));
+          if (p == kPhotometricCfa || p == kPhotometricLinearRaw) facts->rawImage = true;
+          if (isIfd0) facts->ifd0Photometric = p;
         }
         break;
       case kTagNewSubfileType:
@@ -197,6 +228,35 @@ bool HasCompression(const TiffFacts& f, int value) {
   return std::find(f.compressions.begin(), f.compressions.end(), value) != f.compressions.end();
 }
 
+// The RAW that the camera's Make and the file's structure name, if any.
+std::optional<Recognition> ByMake(const TiffFacts& f, const std::string& why) {
+  const std::string& make = f.make;
+  if (StartsWith(make, "NIKON"))
+    return Found(f.ifd0Compression == 6 ? FormatId::kNrw : FormatId::kNef, why);
+  // Sony's own software writes plain TIFFs with Make SONY; a RAW has SubIFDs.
+  if (StartsWith(make, "SONY") && !f.subIfds.empty()) return Found(FormatId::kArw, why + " and SubIFDs");
+  if (StartsWith(make, "PENTAX") || StartsWith(make, "RICOH IMAGING")) return Found(FormatId::kPef, why);
+  if (StartsWith(make, "SAMSUNG")) return Found(FormatId::kSrw, why);
+  if (StartsWith(make, "Hasselblad")) return Found(FormatId::k3fr, why);
+  if (StartsWith(make, "Phase One")) return Found(FormatId::kIiq, why);
+  if (StartsWith(make, "SEIKO EPSON")) return Found(FormatId::kErf, why);
+  if (StartsWith(make, "Mamiya")) return Found(FormatId::kMef, why);
+  if (StartsWith(make, "Leaf")) return Found(FormatId::kMos, why);
+  return std::nullopt;
+}
+
+// IFD0 holds an image as editors save it: grey, RGB, CMYK, YCbCr or Lab, in
+// none of the compressions that only a camera writes (old-style JPEG, 6, is
+// the thumbnail of a RAW's IFD0).
+bool IsPlainImage(const TiffFacts& f) {
+  static const int kPlainPhotometric[] = {0, 1, 2, 5, 6, 8};
+  static const int kPlainCompression[] = {-1, 1, 5, 7, 8, 32773, 32946};
+  auto in = [](const auto& list, int v) {
+    return std::find(std::begin(list), std::end(list), v) != std::end(list);
+  };
+  return in(kPlainPhotometric, f.ifd0Photometric) && in(kPlainCompression, f.ifd0Compression);
+}
+
 // `family` is TIFF or BigTIFF: the format named when no RAW rule holds, and
 // the evidence's first word.
 Recognition Decide(const TiffFacts& f, FormatId family) {
@@ -220,25 +280,32 @@ Recognition Decide(const TiffFacts& f, FormatId family) {
   for (const Proof& p : kProofs)
     if (HasCompression(f, p.compression))
       return Found(p.format, familyName + " Compression " + std::to_string(p.compression));
-  if (StartsWith(make, "NIKON"))
-    return Found(f.ifd0Compression == 6 ? FormatId::kNrw : FormatId::kNef, why);
-  // Sony's own software writes plain TIFFs with Make SONY; a RAW has SubIFDs.
-  if (StartsWith(make, "SONY") && !f.subIfds.empty()) return Found(FormatId::kArw, why + " and SubIFDs");
-  if (StartsWith(make, "PENTAX") || StartsWith(make, "RICOH IMAGING")) return Found(FormatId::kPef, why);
-  if (StartsWith(make, "SAMSUNG")) return Found(FormatId::kSrw, why);
-  if (StartsWith(make, "Hasselblad")) return Found(FormatId::k3fr, why);
-  if (StartsWith(make, "Phase One")) return Found(FormatId::kIiq, why);
-  if (StartsWith(make, "SEIKO EPSON")) return Found(FormatId::kErf, why);
-  if (StartsWith(make, "Mamiya")) return Found(FormatId::kMef, why);
-  if (f.leaf || StartsWith(make, "Leaf")) return Found(FormatId::kMos, familyName + " IFD0 Leaf data");
-  return Found(family, familyName + " header");
+  if (f.leaf) return Found(FormatId::kMos, familyName + " IFD0 Leaf data");
+  std::optional<Recognition> byMake = ByMake(f, why);
+  if (!byMake) return Found(family, familyName + " header");
+  if (!f.rawImage && !f.unread && IsPlainImage(f))
+    return Found(family, why + " on a plain image with no raw data");
+  return *byMake;
 }
 
 Recognition ReadDirectories(const TiffReader& reader, uint64_t ifd0, FormatId family) {
   TiffFacts facts;
   if (!reader.ReadIfd(ifd0, &facts, Directory::kIfd0))
     return Found(family, std::string(ImageFormatOf(family).name) + " header");
-  for (uint64_t sub : facts.subIfds) reader.ReadIfd(sub, &facts, Directory::kSubIfd);
+  uint64_t chained = facts.nextIfd;
+  for (uint64_t sub : facts.subIfds)
+    if (!reader.ReadIfd(sub, &facts, Directory::kSubIfd)) facts.unread = true;
+  // A plain-looking IFD0 with a camera's Make: the raw data may sit in the
+  // directories chained after it (IFD1...), which only then are read.
+  if (!facts.rawImage && !facts.unread && !facts.dng && IsPlainImage(facts) && ByMake(facts, {})) {
+    for (int i = 0; i < kMaxChainedIfds && chained != 0 && !facts.rawImage; ++i) {
+      if (!reader.ReadIfd(chained, &facts, Directory::kChained)) {
+        facts.unread = true;
+        break;
+      }
+      chained = facts.nextIfd;
+    }
+  }
   // Only a Sony file's maker note is read, and only for its file format.
   if (StartsWith(facts.make, "SONY") && !facts.exifIfd.empty() &&
       reader.ReadIfd(facts.exifIfd[0], &facts, Directory::kExif) && facts.makerNote != 0)
@@ -273,7 +340,12 @@ Recognition RecogniseTiffFamily(const Sniff& s) {
   }
   TiffReader reader(s, le, false);
   if (magic == 0x55) {
-    if (!s.Has(8, kRw2Signature, sizeof kRw2Signature) || ifd0 < 0x18) return {};
+    // Before RW2, Panasonic's RAW had the same magic with IFD0 right after
+    // the header and no signature; its header alone names it, cut or not.
+    if (!s.Has(8, kRw2Signature, sizeof kRw2Signature) || ifd0 < 0x18) {
+      if (ifd0 == 8) return Found(FormatId::kPanasonicRaw, "Panasonic RAW header (IIU, IFD0 at 8)");
+      return {};
+    }
     TiffFacts facts;
     reader.ReadIfd(ifd0, &facts, Directory::kIfd0);
     if (StartsWith(facts.make, "LEICA")) return Found(FormatId::kRwl, "RW2 header, Make LEICA");

@@ -1,6 +1,7 @@
 // Formats without a real signature, each accepted only when its header fields
 // hold together: the OS/2 bitmap files, ICO and CUR (a directory whose first
-// image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM and, last of all, TGA.
+// image is a DIB or PNG), PICT, MacPaint, PCX, WBMP, TIM, the readers' formats
+// without a signature (recognise_readers.cpp) and, last of all, TGA.
 // A head that is one byte repeated is none of them.
 #include <algorithm>
 #include <optional>
@@ -233,8 +234,9 @@ Recognition RecogniseTga(const Sniff& s) {
                                           mapEntry != 32)))
     return {};
   // Readers ignore the map fields when there is no map; without the footer
-  // they must be zero all the same, as a guard against other data.
-  if (mapType == 0 && !footer && (mapLength != 0 || mapEntry != 0)) return {};
+  // they must be zero all the same, as a guard against other data, unless
+  // the uncompressed image fills the file to the byte.
+  bool staleMap = mapType == 0 && !footer && (mapLength != 0 || mapEntry != 0);
   if (mapType == 0) mapLength = 0;
   if (depth != 8 && depth != 15 && depth != 16 && depth != 24 && depth != 32 && !(grey && depth == 1))
     return {};
@@ -244,6 +246,7 @@ Recognition RecogniseTga(const Sniff& s) {
   uint64_t header = 18ull + idLength + uint64_t(mapLength) * ((mapEntry + 7) / 8);
   uint64_t pixels = depth == 1 ? (uint64_t(width) + 7) / 8 * height
                               : uint64_t(width) * height * ((depth + 7) / 8);
+  if (staleMap && (type > 3 || s.size != header + pixels)) return {};
   if (type == 1 || type == 2 || type == 3) {
     if (s.size < header + pixels) return {};
     return Found(FormatId::kTga, "TGA header whose image fits the file");
@@ -263,6 +266,7 @@ Recognition RecogniseWeak(const Sniff& s) {
   if (Recognition r = RecognisePcx(s)) return r;
   if (Recognition r = RecogniseWbmp(s)) return r;
   if (Recognition r = RecogniseTim(s)) return r;
+  if (Recognition r = RecogniseReadersWeak(s)) return r;
   return RecogniseTga(s);
 }
 
