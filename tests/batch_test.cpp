@@ -26,6 +26,9 @@
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
 #include "extension/rename_with_extension.h"
+#include "platform/folder_walker.h"
+#include "platform/system_log.h"
+#include "recogniser/file_look.h"
 #include "settings/preferences_store.h"
 #include "test_util.h"
 
@@ -224,6 +227,53 @@ TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
   size_t jpgs = 0;
   for (const std::string& n : Names(dir_ / "album")) jpgs += n.size() > 4 && n.substr(n.size() - 4) == ".jpg";
   EXPECT_EQ(jpgs, 2u);
+}
+
+// Without the look-ahead, the file is checked once more just before its
+// rename: one replaced after it was read (here as its Appending line is
+// logged, between the read and the rename) keeps its name, and the file
+// now in its place is not renamed for the format of the one that was read.
+TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
+  testing::ScopedEnv noWorkers("NAMOREX_READ_AHEAD", "0");
+  MakeDir(dir_ / "album");
+  WriteFile(dir_ / "album/photo", SampleBytes("holiday"));
+  WriteFile(dir_ / "other", "a text that took its place");
+  std::vector<FileReport> reports;
+  SetFileObserver([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+  {
+    LogCapture log;
+    SetLogSink([&](const QString& line) {
+      if (line.contains("Appending extension \".jpg\" to file \"photo\""))
+        rename((dir_ / "other").c_str(), (dir_ / "album/photo").c_str());
+    });
+    Run({dir_ / "album"});
+  }
+  SetFileObserver(nullptr);
+  EXPECT_EQ(Names(dir_ / "album"), std::vector<std::string>{"photo"});
+  EXPECT_EQ(testing::ReadFile(dir_ / "album/photo"), "a text that took its place");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].outcome, FileOutcome::kGone);
+  EXPECT_EQ(reports[0].error, "it changed after it was read");
+}
+
+// A look made ahead at a link never counts as still holding at its turn:
+// its target may have been replaced under the link, which stays the same.
+TEST(ReadAheadTest, ALookAtALinkIsMadeAgainAtItsTurn) {
+  TempDir dir;
+  WriteFile(dir / "target", SampleBytes("holiday"));
+  WriteFile(dir / "plain", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("target", (dir / "link").c_str()), 0);
+  int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+  FileLook atLink = LookAtFile(folder, "link");
+  FileLook atPlain = LookAtFile(folder, "plain");
+  ASSERT_TRUE(atLink.recognition && atPlain.recognition);
+  EXPECT_TRUE(StillHolds(folder, "plain", atPlain));
+  WriteFile(dir / "new target", SampleBytes("screenshot"));
+  ASSERT_EQ(rename((dir / "new target").c_str(), (dir / "target").c_str()), 0);
+  EXPECT_FALSE(StillHolds(folder, "link", atLink));
+  EXPECT_EQ(std::string(LookAtFile(folder, "link").recognition.format->name),
+            std::string(LookAtFile(folder, "target").recognition.format->name));
+  close(folder);
 }
 
 TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheOthersDone) {
@@ -510,10 +560,13 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
   struct Case {
     const char* when;
     bool beforeTurn;  // else just before the rename
+    bool link;        // else the private folder itself is moved into its place
     const char* inRealFolder;
   };
-  const Case cases[] = {{"before the file's turn", true, "notes"},
-                        {"between the check and the rename", false, "notes.jpg"}};
+  const Case cases[] = {{"a link, before the file's turn", true, true, "notes"},
+                        {"a link, between the check and the rename", false, true, "notes.jpg"},
+                        {"a real folder, before the file's turn", true, false, "notes"},
+                        {"a real folder, between the check and the rename", false, false, "notes.jpg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.when);
     TempDir t;
@@ -526,7 +579,11 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
       if (swapped) return;
       swapped = true;
       ASSERT_EQ(rename((t / "tree/sub").c_str(), (t / "tree/sub.real").c_str()), 0);
-      ASSERT_EQ(symlink((t / "private").c_str(), (t / "tree/sub").c_str()), 0);
+      if (c.link) {
+        ASSERT_EQ(symlink((t / "private").c_str(), (t / "tree/sub").c_str()), 0);
+      } else {
+        ASSERT_EQ(rename((t / "private").c_str(), (t / "tree/sub").c_str()), 0);
+      }
     };
     // At the first file's turn, whichever folder it is in, the folder of
     // "notes" has not been opened for it yet.
@@ -546,7 +603,8 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
     SetBeforeRenameHookForTesting(nullptr);
     shell_.onYield = nullptr;
     ASSERT_TRUE(swapped);
-    EXPECT_EQ(Names(t / "private"), std::vector<std::string>{"notes"});
+    // The private folder, wherever it now is, keeps its file's name.
+    EXPECT_EQ(Names(c.link ? t / "private" : t / "tree/sub"), std::vector<std::string>{"notes"});
     EXPECT_EQ(Names(t / "tree/sub.real"), std::vector<std::string>{c.inRealFolder});
     EXPECT_EQ(Names(t / "tree/other"), std::vector<std::string>{"photo.jpg"});
     ASSERT_EQ(reports.size(), 2u);
@@ -554,6 +612,39 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
     for (const FileReport& r : reports) gone += r.outcome == FileOutcome::kGone;
     EXPECT_EQ(gone, c.beforeTurn ? 1 : 0);
   }
+}
+
+// The walk opens each subfolder with O_NOFOLLOW: one swapped for a link
+// between the listing and the open (here by the filter, the moment it is
+// met) is not entered, and nothing behind the link is met.
+struct SwapAtFolder {
+  std::string tree, outside;
+  std::vector<std::string> met;
+};
+bool SwapWhenMet(const WalkEntry& e, void* data) {
+  auto* swap = static_cast<SwapAtFolder*>(data);
+  swap->met.emplace_back(e.name);
+  if (e.isFolder && e.name == "sub") {
+    EXPECT_EQ(rename((swap->tree + "/sub").c_str(), (swap->tree + "/sub.real").c_str()), 0);
+    EXPECT_EQ(symlink(swap->outside.c_str(), (swap->tree + "/sub").c_str()), 0);
+  }
+  return false;
+}
+TEST(WalkTest, AFolderSwappedForALinkAsItIsMetIsNotEntered) {
+  TempDir t;
+  MakeDir(t / "tree");
+  MakeDir(t / "tree/sub");
+  MakeDir(t / "outside");
+  WriteFile(t / "outside/secret", "not the tree's");
+  SwapAtFolder swap{t / "tree", t / "outside", {}};
+  FolderTree tree;
+  tree.SetRoot(open((t / "tree").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), t / "tree");
+  std::vector<WalkProblem> problems;
+  EXPECT_EQ(WalkContainer(tree, SwapWhenMet, &swap, &problems), 0);
+  EXPECT_EQ(swap.met, std::vector<std::string>{"sub"});
+  ASSERT_EQ(problems.size(), 1u);  // said, as a folder that could not be entered
+  EXPECT_EQ(problems[0].name, "sub");
+  EXPECT_TRUE(problems[0].error == ENOTDIR || problems[0].error == ELOOP) << problems[0].error;
 }
 
 // Makes `depth` nested folders below `top` through descriptors (the whole

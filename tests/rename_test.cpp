@@ -1,6 +1,7 @@
 // RenameWithExtension on real files in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,6 +137,29 @@ TEST(RenameTest, TheLinkFallbackNeverReplaces) {
     EXPECT_EQ(free.names, (std::vector<std::string>{"photo.jpg", "taken", "taken.jpg"}));
     EXPECT_EQ(ReadFile(dir / "photo.jpg"), "content of photo");
     ForceLinkFallbackForTesting(false);
+  }
+}
+
+// A link is renamed as the link: with renameat2 and with the fallback, the
+// new name is the same link to the same target, and the target keeps its
+// one name (a link of the target instead would give it a second).
+TEST(RenameTest, ALinkIsRenamedAsTheLinkNotItsTarget) {
+  for (bool fallback : {false, true}) {
+    SCOPED_TRACE(fallback ? "link and unlink" : "renameat2");
+    ForceLinkFallbackForTesting(fallback);
+    TempDir dir;
+    WriteFile(dir / "target", "the photo");
+    ASSERT_EQ(symlink("target", (dir / "link").c_str()), 0);
+    int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
+    EXPECT_EQ(RenameNoReplace(folder, "link", "link.jpg"), 0);
+    close(folder);
+    ForceLinkFallbackForTesting(false);
+    struct stat st;
+    ASSERT_EQ(lstat((dir / "link.jpg").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    ASSERT_EQ(stat((dir / "target").c_str(), &st), 0);
+    EXPECT_EQ(st.st_nlink, 1u);
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"link.jpg", "target"}));
   }
 }
 
