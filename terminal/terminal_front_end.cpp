@@ -248,6 +248,9 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   // between two files with no summary: the run stops instead, as for Ctrl-C,
   // and ends with 128 + SIGPIPE.
   signal(SIGPIPE, SIG_IGN);
+  // A limit on file sizes (ulimit -f) would kill the run mid-write; ignored,
+  // the write fails (EFBIG) and the journal stops the run and says why.
+  signal(SIGXFSZ, SIG_IGN);
   runReport.OnOutputClosed([] { OnInterrupt(SIGPIPE); });
 
   // Start-up as far as the terminal has it: the two loads, then the

@@ -8,13 +8,16 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <map>
 #include <random>
 #include <string>
@@ -77,6 +80,21 @@ class TrustTest : public ::testing::Test {
     for (int i = 0; i < count; ++i)
       WriteFile(tree_ + "/folder " + std::to_string(i % 10) + "/photo " + std::to_string(i), image);
   }
+  // The names below tree/ that end in ".jpg", from the listings alone: cheap
+  // enough to be asked again and again while a run goes.
+  int CountNamesEndingInJpg() {
+    int n = 0;
+    for (int f = 0; f < 10; ++f) {
+      DIR* d = opendir((tree_ + "/folder " + std::to_string(f)).c_str());
+      if (!d) continue;
+      while (struct dirent* e = readdir(d)) {
+        size_t len = strlen(e->d_name);
+        n += len > 4 && strcmp(e->d_name + len - 4, ".jpg") == 0;
+      }
+      closedir(d);
+    }
+    return n;
+  }
   int CountRenamed() {
     int n = 0;
     for (const auto& [ino, path] : Snapshot(tree_)) n += path.size() > 4 && path.substr(path.size() - 4) == ".jpg";
@@ -111,15 +129,11 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
   ASSERT_EQ(stat(tree_.c_str(), &st), 0);
   const dev_t device = st.st_dev;
 
-  // How long a whole run takes here, so that the kills fall inside one.
-  auto t0 = std::chrono::steady_clock::now();
-  ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
-  const auto runTime = std::chrono::steady_clock::now() - t0;
-  ASSERT_EQ(CountRenamed(), 3000);
-  ASSERT_EQ(Namorex({"--undo"}).status, 0);
-  ASSERT_EQ(Snapshot(tree_), start);
-
+  // Aimed by the renames seen, not by a run's measured length: each signal
+  // goes once a chosen number of files carry their new names, however fast
+  // or slow the machine is at that moment, so that every one lands mid-run.
   std::mt19937 random(20261218);
+  std::uniform_int_distribution<int> aim(1, 2500);
   struct Kind {
     int signal;
     int times;
@@ -127,17 +141,18 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
   int midRun = 0;
   for (const Kind kind : {Kind{SIGKILL, 100}, Kind{SIGTERM, 20}}) {
     for (int i = 0; i < kind.times; ++i) {
-      SCOPED_TRACE(::testing::Message() << "signal " << kind.signal << ", try " << i);
+      const int at = aim(random);
+      SCOPED_TRACE(::testing::Message() << "signal " << kind.signal << ", try " << i << ", after " << at);
       QProcess run;
       run.setProcessEnvironment(Environment());
       run.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
       ASSERT_TRUE(run.waitForStarted());
-      std::uniform_int_distribution<long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count());
-      std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+      while (CountNamesEndingInJpg() < at && run.state() == QProcess::Running) {
+      }
       kill(pid_t(run.processId()), kind.signal);
       ASSERT_TRUE(run.waitForFinished(60000));
       if (kind.signal == SIGTERM && run.exitStatus() == QProcess::NormalExit) {
-        EXPECT_TRUE(run.exitCode() == 143 || run.exitCode() == 0) << run.exitCode();
+        EXPECT_EQ(run.exitCode(), 143);
       }
       int renamed = CountRenamed();
       midRun += renamed > 0 && renamed < 3000;
@@ -151,9 +166,7 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
       EXPECT_EQ(st.st_dev, device);
     }
   }
-  // Most signals must have fallen inside the renames, or the test shows little.
-  EXPECT_GT(midRun, 30);
-  printf("[ note ] %d of 120 signals arrived while the run was renaming\n", midRun);
+  EXPECT_EQ(midRun, 120);
 }
 
 // The state folder on a file system that fills up during the run, or is full
@@ -532,6 +545,64 @@ TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
   EXPECT_TRUE(err.endsWith(QStringLiteral("%1 renamed\n").arg(renamed))) << err.toStdString();
   Ran undo = Namorex({"--undo"});
   EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(renamed));
+  EXPECT_EQ(CountRenamed(), 0);
+}
+
+// The same without root: a limit on the size of the files the run writes
+// (RLIMIT_FSIZE, whose signal the run does not die of) makes the journal's
+// write fail part way; the run stops there, says why, and undo restores
+// every name.
+TEST_F(TrustTest, AJournalThatCannotGrowStopsTheRunAndEverythingIsUndone) {
+  Fill(1500);
+  const std::map<ino_t, std::string> start = Snapshot(tree_);
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.setChildProcessModifier([] {
+    struct rlimit limit = {6000, 6000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  });
+  p.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  QString err = QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+  EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+  EXPECT_TRUE(err.contains(": File too large; the run stopped there and renamed nothing more.")) << err.toStdString();
+  int renamed = CountRenamed();
+  EXPECT_GT(renamed, 0);
+  EXPECT_LT(renamed, 1500);
+  Ran undo = Namorex({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+  EXPECT_EQ(Snapshot(tree_), start) << undo.err.toStdString();
+}
+
+// The run holds its own journal locked while it renames: held at its 50th
+// rename (strace's fault injection keeps it there 1.5 s), the journal
+// cannot be locked by anyone else and undo refuses it; once the run has
+// ended, undo takes it.
+TEST_F(TrustTest, ARunHoldsItsJournalWhileItRenames) {
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
+  Fill(200);
+  QProcess run;
+  run.setProcessEnvironment(Environment());
+  run.start("strace", {"-f", "-o", "/dev/null", "-e", "trace=renameat2",
+                       "-e", "inject=renameat2:delay_enter=1500000:when=50", NAMOREX_BINARY, "--no-window",
+                       "--quiet", QString::fromStdString(tree_)});
+  ASSERT_TRUE(run.waitForStarted());
+  while (CountNamesEndingInJpg() < 49 && run.state() == QProcess::Running) usleep(1000);
+  std::vector<std::string> journals = Names(state_ + "/namorex/journal");
+  ASSERT_EQ(journals.size(), 1u);
+  int fd = open((state_ + "/namorex/journal/" + journals[0]).c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_NE(flock(fd, LOCK_EX | LOCK_NB), 0);
+  EXPECT_EQ(errno, EWOULDBLOCK);
+  close(fd);
+  Ran refused = Namorex({"--undo"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_TRUE(refused.err.contains("a run is still writing")) << refused.err.toStdString();
+  ASSERT_TRUE(run.waitForFinished(30000));
+  EXPECT_EQ(run.exitCode(), 0);
+  EXPECT_EQ(CountRenamed(), 200);
+  EXPECT_EQ(Namorex({"--undo"}).status, 0);
   EXPECT_EQ(CountRenamed(), 0);
 }
 

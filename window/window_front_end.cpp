@@ -14,6 +14,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -233,6 +234,9 @@ int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
 }
 
 int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, const RunSettings& settings) {
+  // A limit on file sizes (ulimit -f) would kill the window mid-write;
+  // ignored, the journal's write fails and the run stops and says why.
+  signal(SIGXFSZ, SIG_IGN);
   std::vector<std::string> absolute;
   for (const std::string& p : paths) absolute.push_back(AbsolutePath(p));
   {
