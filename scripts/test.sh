@@ -2,8 +2,21 @@
 # Builds Namorex with its tests and runs every test.
 #   scripts/test.sh              the ordinary build, in build/
 #   scripts/test.sh --sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
+#   scripts/test.sh --tsan       the threads' tests (the look-ahead, the journal, the run, the trust
+#                                tests over the binary) with ThreadSanitizer, in build-tsan/
 source "$(dirname "$0")/common.sh"
 install_missing
+if [ "${1:-}" = "--tsan" ]; then
+  dir="$ROOT/build-tsan"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAMOREX_TSAN=ON >/dev/null
+  cmake --build "$dir" -j "$(nproc)" --target namorex_tests namorex
+  export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1}"
+  cd "$dir"
+  # One test a process, as ctest runs them: a test that starts the binary
+  # does so through QProcess, whose vfork-style start leaves ThreadSanitizer
+  # unsure of the parent's later locks.
+  exec ctest --output-on-failure -j "$(nproc)" --timeout 600 -R '^(BatchTest|TrustTest|ReadAheadTest|JournalTest|WalkTest)\.'
+fi
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$ROOT/build-asan"
   build "$dir" -DNAMOREX_SANITIZE=ON

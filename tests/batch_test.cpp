@@ -830,8 +830,8 @@ TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
 // that there was not enough memory. From the least address space in which
 // the program starts at all, up, over a folder of 40,000 long names.
 TEST_F(BatchTest, AShortageOfMemoryIsSaidAndEndsTheRun) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than any such limit";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer reserves more address space than any such limit";
 #else
   TempDir home, tree, empty;
   {
