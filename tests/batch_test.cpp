@@ -783,6 +783,11 @@ TEST_F(BatchTest, ManySmallFoldersAreDoneWithinALowLimitOfOpenFiles) {
 TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
   for (rlim_t limit : {64, 24, 8}) {
     SCOPED_TRACE(limit);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own runtime needs descriptors of its own (a type
+    // check that cannot read the process's maps reports a false fault).
+    if (limit == 8) continue;
+#endif
     TempDir home, tree;
     std::string image = SampleBytes("holiday");
     int total = 0;

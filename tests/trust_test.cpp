@@ -101,6 +101,12 @@ class TrustTest : public ::testing::Test {
     return n;
   }
 
+  // For a run under strace: the leak checker cannot work under ptrace.
+  static QProcessEnvironment UnderStrace(QProcessEnvironment env) {
+    QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") + "detect_leaks=0");
+    return env;
+  }
   // A plain --undo first names the run it found: when, where (`folder`, or
   // a folder below it when every rename was made there), how many renames
   // it made. What it says after that line.
@@ -437,7 +443,7 @@ TEST_F(TrustTest, AnUndoAsARunMakesItsJournalFindsNoneOfIt) {
   if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
   Fill(50);
   QProcess run;
-  run.setProcessEnvironment(Environment());
+  run.setProcessEnvironment(UnderStrace(Environment()));
   run.start("strace", {"-f", "-o", "/dev/null", "-e", "trace=flock", "-e", "inject=flock:delay_enter=1500000:when=1",
                        NAMOREX_BINARY, "--no-window", "--quiet", QString::fromStdString(tree_)});
   ASSERT_TRUE(run.waitForStarted());
@@ -583,7 +589,7 @@ TEST_F(TrustTest, ARunHoldsItsJournalWhileItRenames) {
   if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
   Fill(200);
   QProcess run;
-  run.setProcessEnvironment(Environment());
+  run.setProcessEnvironment(UnderStrace(Environment()));
   run.start("strace", {"-f", "-o", "/dev/null", "-e", "trace=renameat2",
                        "-e", "inject=renameat2:delay_enter=1500000:when=50", NAMOREX_BINARY, "--no-window",
                        "--quiet", QString::fromStdString(tree_)});
