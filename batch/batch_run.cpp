@@ -16,11 +16,11 @@
 
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
+#include "batch/read_ahead.h"
 #include "batch/shell.h"
 #include "extension/extension_resolution.h"
+#include "extension/file_plan.h"
 #include "journal/journal.h"
-#include "extension/rename_with_extension.h"
-#include "batch/read_ahead.h"
 #include "platform/mapping_files.h"
 #include "settings/preferences_store.h"
 
@@ -39,46 +39,50 @@ int g_deferredRuns = 0;                // run timers that fired during a run
 int g_armedRuns = 0;                   // run timers armed and not fired yet
 uint64_t g_quitGeneration = 0;         // a quit armed for an older one is void
 bool g_running = false;
-FileObserver g_observer;
+RunSettings* g_installed = nullptr;
+RunObserver* g_listener = nullptr;
+RunObserver g_nobody;
 RunNotes g_notes;
+RunEnd g_end;
 
 bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
 
-// ProcessFile; the outcome goes to the observer. A rename whose journal line
-// could not be written was not made, and no later one would be recorded
-// either: the run stops there, as Stop would stop it.
-void Process(const FileEntry& file, const FileLook& look = {}) {
+RunObserver& Observer() { return g_listener ? *g_listener : g_nobody; }
+
+// ProcessFile with the file's plan; the outcome goes to the observer. A
+// rename whose journal line could not be written was not made, and no later
+// one would be recorded either: the run stops there, as Stop would stop it.
+void Process(const FileEntry& file, const FilePlan& plan, const RunSettings& settings, int32_t done,
+             int32_t total) {
   FileReport report;
   FileEntry renamed;
-  ProcessFile(file, look, &renamed, &report);
+  ProcessFile(file, plan, &renamed, &report, settings);
   if (report.outcome == FileOutcome::kJournalFailed && g_notes.stopReason.empty()) {
     g_notes.stopReason = report.error;
     CancelFlag = true;
   }
-  if (g_observer) g_observer(file.Path(), report);
+  Observer().FileDone(file.Path(), report, done, total);
 }
 
 // A file whose folder is no longer where and what it was when it was walked:
 // nothing below a replaced folder is touched. A folder that is still there
 // but cannot be opened now (too many open files, no memory) is an error of
 // the file, never a file gone.
-void PassOver(FileRefArray::Slot slot, const std::string& folderPath, int error) {
-  if (!g_observer) return;
+void PassOver(FileRefArray::Slot slot, const std::string& folderPath, int error, int32_t done, int32_t total) {
   FileReport report;
   const bool replaced = error == ESTALE || error == ELOOP || error == ENOTDIR;
   report.outcome = replaced || error == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
   report.error = replaced ? "its folder was moved or replaced" : strerror(error);
-  g_observer(JoinPath(folderPath, slot.name), report);
+  Observer().FileDone(JoinPath(folderPath, slot.name), report, done, total);
 }
 
 // A folder whose files the run cannot have: one the walk could not go into
 // or list, or one too large for the memory there is.
 void SayFolderNotRead(const std::string& path, const std::string& why) {
-  if (!g_observer) return;
   FileReport report;
   report.outcome = FileOutcome::kFolderNotRead;
   report.error = why;
-  g_observer(path, report);
+  Observer().FileDone(path, report, 0, 0);
 }
 
 void Show(Control* c) { if (c) c->Show(); }
@@ -123,28 +127,31 @@ int32_t LookAheadWindow(int workers) {
   return int32_t(std::clamp<int64_t>(room, 1, kWindow));
 }
 
-// The journal's lines for the file at its turn (its look just found to
-// hold) and for the next ones that the workers have looked at, in one
-// write: each is taken at its file's turn if the rename comes as expected.
-void WriteJournalAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, const ReadAhead::Task& current) {
+// The plans of the file at its turn (its look just found to hold) and of
+// the next ones that the workers have looked at, each made once, here, and
+// their journal lines in one write: each plan keeps its line's ticket, so
+// that its rename, when it comes, writes nothing more.
+void PlanAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, ReadAhead::Task& current,
+               const RunSettings& settings) {
   constexpr size_t kLines = 32;
-  const ReadAhead::Task* tasks[kLines];
+  ReadAhead::Task* tasks[kLines];
   tasks[0] = &current;
   size_t n = 1 + ahead.Ready(tasks + 1, kLines - 1);
   FolderTree& tree = files.folders();
   RunJournal& journal = Journal();
   for (size_t k = 0; k < n; ++k) {
-    const ReadAhead::Task& t = *tasks[k];
+    ReadAhead::Task& t = *tasks[k];
     if (!t.folder) continue;
     FileRefArray::Slot slot = files.Get(i + int32_t(k));
-    FileEntry entry{t.folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), t.name};
-    if (std::optional<std::string> newName = ExpectedNewName(entry, t.look))
-      journal.Expect(entry, *newName, t.look.recognition.identity);
+    FileEntry entry{t.folder, tree.Path(slot.folder), tree.Id(slot.folder), t.name};
+    if (!PlanHolds(t.plan, settings)) t.plan = PlanFile(entry, t.look, settings);
+    if (t.plan.rename.outcome == FileOutcome::kRenamed)
+      t.plan.journalTicket = journal.Expect(entry, t.plan.rename.newName, t.look.recognition.identity);
   }
   journal.WriteExpected();
 }
 
-ItemResult ProcessFolder(DroppedFolder& item) {
+ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   MainWindowControls& controls = MainControls();
   CountedNameBytes = 0;
   int16_t status = CountFolderFiles(item);
@@ -178,6 +185,7 @@ ItemResult ProcessFolder(DroppedFolder& item) {
   }
   Show(controls.progressBar);
   Show(controls.counterText);
+  Observer().FolderBegan(item.path, total);
   FolderTree& tree = files.folders();
   // The files a little ahead of the one at its turn are looked at on worker
   // threads meanwhile; everything that can be seen (the texts, the log, the
@@ -191,7 +199,10 @@ ItemResult ProcessFolder(DroppedFolder& item) {
   const int32_t window = LookAheadWindow(workers);
   int32_t submitted = 0;
   for (int32_t i = 0; i < total; ++i) {
-    if (Stopped()) break;
+    if (Stopped()) {
+      g_end.notReached += total - i;
+      break;
+    }
     FileRefArray::Slot slot = files.Get(i);
     SetControlCFString(controls.statusText, QStringLiteral("File: ") + DisplayName(slot.name), true);
     CurrentShell().Yield();
@@ -207,17 +218,24 @@ ItemResult ProcessFolder(DroppedFolder& item) {
     }
     std::unique_ptr<ReadAhead::Task> task = ahead.Take();
     if (!task->folder) {
-      PassOver(slot, tree.Path(slot.folder), task->openError);
+      PassOver(slot, tree.Path(slot.folder), task->openError, i + 1, total);
     } else {
-      // A look made ahead counts only while the file is still as it was
-      // read; else it is made again now, as without the workers.
+      // A look made ahead, and a plan made from it, count only while the
+      // file is still as it was read; else both are made again at its turn,
+      // as without the workers.
       if (task->ahead) {
-        if (StillHolds(task->folder->fd(), task->name.c_str(), task->look)) task->look.checkedNow = true;
-        else task->look = {};
+        if (StillHolds(task->folder->fd(), task->name.c_str(), task->look)) {
+          task->look.checkedNow = true;
+          task->plan.look.checkedNow = true;
+        } else {
+          task->look = {};
+          task->plan = {};
+        }
       }
-      if (task->look.checkedNow && Journal().WantsLinesAhead()) WriteJournalAhead(ahead, files, i, *task);
-      FileEntry entry{task->folder->fd(), tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
-      Process(entry, task->look);
+      if (task->look.checkedNow && Journal().WantsLinesAhead()) PlanAhead(ahead, files, i, *task, settings);
+      FileEntry entry{task->folder, tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
+      if (!task->plan.made) task->plan.look = task->look;
+      Process(entry, task->plan, settings, i + 1, total);
     }
     SetStatusLine(CounterText(i + 1, total).c_str(), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
@@ -228,26 +246,27 @@ ItemResult ProcessFolder(DroppedFolder& item) {
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
 }
 
-void ProcessDroppedFile(const FileRef& item) {
-  OpenedParent parent;
+void ProcessDroppedFile(const FileRef& item, const RunSettings& settings) {
   FileEntry entry;
-  if (!EntryForPath(item, &parent, &entry)) {
-    if (!g_observer) return;
+  if (!EntryForPath(item, &entry)) {
     FileReport report;
     report.outcome = OutcomeOfErrno(errno);
     report.error = strerror(errno);
-    g_observer(item, report);
+    Observer().FileDone(item, report, 0, 0);
     return;
   }
-  Process(entry);
+  Process(entry, FilePlan{}, settings, 0, 0);
 }
 
-void RunItems() {
+void RunItems(const RunSettings& settings) {
   // The list is read anew for every item: it is this run's own, since a list
   // that arrives during the run is held.
   int32_t count = static_cast<int32_t>(g_documents.size());
   for (int32_t k = 0; k < count; ++k) {
-    if (Stopped()) return;
+    if (Stopped()) {
+      g_end.itemsNotReached = count - k;
+      return;
+    }
     FileRef item = k < static_cast<int32_t>(g_documents.size()) ? g_documents[size_t(k)] : FileRef();
     FileCount = 0;
     CollectedCount = 0;
@@ -257,13 +276,15 @@ void RunItems() {
     if (folder.fd < 0) {
       folder.error = errno;
       if (folder.error == ENOTDIR || !IsFolder(item)) {
-        ProcessDroppedFile(item);
+        Observer().ItemBegan(item, false);
+        ProcessDroppedFile(item, settings);
         continue;
       }
     }
+    Observer().ItemBegan(item, true);
     ItemResult result = ItemResult::kEndRun;
     try {
-      result = ProcessFolder(folder);
+      result = ProcessFolder(folder, settings);
     } catch (const std::bad_alloc&) {
       // Memory that cannot be had ends the run as Stop would, between two
       // files, and says so; the journal holds every rename made.
@@ -275,7 +296,10 @@ void RunItems() {
       CancelFlag = true;
     }
     if (folder.fd >= 0) close(folder.fd);
-    if (result == ItemResult::kEndRun) return;
+    if (result == ItemResult::kEndRun) {
+      g_end.itemsNotReached = count - k - 1;
+      return;
+    }
   }
 }
 }  // namespace
@@ -286,7 +310,12 @@ bool RunInProgress() { return g_running; }
 
 const RunNotes& LastRunNotes() { return g_notes; }
 
-void SetFileObserver(FileObserver observer) { g_observer = std::move(observer); }
+void UseRunSettings(RunSettings* settings) { g_installed = settings; }
+RunSettings& CurrentRunSettings() {
+  static RunSettings defaults;
+  return g_installed ? *g_installed : defaults;
+}
+void UseRunObserver(RunObserver* observer) { g_listener = observer; }
 
 bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 
@@ -311,22 +340,28 @@ void RunBatch() {
     return;
   }
   g_running = true;
+  // The run's settings, as the front end holds them; passed down from here.
+  const RunSettings& settings = CurrentRunSettings();
   MainWindowControls& controls = MainControls();
   CancelFlag = false;
   g_notes = {};
+  g_end = {};
   Show(controls.runIndicator);
+  Observer().RunBegan();
   Hide(controls.idleIndicator);
   Enable(controls.stopButton);
   Show(controls.stopButton);
 
-  Journal().BeginRun(!DryRun() && JournalEnabled());
+  Journal().BeginRun(!settings.dryRun && settings.journal);
   {
     MappingTableHold mappingFiles;  // looked at once, here, not for every file
-    RunItems();
+    RunItems(settings);
   }
   Journal().EndRun();
 
   Hide(controls.runIndicator);
+  g_end.stopped = Stopped();
+  Observer().RunEnded(g_end);
   Show(controls.idleIndicator);
   Hide(controls.stopButton);
   Disable(controls.stopButton);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "batch/run_events.h"
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
+#include "settings/run_settings.h"
 
 namespace namorex {
 
@@ -33,11 +35,15 @@ void RunBatch();
 // The quit timer's callback: "Bye.", the fade, the end of the process.
 void QuitAfterRun();
 
-// Told about every file a run hands to ProcessFile, with what became of it
-// (the terminal's report, the window's summary). Null: nobody is told. The
-// front ends set it through RunSettings.
-using FileObserver = std::function<void(const FileRef& file, const FileReport& report)>;
-void SetFileObserver(FileObserver observer);
+// The settings the runs go by, which the front end holds for as long as it
+// runs them (not owned): each run passes them down to what decides and
+// renames. None installed: the defaults.
+void UseRunSettings(RunSettings* settings);
+RunSettings& CurrentRunSettings();
+
+// Who is told what each run does (the terminal's status and report, the
+// window's summary); not owned. Null: nobody.
+void UseRunObserver(RunObserver* observer);
 
 // What a run met besides its files' outcomes: folders that changed while
 // they were walked (their files were all processed, as found), and why the

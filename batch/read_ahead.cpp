@@ -129,7 +129,7 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
   return task;
 }
 
-size_t ReadAhead::Ready(const Task** out, size_t max) {
+size_t ReadAhead::Ready(Task** out, size_t max) {
   std::lock_guard<std::mutex> lock(mutex_);
   size_t n = 0;
   // A done task is no longer touched by the workers: it can be read

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "extension/file_plan.h"
 #include "platform/folder_tree.h"
 #include "recogniser/file_look.h"
 
@@ -28,6 +29,7 @@ class ReadAhead {
     std::string name;
     FileLook look;
     bool ahead = false;  // the look was made before the file's turn
+    FilePlan plan;       // made by the run, on its own thread, once the look is done
   };
 
   explicit ReadAhead(int threads);
@@ -42,8 +44,9 @@ class ReadAhead {
   // has started on it. Null when nothing is queued.
   std::unique_ptr<Task> Take();
   // The oldest tasks whose looks the workers have made, in order, up to the
-  // first that is not made yet, at most `max` of them; they stay queued.
-  size_t Ready(const Task** out, size_t max);
+  // first that is not made yet, at most `max` of them; they stay queued, and
+  // the workers touch them no more (the run may plan them).
+  size_t Ready(Task** out, size_t max);
 
   // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
   // else a handful: at most 4, and at most the cores.

@@ -13,8 +13,6 @@ namespace namorex {
 
 namespace {
 ExporterTable g_table;
-FILE* g_console = nullptr;
-bool g_consoleShown = true;
 
 // At most 256 bytes of `text`, the size of a record's field; null is empty.
 std::string Field(const char* text) { return text ? std::string(text, strnlen(text, 256)) : std::string(); }
@@ -36,9 +34,9 @@ std::vector<ExportFormat> RecogniserExportFormats() {
   return formats;
 }
 
-void LoadExporterTable() { LoadExporterTable(RecogniserExportFormats()); }
+void LoadExporterTable(FILE* console) { LoadExporterTable(RecogniserExportFormats(), console); }
 
-void LoadExporterTable(const std::vector<ExportFormat>& formats) {
+void LoadExporterTable(const std::vector<ExportFormat>& formats, FILE* console) {
   // The count is a signed 16-bit value; formats beyond it are not loaded.
   size_t count = std::min<size_t>(formats.size(), std::numeric_limits<int16_t>::max());
   g_table.exporterCount = static_cast<int16_t>(count);
@@ -46,10 +44,10 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
   g_table.recordsByMimeType.clear();
   if (count == 0) return;
   g_table.exporters.resize(count);
-  FILE* out = g_console ? g_console : stdout;
-  if (g_consoleShown) fprintf(out, "Namorex: Loading %d Quicktime exporters", int(count));
+  FILE* out = console;
+  if (out) fprintf(out, "Namorex: Loading %d Quicktime exporters", int(count));
   for (size_t i = 0; i < count; ++i) {
-    if (g_consoleShown) fputc('.', out);
+    if (out) fputc('.', out);
     const ExportFormat& f = formats[i];
     ExporterRecord& r = g_table.exporters[i];
     r.typeCode = FourCharCode(std::string_view(f.typeCode, 4));
@@ -58,12 +56,12 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats) {
     r.mimeType = Field(f.mimeType);
     g_table.recordsByMimeType[r.mimeType].push_back(static_cast<int16_t>(i));
   }
-  if (!g_consoleShown) return;
+  if (!out) return;
   fputs("\nNamorex: Quicktime exporters successfully loaded.\n", out);
   fflush(out);
 }
 
-std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
+std::optional<FixedString> FindExporterExtension(const FixedString& mimeType, const IgnoreList& ignore) {
   auto records = g_table.recordsByMimeType.find(mimeType.c_str());
   if (records == g_table.recordsByMimeType.end()) return std::nullopt;
   // The records listed under the MIME type's bytes are exactly those whose
@@ -72,15 +70,11 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType) {
     const ExporterRecord& r = g_table.exporters[size_t(index)];
     FixedString candidate(".");
     candidate.Append(r.extension.c_str());
-    if (IgnoreList().Contains(candidate.c_str())) continue;
+    if (ignore.Contains(candidate.c_str())) continue;
     return candidate;
   }
   return std::nullopt;
 }
-
-void SetConsoleStream(FILE* stream) { g_console = stream; }
-
-void SetConsoleLinesShown(bool shown) { g_consoleShown = shown; }
 
 void ResetExporterTableForTesting() {
   g_table.exporterCount = 0;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "settings/preferences_store.h"
 #include "support/fixed_string.h"
 
 namespace namorex {
@@ -43,21 +44,17 @@ const ExporterTable& Exporters();
 std::vector<ExportFormat> RecogniserExportFormats();
 
 // Fills the table and prints "Namorex: Loading %d Quicktime exporters", one
-// "." per record, then the success line, on standard output. With no formats
-// the table stays empty and nothing is printed. Called once at start-up.
-void LoadExporterTable();
-void LoadExporterTable(const std::vector<ExportFormat>& formats);
+// "." per record, then the success line, on `console` (standard output
+// unless a front end whose standard output carries a report gives standard
+// error; the front ends give none, and nothing is printed, unless asked to
+// be verbose). With no formats the table stays empty and nothing is
+// printed. Called once at start-up.
+void LoadExporterTable(FILE* console = stdout);
+void LoadExporterTable(const std::vector<ExportFormat>& formats, FILE* console = stdout);
 
 // ".ext" of the first record whose MIME type equals `mimeType` byte for byte
-// and whose candidate IgnoreList does not hold; nothing when none.
-std::optional<FixedString> FindExporterExtension(const FixedString& mimeType);
-
-// Where the loading lines go: standard output, unless a front end whose
-// standard output carries a report moves them to standard error.
-void SetConsoleStream(FILE* stream);
-// Whether they are printed at all (so by default); the front ends print
-// them only when asked to be verbose.
-void SetConsoleLinesShown(bool shown);
+// and whose candidate `ignore` does not hold; nothing when none.
+std::optional<FixedString> FindExporterExtension(const FixedString& mimeType, const IgnoreList& ignore);
 
 // Empties the table, for tests that load another one.
 void ResetExporterTableForTesting();

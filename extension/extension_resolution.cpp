@@ -23,16 +23,16 @@ namespace {
 constexpr uint32_t kCreator = FourCharCode("Qzvd");
 }  // namespace
 
-StringDictionary& ExtensionCache() {
+StringDictionary& ExtensionCache(const IgnoreList& ignore) {
   // Made on first use; its destructor at exit gives the nodes back.
   static StringDictionary cache;
-  // Each answer was chosen past the IgnoreList of its time, so a new list
-  // empties the cache: an extension the user has just asked never to add is
-  // not handed out from it.
-  static uint64_t generation = IgnoreListGeneration();
-  if (generation != IgnoreListGeneration()) {
+  // Each answer was chosen past the ignore list of its time, so another
+  // reading empties the cache: an extension the user has just asked never
+  // to add is not handed out from it.
+  static uint64_t generation = 0;
+  if (generation != ignore.generation()) {
     cache.Clear();
-    generation = IgnoreListGeneration();
+    generation = ignore.generation();
   }
   return cache;
 }
@@ -77,7 +77,7 @@ bool IsUsableExtension(std::string_view extension) {
 }
 }  // namespace
 
-std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
+std::optional<FixedString> FindMappedExtension(const FixedString& mimeType, const IgnoreList& ignore) {
   std::optional<FixedString> answer;
   CInternetConfig config(kCreator);
   config.Start();
@@ -90,7 +90,7 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
     extension.AssignPascal(entry.extension);
     if (!IsUsableExtension({reinterpret_cast<const char*>(entry.extension + 1), entry.extension[0]}))
       continue;
-    if (IgnoreList().Contains(extension.c_str())) continue;
+    if (ignore.Contains(extension.c_str())) continue;
     answer = extension;
     break;
   }
@@ -99,98 +99,70 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType) {
   return answer;
 }
 
-std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
-                                                    ExtensionSource* source, bool remember) {
-  StringDictionary& cache = ExtensionCache();
+std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType, const IgnoreList& ignore,
+                                                    ExtensionSource* source) {
+  StringDictionary& cache = ExtensionCache(ignore);
   if (DictionaryNode* hit = cache.Find(mimeType)) {
     if (source) *source = ExtensionSource::kCache;
-    return hit->value;  // the cache holds only answers given under the current IgnoreList
+    return hit->value;  // the cache holds only answers given under this ignore list
   }
-  if (std::optional<FixedString> candidate = FindExporterExtension(mimeType)) {
-    if (remember) {
-      DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
-      node->value = *candidate;
-    }
+  if (std::optional<FixedString> candidate = FindExporterExtension(mimeType, ignore)) {
+    DictionaryNode* node = cache.Insert(mimeType, cache.defaultValue);
+    node->value = *candidate;
     if (source) *source = ExtensionSource::kImageTypeTable;
     return candidate;
   }
-  std::optional<FixedString> mapped = FindMappedExtension(mimeType);
+  std::optional<FixedString> mapped = FindMappedExtension(mimeType, ignore);
   if (source) *source = mapped ? ExtensionSource::kMappingTable : ExtensionSource::kNone;
   return mapped;
 }
 
-std::optional<std::string> ExpectedNewName(const FileEntry& file, const FileLook& look) {
-  if (file.name.empty() || !look.made || !look.recognition) return std::nullopt;
-  const ImageFormat* format = look.recognition.format;
-  for (const char* const* mime = format->mimeTypes; *mime; ++mime) {
-    std::optional<FixedString> extension = FindExtensionForMimeType(FixedString(*mime), nullptr, false);
-    if (!extension) continue;
-    RenamePlan plan = PlanRename(file, *extension,
-                                 ExtensionAsJudged(PathExtension(file.name), *extension, format), false);
-    if (plan.outcome != FileOutcome::kRenamed) return std::nullopt;
-    return std::move(plan.newName);
-  }
-  return std::nullopt;
+bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report, const RunSettings& settings) {
+  return ProcessFile(file, FilePlan{}, newRef, report, settings);
 }
 
-bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report) {
-  return ProcessFile(file, FileLook{}, newRef, report);
-}
-
-bool ProcessFile(const FileEntry& file, const FileLook& given, FileEntry* newRef, FileReport* report) {
+bool ProcessFile(const FileEntry& file, const FilePlan& given, FileEntry* newRef, FileReport* report,
+                 const RunSettings& settings) {
   if (file.name.empty()) return false;
-  std::optional<QString> existingExtension = PathExtension(file.name);
   // The catalog name is the entry's name: worked out once, for the log
   // lines and the rename alike.
   const QString fileName = DisplayName(file.name);
-  StringList found;  // the FoundExtensionList; cleared by its destructor on every path
-  if (Verbose()) LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
-
-  FileLook lookHere;
-  if (!given.made) lookHere = LookAtFile(file.folder, file.name.c_str());
-  const FileLook& fileLook = given.made ? given : lookHere;
-  const Recognition& recognition = fileLook.recognition;
-  const std::string& error = fileLook.error;
-  const LookResult look = fileLook.look;
-  ExtensionSource firstSource = ExtensionSource::kNone;
-  if (look == LookResult::kLinkNotFollowed && Verbose())
-    LogLine(QStringLiteral("Not following \"%1\": %2").arg(fileName, QString::fromStdString(error)));
-  if (recognition) {
-    for (const char* const* mime = recognition.format->mimeTypes; *mime; ++mime) {
-      FixedString mimeType(*mime);
-      ExtensionSource source = ExtensionSource::kNone;
-      std::optional<FixedString> extension = FindExtensionForMimeType(mimeType, &source);
-      if (!extension) continue;
-      if (Verbose()) LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
-                  .arg(QString::fromUtf8(extension->c_str()), QString::fromUtf8(mimeType.c_str())));
-      if (found.count == 0) firstSource = source;
-      found.Append(*extension);
-    }
+  if (settings.verbose) LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
+  // Decided once: a plan made ahead is carried out as it stands; else it is
+  // made now, from the look given or one made here.
+  FilePlan remade;
+  if (!PlanHolds(given, settings)) {
+    FileLook look = given.look.made ? given.look : LookAtFile(file.fd(), file.name.c_str());
+    remade = PlanFile(file, look, settings);
+  }
+  const FilePlan& plan = PlanHolds(given, settings) ? given : remade;
+  if (settings.verbose) {
+    if (plan.look.look == LookResult::kLinkNotFollowed)
+      LogLine(QStringLiteral("Not following \"%1\": %2").arg(fileName, QString::fromStdString(plan.look.error)));
+    for (size_t k = 0; k < plan.foundCount; ++k)
+      LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
+                  .arg(QString::fromStdString(plan.found[k].extension), QString::fromUtf8(plan.found[k].mimeType)));
   }
   if (report) {
-    report->recognition = recognition;
-    report->source = firstSource;
-    report->error = error;
+    report->recognition = plan.look.recognition;
+    report->source = plan.chosen() ? plan.chosen()->source : ExtensionSource::kNone;
+    report->error = plan.look.error;
     // A file that could not be looked at is an error; one that another run
     // moved or removed before its turn is gone; a FIFO, a device, a socket
     // or a link that leads nowhere is simply no image.
-    report->outcome = recognition                      ? FileOutcome::kNoExtension
-                      : look == LookResult::kGone       ? FileOutcome::kGone
-                      : look == LookResult::kUnreadable ? FileOutcome::kError
-                                                        : FileOutcome::kNotAnImage;
+    report->outcome = plan.chosen() ? FileOutcome::kError : plan.rename.outcome;
   }
-  if (found.count == 0) return false;
-  FixedString* first = found.First();
-  return RenameWithExtension(file, newRef, *first,
-                             ExtensionAsJudged(existingExtension, *first, recognition.format), fileName,
-                             report, &recognition.identity, fileLook.checkedNow);
+  if (!plan.chosen()) return false;
+  if (settings.verbose)
+    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+                .arg(QString::fromStdString(plan.chosen()->extension), fileName));
+  return ApplyPlan(file, plan, newRef, report, settings);
 }
 
-bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
+bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report, const RunSettings& settings) {
   if (file.empty()) return false;
-  OpenedParent parent;
   FileEntry entry;
-  if (!EntryForPath(file, &parent, &entry)) {
+  if (!EntryForPath(file, &entry)) {
     if (report) {
       report->outcome = OutcomeOfErrno(errno);
       report->error = strerror(errno);
@@ -198,7 +170,7 @@ bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report) {
     return false;
   }
   FileEntry renamed;
-  if (!ProcessFile(entry, &renamed, report)) return false;
+  if (!ProcessFile(entry, &renamed, report, settings)) return false;
   *newRef = renamed.Path();
   return true;
 }

@@ -8,7 +8,6 @@
 
 #include "extension/exporter_table.h"
 #include "platform/mapping_files.h"
-#include "settings/preferences_store.h"
 
 namespace namorex {
 
@@ -42,9 +41,9 @@ bool IsSynonymExtension(const QString& extension, const ImageFormat& format) {
   return false;
 }
 
-std::optional<QString> ExtensionAsJudged(const std::optional<QString>& existing,
-                                         const FixedString& chosen, const ImageFormat* format) {
-  if (!AcceptSynonyms() || !existing || !format || !IsSynonymExtension(*existing, *format)) return existing;
+std::optional<QString> ExtensionAsJudged(const std::optional<QString>& existing, const FixedString& chosen,
+                                         const ImageFormat* format, bool acceptSynonyms) {
+  if (!acceptSynonyms || !existing || !format || !IsSynonymExtension(*existing, *format)) return existing;
   return WithoutDot(chosen.c_str());
 }
 

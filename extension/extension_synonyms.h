@@ -16,11 +16,11 @@ namespace namorex {
 // add, not which names are right.
 bool IsSynonymExtension(const QString& extension, const ImageFormat& format);
 
-// The existing extension as RenameWithExtension should judge it: `existing`
-// unchanged, or, when AcceptSynonyms() is on and `existing` is a synonym for
+// The existing extension as the rename should judge it: `existing`
+// unchanged, or, when synonyms are accepted and `existing` is a synonym for
 // `format`, the chosen extension without its dot, so that the name counts
 // as carrying it and keeps its name.
-std::optional<QString> ExtensionAsJudged(const std::optional<QString>& existing,
-                                         const FixedString& chosen, const ImageFormat* format);
+std::optional<QString> ExtensionAsJudged(const std::optional<QString>& existing, const FixedString& chosen,
+                                         const ImageFormat* format, bool acceptSynonyms);
 
 }  // namespace namorex

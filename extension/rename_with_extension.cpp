@@ -1,7 +1,6 @@
-// RenameWithExtension: the append rule, the check and the rename that replaces nothing.
+// A plan carried out: the check, the journal line and the rename that replaces nothing.
 #include "extension/rename_with_extension.h"
 
-#include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,33 +10,17 @@
 #include "journal/journal.h"
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
+#include "recogniser/image_recogniser.h"
 
 namespace namorex {
 
 namespace {
-RenameNotification g_notify;
-bool g_dryRun = false;
 std::function<void(const FileEntry&)> g_beforeRename;
 
 void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {}) {
   if (!report) return;
   report->outcome = outcome;
   report->error = std::move(error);
-}
-
-// The extension as the system's text, or nothing when its bytes are not valid
-// UTF-8 (a mime.types file in another encoding).
-std::optional<QString> ExtensionText(const FixedString& extension) {
-  QStringDecoder decoder(QStringDecoder::Utf8);
-  QString text = decoder.decode(QByteArrayView(extension.c_str(), qsizetype(extension.length())));
-  if (decoder.hasError()) return std::nullopt;
-  return text;
-}
-
-bool IsAscii(const FixedString& text) {
-  for (const char* c = text.c_str(); *c; ++c)
-    if (static_cast<unsigned char>(*c) >= 0x80) return false;
-  return true;
 }
 
 // What renameat2 would answer for `name` beside the file, without renaming:
@@ -55,6 +38,21 @@ bool SameFile(const struct stat& st, const FileIdentity& id) {
   return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode &&
          uint64_t(st.st_size) == id.size && st.st_mtim.tv_sec == id.mtimeSeconds &&
          st.st_mtim.tv_nsec == id.mtimeNanoseconds;
+}
+
+FileIdentity IdentityOf(const struct stat& st) {
+  return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec),
+          int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
+}
+
+void Renamed(const FileEntry& file, const std::string& name, FileEntry* newRef, FileReport* report,
+             FileOutcome outcome) {
+  SetOutcome(report, outcome);
+  newRef->folder = file.folder;
+  newRef->folderPath = file.folderPath;
+  newRef->folderId = file.folderId;
+  newRef->name = name;
+  if (report) report->newPath = newRef->Path();
 }
 }  // namespace
 
@@ -82,147 +80,115 @@ const char* OutcomeName(FileOutcome outcome) {
   return "error";
 }
 
-void SetRenameNotification(RenameNotification hook) { g_notify = std::move(hook); }
-
 void SetBeforeRenameHookForTesting(std::function<void(const FileEntry&)> hook) {
   g_beforeRename = std::move(hook);
 }
 
-void SetDryRun(bool dryRun) { g_dryRun = dryRun; }
-bool DryRun() { return g_dryRun; }
-
-RenamePlan PlanRename(const FileEntry& file, const FixedString& extension,
-                      const std::optional<QString>& existingExtension, bool probe) {
-  RenamePlan plan;
-  if (file.folder < 0 || file.name.empty()) {
-    plan.why = "no file";
-    return plan;
+bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, FileReport* report,
+               const RunSettings& settings) {
+  if (const FilePlan::Found* chosen = plan.chosen(); report && chosen)
+    report->extension = FixedString(chosen->extension.c_str());
+  const RenamePlan& rename = plan.rename;
+  if (file.fd() < 0) {
+    SetOutcome(report, FileOutcome::kError, "no file");
+    return false;
   }
-  // A "/" would make the name a path into another folder: never applied.
-  if (strchr(extension.c_str(), '/')) {
-    plan.outcome = FileOutcome::kRefused;
-    plan.why = "the extension holds a \"/\"";
-    return plan;
-  }
-  plan.newName = file.name;
-  // A name without an extension takes any extension that is text; only
-  // one with an extension needs the comparison.
-  if (!existingExtension) {
-    if (IsAscii(extension) || ExtensionText(extension)) plan.newName.append(extension.c_str());
-  } else if (std::optional<QString> text = ExtensionText(extension)) {
-    QString bare = *text;
-    if (bare.startsWith(QLatin1Char('.'))) bare.remove(0, 1);
-    if (existingExtension->compare(bare, Qt::CaseInsensitive) != 0) plan.newName.append(extension.c_str());
-  }
-  if (plan.newName == file.name) {
-    plan.outcome = FileOutcome::kAlreadyCarries;
-    return plan;
-  }
-  plan.outcome = FileOutcome::kRenamed;
-  if (probe) {
-    if (int error = ProbeTarget(file.folder, plan.newName)) {
-      plan.outcome = OutcomeOfErrno(error);
-      plan.why = strerror(error);
-    }
-  }
-  return plan;
-}
-
-bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
-                         const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report, const FileIdentity* expected, bool checkedNow) {
-  if (Verbose()) LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-              .arg(QString::fromUtf8(extension.c_str()), fileName));
-  if (report) report->extension = extension;
-  RenamePlan plan = PlanRename(file, extension, existingExtension, g_dryRun);
-  if (plan.outcome == FileOutcome::kAlreadyCarries) {
+  if (rename.outcome == FileOutcome::kAlreadyCarries) {
     // Renaming a file to its own name changes nothing; it succeeds while the
     // file is there.
     struct stat st;
-    if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(file.fd(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       int error = errno;
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
     }
-    *newRef = file;
-    SetOutcome(report, FileOutcome::kAlreadyCarries);
-    if (report) report->newPath = file.Path();
-    if (g_notify) g_notify(file.Path());
+    Renamed(file, file.name, newRef, report, FileOutcome::kAlreadyCarries);
     return true;
   }
-  if (plan.outcome != FileOutcome::kRenamed) {
-    SetOutcome(report, plan.outcome, plan.why);
+  if (rename.outcome != FileOutcome::kRenamed) {
+    SetOutcome(report, rename.outcome, rename.why);
     return false;
   }
-  if (g_dryRun) {
-    SetOutcome(report, FileOutcome::kRenamed);
-    if (report) report->newPath = JoinPath(file.folderPath, plan.newName);
+  if (settings.dryRun) {
+    // Every step but the rename: a name taken or too long shows as the
+    // rename itself would show it.
+    if (int error = ProbeTarget(file.fd(), rename.newName)) {
+      SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+    } else {
+      SetOutcome(report, FileOutcome::kRenamed);
+      if (report) report->newPath = JoinPath(file.folderPath, rename.newName);
+    }
     return false;  // nothing was renamed
   }
   // The entry must still be the file that was read: one replaced or changed
-  // since then is left for a later run to look at afresh. A caller that has
-  // just found it unchanged, after its read, spares the second look.
-  FileIdentity identity;
-  if (checkedNow && expected) {
-    identity = *expected;
-  } else {
+  // since then is left for a later run to look at afresh. A look found
+  // unchanged just now, at the file's turn, spares the second look.
+  FileIdentity identity = plan.look.recognition.identity;
+  if (!plan.look.checkedNow) {
     struct stat st;
-    if (fstatat(file.folder, file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (fstatat(file.fd(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
       int error = errno;
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
     }
-    if (expected && !SameFile(st, *expected)) {
+    if (plan.look.made && !SameFile(st, identity)) {
       SetOutcome(report, FileOutcome::kGone, "it changed after it was read");
       return false;
     }
-    identity = {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
+    identity = IdentityOf(st);
   }
   // Written before the rename is made, so that no rename is ever without
   // its line; without the line, there is no rename.
+  RunJournal& journal = Journal();
   std::string journalError;
-  if (!Journal().Announce(file, plan.newName, identity, &journalError)) {
+  if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError)) {
     SetOutcome(report, FileOutcome::kJournalFailed, journalError);
     return false;
   }
   if (g_beforeRename) g_beforeRename(file);
-  int error = RenameNoReplace(file.folder, file.name.c_str(), plan.newName.c_str());
+  int error = RenameNoReplace(file.fd(), file.name.c_str(), rename.newName.c_str());
   if (error != 0) {
     // Its line is in the journal: marked unmade before any other line, so
     // that the journal says only what this run did.
-    Journal().Unmade();
+    journal.Unmade();
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     return false;
   }
-  Journal().Made();
-  SetOutcome(report, FileOutcome::kRenamed);
-  newRef->folder = file.folder;
-  newRef->folderPath = file.folderPath;
-  newRef->folderId = file.folderId;
-  newRef->name = plan.newName;
-  std::string newPath = newRef->Path();
+  journal.Made();
   // No extension-hidden flag here: making the extension visible succeeds.
-  if (g_notify) g_notify(newPath);
-  if (report) report->newPath = std::move(newPath);
+  Renamed(file, rename.newName, newRef, report, FileOutcome::kRenamed);
   return true;
+}
+
+bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
+                         const std::optional<QString>& existingExtension, const QString& fileName,
+                         FileReport* report, const RunSettings& settings) {
+  if (settings.verbose)
+    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+                .arg(QString::fromUtf8(extension.c_str()), fileName));
+  FilePlan plan;
+  plan.made = true;
+  plan.found[0] = {nullptr, extension.c_str(), ExtensionSource::kNone};
+  plan.foundCount = 1;
+  plan.rename = PlanRename(file.name, extension, existingExtension);
+  return ApplyPlan(file, plan, newRef, report, settings);
 }
 
 bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,
                          const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report) {
-  OpenedParent parent;
+                         FileReport* report, const RunSettings& settings) {
   FileEntry entry;
-  if (file.empty() || !EntryForPath(file, &parent, &entry)) {
-    if (Verbose()) LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-                .arg(QString::fromUtf8(extension.c_str()), fileName));
+  if (file.empty() || !EntryForPath(file, &entry)) {
+    if (settings.verbose)
+      LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
+                  .arg(QString::fromUtf8(extension.c_str()), fileName));
     if (report) report->extension = extension;
     SetOutcome(report, file.empty() ? FileOutcome::kError : OutcomeOfErrno(errno),
                file.empty() ? "no file" : strerror(errno));
     return false;
   }
   FileEntry renamed;
-  if (!RenameWithExtension(entry, &renamed, extension, existingExtension, fileName, report)) return false;
+  if (!RenameWithExtension(entry, &renamed, extension, existingExtension, fileName, report, settings)) return false;
   *newRef = renamed.Path();
   return true;
 }

@@ -24,8 +24,6 @@ namespace namorex {
 
 namespace {
 
-bool g_journalEnabled = true;
-
 bool WriteAll(int fd, const std::string& bytes, int* error) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -61,11 +59,6 @@ void AppendIdentity(std::string* line, const FileIdentity& id) {
   for (int k = 9; k >= 1; --k, ns /= 10) nanoseconds[k] = char('0' + ns % 10);
   line->append(nanoseconds, sizeof nanoseconds);
   *line += "\"}\n";
-}
-
-bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-         a.mtimeSeconds == b.mtimeSeconds && a.mtimeNanoseconds == b.mtimeNanoseconds;
 }
 
 // 20261218T192622.386508-PID.jsonl: the run's start, so that names sort by it.
@@ -111,8 +104,6 @@ Descriptor CreateLocked(int folder, const std::string& name, int* error) {
 
 }  // namespace
 
-void SetJournalEnabled(bool enabled) { g_journalEnabled = enabled; }
-bool JournalEnabled() { return g_journalEnabled; }
 
 RunJournal& Journal() {
   static RunJournal journal;
@@ -121,6 +112,7 @@ RunJournal& Journal() {
 
 void RunJournal::BeginRun(bool enabled) {
   EndRun();
+  aheadTaken_ = aheadEnd_ = 0;
   enabled_ = enabled;
   failed_ = false;
   failure_.clear();
@@ -171,10 +163,7 @@ bool RunJournal::Write(const std::string& bytes, std::string* error) {
 }
 
 void RunJournal::ClearAhead() {
-  ahead_.clear();
-  aheadTaken_ = 0;
-  aheadFolders_.clear();
-  aheadNames_.clear();
+  aheadTaken_ = aheadEnd_;
 }
 
 // The folder's line when the folder is not the one the last folder line
@@ -200,7 +189,7 @@ void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, 
 }
 
 void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
-  size_t unmade = ahead_.size() - aheadTaken_ + andLast;
+  size_t unmade = aheadEnd_ - aheadTaken_ + andLast;
   if (unmade > 0) {
     *out += "{\"unmade\":";
     AppendNumber(out, unmade);
@@ -209,16 +198,10 @@ void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
   ClearAhead();
 }
 
-void RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
-  if (!enabled_ || failed_) return;
-  if (ahead_.size() == aheadTaken_) AppendUnmade(&aheadText_);  // all taken: starts afresh
-  if (aheadFolders_.empty() || aheadFolders_.back() != file.folderPath) aheadFolders_.emplace_back(file.folderPath);
-  Ahead a{file.folderId, uint32_t(aheadFolders_.size() - 1), uint32_t(aheadNames_.size()),
-          uint32_t(file.name.size()), uint32_t(newName.size()), identity};
-  aheadNames_ += file.name;
-  aheadNames_ += newName;
-  ahead_.push_back(a);
+size_t RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
+  if (!enabled_ || failed_) return SIZE_MAX;
   AppendLines(file, newName, identity, &aheadText_);
+  return aheadEnd_++;
 }
 
 void RunJournal::WriteExpected() {
@@ -228,7 +211,7 @@ void RunJournal::WriteExpected() {
 }
 
 bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
-                          const FileIdentity& identity, std::string* error) {
+                          const FileIdentity& identity, size_t ticket, std::string* error) {
   if (!enabled_) return true;
   if (failed_) {
     if (error) *error = failure_;
@@ -242,12 +225,8 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   line_.clear();
   lastWasAhead_ = false;
-  if (aheadTaken_ < ahead_.size()) {
-    const Ahead& a = ahead_[aheadTaken_];
-    std::string_view names(aheadNames_.data() + a.names, a.oldLength + a.newLength);
-    if (a.folderId == file.folderId && aheadFolders_[a.folder] == file.folderPath &&
-        a.oldLength == file.name.size() && names.substr(0, a.oldLength) == file.name &&
-        names.substr(a.oldLength) == newName && SameIdentity(a.identity, identity)) {
+  if (aheadTaken_ < aheadEnd_) {
+    if (ticket == aheadTaken_) {
       ++aheadTaken_;  // its line is in the file already
       lastWasAhead_ = true;
       return true;
@@ -310,7 +289,7 @@ void RunJournal::EndRun() {
     return;
   }
   StopSyncing();
-  if (made_ > 0 && !failed_ && aheadTaken_ < ahead_.size()) {
+  if (made_ > 0 && !failed_ && aheadTaken_ < aheadEnd_) {
     line_.clear();
     AppendUnmade(&line_);
     Write(line_, nullptr);  // without it, undo passes over those lines by the files' identities

@@ -28,8 +28,8 @@ namespace namorex {
 // lines of renames never made, which undo knows from the files' identities.
 //
 // The lines of several renames to come may share one write, ahead of the
-// first of them (Expect, then WriteExpected): each such rename, when it
-// comes as it was expected, is then announced without writing again.
+// first of them (Expect, then WriteExpected): each such rename, announced
+// with the ticket Expect gave it, then writes nothing more.
 //
 // The file is made locked (flock, held until the run ends) before its name
 // appears, appended to with plain writes (O_APPEND), synced to the disk at
@@ -46,8 +46,11 @@ class RunJournal {
   // the journal could not be made or the line could not be written whole;
   // then the rename must not be made, and every later Announce of the run
   // fails too. After true, Made or Unmade must follow before anything else.
+  // `ticket` is what Expect gave for the rename's line written ahead, or
+  // SIZE_MAX: a rename that comes as the next line ahead writes nothing
+  // more; any other first marks the lines ahead not taken as unmade.
   bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
-                std::string* error);
+                size_t ticket, std::string* error);
   // The rename last announced was made. A run none of whose announced
   // renames was made leaves no journal: there is nothing to undo.
   void Made() { ++made_; }
@@ -56,9 +59,10 @@ class RunJournal {
   void Unmade();
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
-  bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == ahead_.size(); }
-  // Adds the line of a rename expected to come, after those added before.
-  void Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
+  bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == aheadEnd_; }
+  // Adds the line of a rename expected to come, after those added before;
+  // returns its ticket for Announce (SIZE_MAX when no line is kept).
+  size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
   // Writes the lines added by Expect, in one write. A failure fails the
   // journal as a failed Announce does; the next Announce reports it.
   void WriteExpected();
@@ -82,18 +86,12 @@ class RunJournal {
   void StartSyncing();
   void StopSyncing();
 
-  // A rename line written ahead: its folder, and its names in aheadNames_.
-  struct Ahead {
-    ObjectId folderId;
-    uint32_t folder;  // in aheadFolders_
-    uint32_t names, oldLength, newLength;
-    FileIdentity identity;
-  };
-  std::vector<Ahead> ahead_;
-  size_t aheadTaken_ = 0;  // the first of ahead_ that no Announce has taken yet
+  // The rename lines written ahead are counted, not kept: each is known by
+  // its ticket, which runs on over the whole run so that a ticket of lines
+  // since marked unmade is never taken for a later line.
+  size_t aheadEnd_ = 0;     // one past the last ticket given
+  size_t aheadTaken_ = 0;   // the first ticket that no Announce has taken yet
   bool lastWasAhead_ = false;  // the last Announce took a line written ahead
-  std::vector<std::string> aheadFolders_;
-  std::string aheadNames_;
   std::string aheadText_;  // the lines added by Expect, not yet written
   bool enabled_ = true;
   Descriptor folder_;
@@ -117,9 +115,5 @@ class RunJournal {
 
 RunJournal& Journal();
 
-// Whether runs keep a journal (--no-journal turns it off); on by default.
-// The front ends set it through RunSettings.
-void SetJournalEnabled(bool enabled);
-bool JournalEnabled();
 
 }  // namespace namorex

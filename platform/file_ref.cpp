@@ -62,20 +62,16 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 std::string FileEntry::Path() const { return JoinPath(folderPath, name); }
 
-OpenedParent::~OpenedParent() {
-  if (fd >= 0) close(fd);
-}
-
-bool EntryForPath(const std::string& path, OpenedParent* holder, FileEntry* entry) {
-  if (holder->fd >= 0) close(holder->fd);
-  holder->path = ParentPath(path);
-  holder->fd = open(holder->path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (holder->fd < 0) return false;
+bool EntryForPath(const std::string& path, FileEntry* entry) {
+  entry->folderPath = ParentPath(path);
+  Descriptor folder(open(entry->folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) {
+    entry->folder.reset();
+    return false;
+  }
   struct stat st;
-  entry->folder = holder->fd;
-  entry->folderPath = holder->path;
-  entry->folderId = fstat(holder->fd, &st) == 0 ? ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)}
-                                                : ObjectId{};
+  entry->folderId = fstat(folder.fd(), &st) == 0 ? ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} : ObjectId{};
+  entry->folder = std::make_shared<const Descriptor>(std::move(folder));
   entry->name = LastComponent(path);
   return true;
 }

@@ -17,12 +17,16 @@ using FileRef = std::string;
 // A file as a run reaches it: a name in a folder held open. Every step on it
 // (the look, the read, the check before the rename, the rename) is made
 // relative to the folder's descriptor, so that no folder swapped for a link
-// since the walk can send a step outside the tree.
+// since the walk can send a step outside the tree. It holds all it names:
+// the folder's descriptor for as long as it lives, and its own copy of the
+// folder's path.
 struct FileEntry {
-  int folder = -1;               // the holding folder's descriptor; not owned
-  std::string_view folderPath;   // that folder's path, for logs, reports and the journal
-  ObjectId folderId;             // that folder's identity, for the journal
-  std::string name;              // the file's name in that folder
+  SharedDescriptor folder;   // the holding folder
+  std::string folderPath;    // that folder's path, for logs, reports and the journal
+  ObjectId folderId;         // that folder's identity, for the journal
+  std::string name;          // the file's name in that folder
+  // The folder's descriptor; -1 when there is none.
+  int fd() const { return folder ? folder->fd() : -1; }
   // folderPath and name joined.
   std::string Path() const;
 };
@@ -30,18 +34,10 @@ struct FileEntry {
 // Joins a folder's path and a name in it.
 std::string JoinPath(std::string_view folder, std::string_view name);
 
-// Opens the folder that holds `path` (links in it followed, as a user gave
-// it) and names the file in it; `holder` owns the descriptor. False with errno
-// set when the folder cannot be opened.
-struct OpenedParent {
-  int fd = -1;
-  std::string path;
-  OpenedParent() = default;
-  OpenedParent(const OpenedParent&) = delete;
-  OpenedParent& operator=(const OpenedParent&) = delete;
-  ~OpenedParent();
-};
-bool EntryForPath(const std::string& path, OpenedParent* holder, FileEntry* entry);
+// The entry of `path`: the folder that holds it opened (links in it
+// followed, as a user gave it) and held, and the name in it. False with
+// errno set when the folder cannot be opened.
+bool EntryForPath(const std::string& path, FileEntry* entry);
 
 // The last component of `path` ("/" for the root); trailing slashes are not
 // part of it.

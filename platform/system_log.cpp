@@ -19,7 +19,6 @@ namespace namorex {
 namespace {
 LogSink g_sink;
 bool g_toStandardError = true;
-bool g_verbose = false;
 QByteArray g_pending;
 constexpr qsizetype kBatchSize = 16 * 1024;
 struct FlushAtExit {
@@ -201,18 +200,13 @@ void Write(const QString& message, int priority) {
 }
 }  // namespace
 
-void LogLine(const QString& message) {
-  if (g_verbose) Write(message, LOG_NOTICE);
-}
+void LogLine(const QString& message) { Write(message, LOG_NOTICE); }
 
 void LogProblem(const QString& message) { Write(message, LOG_WARNING); }
 
 void SystemLogOnly(const QString& message) {
   if (SyslogAvailable()) Syslog().Push(LOG_NOTICE, message.toUtf8());
 }
-
-void SetVerbose(bool verbose) { g_verbose = verbose; }
-bool Verbose() { return g_verbose; }
 
 void FlushLogIfDue() {
   // A reader following the log sees each line within a tenth of a second.

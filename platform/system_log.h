@@ -6,12 +6,13 @@
 
 namespace namorex {
 
-// A per-file line ("Finding extension for ..."). Only when verbose: writes
-// `message` to syslog (ident "Namorex") and, unless quieted, one line on
-// standard error: "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message", with the
-// characters EscapeControlCharacters names escaped, so that a line stays one
-// line and a name cannot drive the terminal. The system log of a desktop is
-// shared and rate-limited: a run over thousands of files would drown it.
+// A per-file line ("Finding extension for ..."): writes `message` to syslog
+// (ident "Namorex") and, unless quieted, one line on standard error:
+// "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message", with the characters
+// EscapeControlCharacters names escaped, so that a line stays one line and a
+// name cannot drive the terminal. Its callers write it only when the run's
+// settings say verbose: the system log of a desktop is shared and
+// rate-limited, and a run over thousands of files would drown it.
 void LogLine(const QString& message);
 // A problem (a file that kept its name, a journal that cannot be written):
 // the same two copies as LogLine, whether verbose or not.
@@ -19,11 +20,6 @@ void LogProblem(const QString& message);
 // The syslog copy alone, for a line that the front end writes on standard
 // error in its own form (the run's summary).
 void SystemLogOnly(const QString& message);
-
-// Whether LogLine writes; off unless the user asked (-v, --verbose). The
-// front ends set it, with the other log settings, through their run settings.
-void SetVerbose(bool verbose);
-bool Verbose();
 
 // Writes the lines gathered for standard error. The standard-error copy is
 // written in batches: when 16 KiB have gathered, at yields at most every
@@ -39,7 +35,8 @@ void FlushLogIfDue();
 using LogSink = std::function<void(const QString& line)>;
 void SetLogSink(LogSink sink);
 
-// Keeps the standard-error copy out (the syslog copy is still written).
+// Keeps the standard-error copy out (the syslog copy is still written): how
+// the front end sets its log up (--quiet), once, before any run.
 void SetLogToStandardError(bool enabled);
 
 // `text` with what a terminal would act on written out: C0 controls and DEL

@@ -9,8 +9,7 @@ namespace namorex {
 
 namespace {
 PreferencesDomain* g_domain = nullptr;
-uint64_t g_generation = 0;
-bool g_acceptSynonyms = false;
+uint64_t g_generations = 0;  // the last generation handed out
 
 bool ReadStoredTrue(const QString& key) {
   PreferencesDomain& domain = StoreDomain();
@@ -20,13 +19,11 @@ bool ReadStoredTrue(const QString& key) {
 }
 }  // namespace
 
-uint64_t IgnoreListGeneration() { return g_generation; }
+IgnoreList::IgnoreList() : generation_(++g_generations) {}
 
-StringList& IgnoreList() {
-  // Constructed before first use; cleared at exit by its destructor, which
-  // gives the nodes back to the pool.
-  static StringList list;
-  return list;
+void IgnoreList::Clear() {
+  list_.Clear();
+  generation_ = ++g_generations;
 }
 
 std::optional<QString>& IgnoreExtensionsValue() {
@@ -38,7 +35,7 @@ PreferencesDomain& StoreDomain() { return g_domain ? *g_domain : ApplicationPref
 
 void UseStoreDomain(PreferencesDomain* domain) { g_domain = domain; }
 
-void LoadIgnoreList() {
+void LoadIgnoreList(IgnoreList& ignore) {
   PreferencesDomain& domain = StoreDomain();
   domain.Synchronize();
   std::optional<QJsonValue> value = domain.CopyValue(kIgnoreExtensionsKey);
@@ -47,9 +44,8 @@ void LoadIgnoreList() {
   } else {
     IgnoreExtensionsValue().reset();
   }
-  StringList& list = IgnoreList();
-  list.Clear();
-  ++g_generation;
+  ignore.Clear();
+  StringList& list = ignore.list_;
   if (!value || !value->isString()) return;
   std::string bytes;
   if (!ToMacRoman(value->toString(), &bytes, 255)) return;
@@ -110,8 +106,5 @@ std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
 bool ReadQuitWhenDone() { return ReadStoredTrue(kQuitWhenDoneKey); }
 
 bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
-bool AcceptSynonyms() { return g_acceptSynonyms; }
-void LoadAcceptSynonyms() { g_acceptSynonyms = ReadAcceptSynonyms(); }
-void SetAcceptSynonyms(bool accept) { g_acceptSynonyms = accept; }
 
 }  // namespace namorex

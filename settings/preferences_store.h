@@ -1,4 +1,4 @@
-// The two preferences, IgnoreExtensions and QuitWhenDone, and the IgnoreList.
+// The preferences, IgnoreExtensions, QuitWhenDone and AcceptSynonyms, and the IgnoreList.
 #pragma once
 
 #include <QString>
@@ -14,8 +14,30 @@ inline const QString kIgnoreExtensionsKey = QStringLiteral("IgnoreExtensions");
 inline const QString kQuitWhenDoneKey = QStringLiteral("QuitWhenDone");
 inline const QString kAcceptSynonymsKey = QStringLiteral("AcceptSynonyms");
 
-// Extensions never to assign, each as written in the preference (with its dot).
-StringList& IgnoreList();
+// Extensions never to assign, each as written in the preference (with its
+// dot), and which reading of the preference this is. A run's settings hold
+// one (RunSettings::ignore), which LoadIgnoreList fills.
+class IgnoreList {
+ public:
+  IgnoreList();
+  IgnoreList(const IgnoreList&) = delete;
+  IgnoreList& operator=(const IgnoreList&) = delete;
+  // True when `extension` is one of them, byte for byte.
+  bool Contains(const char* extension) const { return list_.Contains(extension); }
+  // A number of its own for every reading of any list, so that an answer
+  // worked out past one reading is known to hold for it alone.
+  uint64_t generation() const { return generation_; }
+  int32_t count() const { return list_.count; }
+  // The entries in order, for whoever lists them.
+  StringList& entries() const { return list_; }
+  // Empties the list; a new reading.
+  void Clear();
+
+ private:
+  friend void LoadIgnoreList(IgnoreList& list);
+  mutable StringList list_;  // its cursor moves as it is searched
+  uint64_t generation_;
+};
 
 // The IgnoreExtensions text last read by LoadIgnoreList or taken from the
 // preferences sheet; nothing when there is none.
@@ -26,11 +48,12 @@ std::optional<QString>& IgnoreExtensionsValue();
 PreferencesDomain& StoreDomain();
 void UseStoreDomain(PreferencesDomain* domain);
 
-// Rebuilds IgnoreList from the stored IgnoreExtensions text: split at spaces
+// Rebuilds `list` from the stored IgnoreExtensions text: split at spaces
 // only, taken whole or not at all (at most 255 Mac OS Roman bytes). A missing
 // key, a value that is not text, or a text that does not convert leaves the
-// list empty.
-void LoadIgnoreList();
+// list empty. Either way the list is a new reading (a new generation), and
+// IgnoreExtensionsValue() holds the text read.
+void LoadIgnoreList(IgnoreList& list);
 
 // The IgnoreExtensions text as the sheet stores it: every token that lacks
 // its leading dot gains one ("png" is taken as ".png"); spaces stay as typed.
@@ -40,21 +63,10 @@ void LoadIgnoreList();
 // dot alone.
 std::optional<QString> CheckIgnoreText(const QString& text, QString* problem);
 
-// Changes each time LoadIgnoreList rebuilds the list, so an answer that
-// depends on the list can be kept until then.
-uint64_t IgnoreListGeneration();
-
 // True only when QuitWhenDone holds a stored boolean true; read afresh each time.
 bool ReadQuitWhenDone();
 
 // True only when AcceptSynonyms holds a stored boolean true; read afresh.
 bool ReadAcceptSynonyms();
-// What runs go by: whether a name whose extension is another of its format's
-// own (a.jpeg for a JPEG) counts as right. LoadAcceptSynonyms takes the
-// stored value (false at first); SetAcceptSynonyms stands for the sheet's
-// box and --accept-synonyms. Read for every file, so it is a plain value.
-bool AcceptSynonyms();
-void LoadAcceptSynonyms();
-void SetAcceptSynonyms(bool accept);
 
 }  // namespace namorex

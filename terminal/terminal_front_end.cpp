@@ -16,7 +16,8 @@
 #include "terminal/terminal_status.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
-#include "batch/run_settings.h"
+#include "batch/run_events.h"
+#include "settings/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
 #include "journal/journal.h"
@@ -197,45 +198,72 @@ int Undo(const TerminalOptions& options) {
 
 }  // namespace
 
+// What the terminal hears of a run: the status line's progress and the
+// report's lines, and, in the test build, a signal after a given file, so
+// that a test knows exactly when it arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
+// or SIGNAL@FILESxTIMES for the same signal again and again.
+class TerminalListener : public RunObserver {
+ public:
+  TerminalListener(TerminalStatus* status, RunReport* report) : status_(status), report_(report) {
+#ifdef NAMOREX_TEST_SEAMS
+    if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
+      sscanf(seam, "%d@%dx%d", &seamSignal_, &seamAfter_, &seamTimes_);
+#endif
+  }
+  void RunBegan() override { status_->RunBegan(); }
+  void ItemBegan(const FileRef& item, bool isFolder) override { status_->ItemBegan(item, isFolder); }
+  void FolderBegan(const FileRef& folder, int32_t files) override { status_->FolderBegan(folder, files); }
+  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
+    status_->FileDone(file, report, done, total);
+    report_->Add(file, report);
+#ifdef NAMOREX_TEST_SEAMS
+    if (++seen_ == seamAfter_)
+      for (int i = 0; i < seamTimes_; ++i) raise(seamSignal_);
+#endif
+  }
+  void RunEnded(const RunEnd& end) override { status_->RunEnded(end); }
+
+ private:
+  TerminalStatus* status_;
+  RunReport* report_;
+#ifdef NAMOREX_TEST_SEAMS
+  int seamSignal_ = 0, seamAfter_ = -1, seamTimes_ = 1, seen_ = 0;
+#endif
+};
+
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.undo) return Undo(options);
   if (!CheckPaths(options.paths)) return kExitUsage;
   QCoreApplication app(argc, argv);
   RunReport runReport(options.json, options.dryRun, stdout);
+  // The run's settings, settled once from the options and the preferences.
   RunSettings settings;
   settings.dryRun = options.dryRun;
   settings.journal = !options.noJournal;
   settings.verbose = options.verbose;
+  settings.acceptSynonyms = options.acceptSynonyms || ReadAcceptSynonyms();
+  LoadIgnoreList(settings.ignore);
   settings.logToStandardError = !options.quiet;
   // With a report on standard output, the loading lines move to standard error.
   settings.consoleStream = options.json || options.dryRun ? stderr : stdout;
-#ifdef NAMOREX_TEST_SEAMS
-  // The test build can signal itself after a given file, so that a test
-  // knows exactly when the signal arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
-  // or SIGNAL@FILESxTIMES for the same signal again and again.
-  int seamSignal = 0, seamAfter = -1, seamTimes = 1, seen = 0;
-  if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
-    sscanf(seam, "%d@%dx%d", &seamSignal, &seamAfter, &seamTimes);
-  settings.observer = [&, seamSignal, seamAfter, seamTimes](const FileRef& file, const FileReport& r) {
-    runReport.Add(file, r);
-    if (++seen == seamAfter)
-      for (int i = 0; i < seamTimes; ++i) raise(seamSignal);
-  };
-#else
-  settings.observer = [&runReport](const FileRef& file, const FileReport& r) { runReport.Add(file, r); };
-#endif
-  ScopedRunSettings installed(settings);
+  SetLogToStandardError(settings.logToStandardError);
+  UseRunSettings(&settings);
   TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
   status.Install();
+  TerminalListener listener(&status, &runReport);
+  UseRunObserver(&listener);
   TerminalShell shell(&status);
   shell.SetReport(&runReport);
   UseShell(&shell);
 
   // What was installed above goes before RunTerminal returns, so that no
-  // later run reaches this call's status, shell or report.
+  // later run reaches this call's settings, status, shell or report.
   auto uninstall = [&status] {
     status.Uninstall();
     UseShell(nullptr);
+    UseRunObserver(nullptr);
+    UseRunSettings(nullptr);
+    SetLogToStandardError(true);
   };
 
   struct sigaction action = {};
@@ -253,12 +281,10 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   signal(SIGXFSZ, SIG_IGN);
   runReport.OnOutputClosed([] { OnInterrupt(SIGPIPE); });
 
-  // Start-up as far as the terminal has it: the two loads, then the
-  // open-documents handler, whose list is handled once the loop runs.
-  LoadIgnoreList();
-  LoadAcceptSynonyms();
-  if (options.acceptSynonyms) SetAcceptSynonyms(true);
-  LoadExporterTable();
+  // Start-up as far as the terminal has it: the ignore list (above) and
+  // the image type table, then the open-documents handler, whose list is
+  // handled once the loop runs.
+  LoadExporterTable(settings.verbose ? settings.consoleStream : nullptr);
   if (options.paths.empty()) {
     uninstall();
     return kExitOk;

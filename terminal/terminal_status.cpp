@@ -21,12 +21,8 @@ namespace namorex {
 
 class TerminalStatus::TerminalControl : public Control {
  public:
-  explicit TerminalControl(TerminalStatus* owner, bool visible, bool isCounter = false)
-      : owner_(owner), visible_(visible), isCounter_(isCounter) {}
-  void Show() override {
-    if (isCounter_ && !visible_) owner_->CounterShown();
-    visible_ = true;
-  }
+  explicit TerminalControl(TerminalStatus* owner, bool visible) : owner_(owner), visible_(visible) {}
+  void Show() override { visible_ = true; }
   void Hide() override { visible_ = false; }
   void Enable() override { enabled_ = true; }
   void Disable() override { enabled_ = false; }
@@ -38,7 +34,6 @@ class TerminalStatus::TerminalControl : public Control {
 
   TerminalStatus* owner_;
   bool visible_;
-  bool isCounter_;
   bool enabled_ = false;
   QString text_;
   int16_t minimum_ = 0, maximum_ = 0, value_ = 0;
@@ -126,7 +121,7 @@ TerminalStatus::TerminalStatus(bool isTerminal) : isTerminal_(isTerminal) {
   controls_[kRun] = std::make_unique<TerminalControl>(this, false);
   controls_[kIdle] = std::make_unique<TerminalControl>(this, true);
   controls_[kBar] = std::make_unique<TerminalControl>(this, false);
-  controls_[kCounter] = std::make_unique<TerminalControl>(this, false, true);
+  controls_[kCounter] = std::make_unique<TerminalControl>(this, false);
   controls_[kStop] = std::make_unique<TerminalControl>(this, false);
 }
 
@@ -150,28 +145,49 @@ void TerminalStatus::Uninstall() {
   SetLogSink(nullptr);
 }
 
-void TerminalStatus::CounterShown() { counterSince_ = Clock::now(); }
+void TerminalStatus::RunBegan() {
+  folderText_ = false;
+  done_ = total_ = 0;
+}
+
+void TerminalStatus::ItemBegan(const FileRef&, bool isFolder) {
+  // Over files given one by one the status text stays the window's
+  // instruction, which says nothing here: the spinner alone shows the run.
+  folderText_ = isFolder;
+}
+
+void TerminalStatus::FolderBegan(const FileRef&, int32_t files) {
+  counterSince_ = Clock::now();
+  done_ = 0;
+  total_ = files;
+}
+
+void TerminalStatus::FileDone(const FileRef&, const FileReport&, int32_t done, int32_t total) {
+  if (total <= 0) return;  // a file given by itself, or a folder not read
+  done_ = done;
+  total_ = total;
+}
+
+void TerminalStatus::RunEnded(const RunEnd&) { folderText_ = false; }
 
 QString TerminalStatus::Compose(int columns, Clock::time_point now) const {
   const TerminalControl& status = *controls_[kStatus];
   bool running = controls_[kRun]->visible_;
-  bool idleText = status.text_ == QLatin1String(kIdleText);
-  if (!running && idleText) return {};  // nothing to say idle
-  // Over files given one by one the text stays the window's instruction,
-  // which says nothing here: the spinner alone shows the run.
-  QString text = idleText ? QString() : EscapeControlCharacters(status.text_);
+  if (!running && !folderText_) return {};  // nothing to say idle
+  QString text = folderText_ ? EscapeControlCharacters(status.text_) : QString();
   int width = columns - 1;
   static const char kSpin[] = {'|', '/', '-', '\\'};
   QString spin = running ? QString(QLatin1Char(kSpin[spinner_ % 4])) + QLatin1Char(' ') : QString();
   if (width < int(spin.size()) + kTextRoom) spin.clear();
 
-  // The folder's figures, from its counter "(%d of %d)".
+  // The folder's figures: its counter as the run shows it, and from the
+  // run's events how far through the folder it is.
   QString counter, percent, rate, left, bar;
   const TerminalControl& counterText = *controls_[kCounter];
-  int done = 0, total = 0;
+  const int32_t done = done_, total = total_;
   if (counterText.visible_) {
     counter = counterText.text_;
-    if (sscanf(counter.toLatin1().constData(), "(%d of %d)", &done, &total) == 2 && total > 0) {
+    if (total > 0) {
       percent = QString::asprintf("%d%%", int(int64_t(done) * 100 / total));
       double seconds = std::chrono::duration<double>(now - counterSince_).count();
       if (now - counterSince_ >= kLongRun && done > 0 && done < total) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "batch/main_controls.h"
+#include "batch/run_events.h"
 
 namespace namorex {
 
@@ -24,7 +25,10 @@ QString FitColumns(const QString& text, int columns);
 // text are left out, least worth first (the bar, files per second, the
 // counter, time left, percent), and the status text is cut to what remains. Log lines are written above it without
 // garbling it. When standard error is not a terminal nothing is drawn at all.
-class TerminalStatus {
+// The controls are drawn as the run sets them; what the run is doing (a
+// folder or files given one by one, how far through a folder) it hears from
+// the run's events.
+class TerminalStatus : public RunObserver {
  public:
   using Clock = std::chrono::steady_clock;
   // True when `fd` is a terminal that can redraw a line: TERM=dumb (Emacs's
@@ -48,15 +52,22 @@ class TerminalStatus {
   // The line as drawn for a terminal `columns` wide at `now`.
   QString Compose(int columns, Clock::time_point now) const;
 
+  void RunBegan() override;
+  void ItemBegan(const FileRef& item, bool isFolder) override;
+  void FolderBegan(const FileRef& folder, int32_t files) override;
+  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override;
+  void RunEnded(const RunEnd& end) override;
+
  private:
   class TerminalControl;
-  void CounterShown();
 
   bool isTerminal_;
   bool lineShown_ = false;
   int spinner_ = 0;
   Clock::time_point lastDraw_{};
-  Clock::time_point counterSince_{};
+  Clock::time_point counterSince_{};  // when the folder's files began
+  bool folderText_ = false;           // the status text is the run's own (a folder is under way)
+  int32_t done_ = 0, total_ = 0;      // of the folder's files
   std::array<std::unique_ptr<TerminalControl>, 6> controls_;
 };
 

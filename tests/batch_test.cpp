@@ -239,7 +239,7 @@ TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
   WriteFile(dir_ / "album/photo", SampleBytes("holiday"));
   WriteFile(dir_ / "other", "a text that took its place");
   std::vector<FileReport> reports;
-  SetFileObserver([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+  testing::FileDoneRecorder recorder([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
   {
     LogCapture log;
     SetLogSink([&](const QString& line) {
@@ -248,7 +248,6 @@ TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
     });
     Run({dir_ / "album"});
   }
-  SetFileObserver(nullptr);
   EXPECT_EQ(Names(dir_ / "album"), std::vector<std::string>{"photo"});
   EXPECT_EQ(testing::ReadFile(dir_ / "album/photo"), "a text that took its place");
   ASSERT_EQ(reports.size(), 1u);
@@ -597,9 +596,10 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
       });
     }
     std::vector<FileReport> reports;
-    SetFileObserver([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
-    Run({t / "tree"});
-    SetFileObserver(nullptr);
+    {
+      testing::FileDoneRecorder recorder([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+      Run({t / "tree"});
+    }
     SetBeforeRenameHookForTesting(nullptr);
     shell_.onYield = nullptr;
     ASSERT_TRUE(swapped);

@@ -9,6 +9,7 @@
 
 #include "extension/exporter_table.h"
 #include "settings/preferences_store.h"
+#include "batch/batch_run.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -52,10 +53,10 @@ class ExporterTableTest : public ::testing::Test {
  protected:
   void TearDown() override {
     ResetExporterTableForTesting();
-    IgnoreList().Clear();
+    CurrentRunSettings().ignore.Clear();
   }
   std::optional<std::string> Find(const char* mime) {
-    std::optional<FixedString> found = FindExporterExtension(FixedString(mime));
+    std::optional<FixedString> found = FindExporterExtension(FixedString(mime), CurrentRunSettings().ignore);
     if (!found) return std::nullopt;
     return std::string(found->c_str());
   }
@@ -123,7 +124,7 @@ TEST_F(ExporterTableTest, FirstRecordNotIgnoredWins) {
     SCOPED_TRACE(std::string(c.ignore) + " / " + c.mime);
     testing::TempPreferences prefs;
     prefs.Write(std::string("{\"IgnoreExtensions\": \"") + c.ignore + "\"}");
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
     EXPECT_EQ(Find(c.mime), c.expected);
   }
   // The record without a description still has its extension and type.

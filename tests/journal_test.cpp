@@ -24,17 +24,16 @@ using testing::WriteFile;
 // Renames every file of `dir` to NAME.jpg as a run would, announcing each
 // first.
 void RenameAndRecord(RunJournal& journal, const std::string& dir) {
-  OpenedParent parent;
   for (const std::string& name : Names(dir)) {
     std::string from = dir + "/" + name, to = from + ".jpg";
     FileEntry entry;
-    ASSERT_TRUE(EntryForPath(from, &parent, &entry));
+    ASSERT_TRUE(EntryForPath(from, &entry));
     struct stat st;
     ASSERT_EQ(stat(from.c_str(), &st), 0);
     std::string error;
     ASSERT_TRUE(journal.Announce(entry, name + ".jpg",
                                  {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-                                  st.st_mtim.tv_sec, st.st_mtim.tv_nsec}, &error)) << error;
+                                  st.st_mtim.tv_sec, st.st_mtim.tv_nsec}, SIZE_MAX, &error)) << error;
     ASSERT_EQ(rename(from.c_str(), to.c_str()), 0);
     journal.Made();
   }
@@ -85,11 +84,10 @@ FileIdentity IdentityOf(const std::string& path) {
 
 // Announces NAME -> NAME.jpg in `journal`; renames only when `make`.
 void Announce(RunJournal& journal, const std::string& dir, const std::string& name, bool make) {
-  OpenedParent parent;
   FileEntry entry;
-  ASSERT_TRUE(EntryForPath(dir + "/" + name, &parent, &entry));
+  ASSERT_TRUE(EntryForPath(dir + "/" + name, &entry));
   std::string error;
-  ASSERT_TRUE(journal.Announce(entry, name + ".jpg", IdentityOf(dir + "/" + name), &error)) << error;
+  ASSERT_TRUE(journal.Announce(entry, name + ".jpg", IdentityOf(dir + "/" + name), SIZE_MAX, &error)) << error;
   if (!make) return;
   ASSERT_EQ(rename((dir + "/" + name).c_str(), (dir + "/" + name + ".jpg").c_str()), 0);
   journal.Made();
@@ -140,12 +138,12 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
     auto run = [&] {
       RunJournal journal;
       journal.BeginRun();
-      std::vector<OpenedParent> parents(names.size());
       std::vector<FileEntry> entries(names.size());
-      for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &parents[k], &entries[k]));
+      std::vector<size_t> tickets(names.size());
+      for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &entries[k]));
       ASSERT_TRUE(journal.WantsLinesAhead());
       for (size_t k = 0; k < names.size(); ++k)
-        journal.Expect(entries[k], entries[k].name + ".jpg", IdentityOf(dir / names[k]));
+        tickets[k] = journal.Expect(entries[k], entries[k].name + ".jpg", IdentityOf(dir / names[k]));
       journal.WriteExpected();
       // Every line is in the file before the first rename is made.
       const std::string written = testing::ReadFile(journal.path());
@@ -158,7 +156,10 @@ TEST(JournalTest, LinesWrittenAheadRecordExactlyTheRenamesMade) {
         }
         std::string extension = c.end == End::kAnotherNameAtTheThird && k == 2 ? ".png" : ".jpg";
         std::string error;
-        ASSERT_TRUE(journal.Announce(entries[k], entries[k].name + extension, IdentityOf(dir / names[k]), &error))
+        // Another name than the one written ahead comes without its ticket.
+        size_t ticket = extension == ".jpg" ? tickets[k] : SIZE_MAX;
+        ASSERT_TRUE(journal.Announce(entries[k], entries[k].name + extension, IdentityOf(dir / names[k]), ticket,
+                                     &error))
             << error;
         ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / names[k] + extension).c_str()), 0);
         journal.Made();
@@ -317,17 +318,18 @@ TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
     for (const std::string& n : names) WriteFile(dir / n, "bytes of " + n);
     RunJournal journal;
     journal.BeginRun();
-    std::vector<OpenedParent> parents(names.size());
     std::vector<FileEntry> entries(names.size());
-    for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &parents[k], &entries[k]));
+    std::vector<size_t> tickets(names.size(), SIZE_MAX);
+    for (size_t k = 0; k < names.size(); ++k) ASSERT_TRUE(EntryForPath(dir / names[k], &entries[k]));
     if (c.ahead) {
       for (size_t k = 0; k < names.size(); ++k)
-        journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
+        tickets[k] = journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
       journal.WriteExpected();
     }
     for (size_t k = 0; k < names.size(); ++k) {
       std::string error;
-      ASSERT_TRUE(journal.Announce(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]), &error)) << error;
+      ASSERT_TRUE(journal.Announce(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]), tickets[k], &error))
+          << error;
       if (int(k) == c.refused) {
         journal.Unmade();
         continue;
@@ -515,13 +517,12 @@ TEST(JournalTest, AJournalFolderThatIsALinkIsRefusedAndLeftAlone) {
   testing::MakeDir(state / "namorex");
   ASSERT_EQ(symlink((dir / "victim").c_str(), (state / "namorex/journal").c_str()), 0);
   WriteFile(dir / "photo", "x");
-  OpenedParent parent;
   FileEntry entry;
-  ASSERT_TRUE(EntryForPath(dir / "photo", &parent, &entry));
+  ASSERT_TRUE(EntryForPath(dir / "photo", &entry));
   RunJournal journal;
   journal.BeginRun();
   std::string error;
-  EXPECT_FALSE(journal.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), &error));
+  EXPECT_FALSE(journal.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), SIZE_MAX, &error));
   EXPECT_EQ(error, "cannot write the journal " + state / "namorex/journal" +
                        ": it is a symbolic link; it must be a folder of your own");
   journal.EndRun();
@@ -537,7 +538,7 @@ TEST(JournalTest, AJournalFolderThatIsALinkIsRefusedAndLeftAlone) {
     ASSERT_EQ(chown((state / "namorex").c_str(), 65534, 65534), 0);
     RunJournal rooted;
     rooted.BeginRun();
-    EXPECT_FALSE(rooted.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), &error));
+    EXPECT_FALSE(rooted.Announce(entry, "photo.jpg", IdentityOf(dir / "photo"), SIZE_MAX, &error));
     EXPECT_EQ(error, "cannot write the journal " + state / "namorex/journal: " + state /
                          "namorex belongs to another user (uid 65534)");
     rooted.EndRun();

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 
 #include "settings/preferences_store.h"
+#include "batch/batch_run.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -19,7 +20,7 @@ using testing::TempPreferences;
 
 std::vector<std::string> IgnoreEntries() {
   std::vector<std::string> out;
-  StringList& list = IgnoreList();
+  StringList& list = CurrentRunSettings().ignore.entries();
   for (FixedString* s = list.First(); s; s = list.Next()) out.emplace_back(s->c_str());
   return out;
 }
@@ -51,22 +52,22 @@ TEST(PreferencesStoreTest, IgnoreExtensionsParsing) {
     SCOPED_TRACE(c.name);
     TempPreferences prefs;
     prefs.Write(c.json);
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
     EXPECT_EQ(IgnoreEntries(), c.expected);
   }
-  IgnoreList().Clear();
+  CurrentRunSettings().ignore.Clear();
 }
 
 TEST(PreferencesStoreTest, ReloadReplacesTheWholeList) {
   TempPreferences prefs;
   prefs.Write(R"({"IgnoreExtensions": ".a .b"})");
-  LoadIgnoreList();
+  LoadIgnoreList(CurrentRunSettings().ignore);
   prefs.Write(R"({"IgnoreExtensions": ".c"})");
-  LoadIgnoreList();
+  LoadIgnoreList(CurrentRunSettings().ignore);
   EXPECT_EQ(IgnoreEntries(), std::vector<std::string>{".c"});
   ASSERT_TRUE(IgnoreExtensionsValue().has_value());
   EXPECT_EQ(*IgnoreExtensionsValue(), QStringLiteral(".c"));
-  IgnoreList().Clear();
+  CurrentRunSettings().ignore.Clear();
 }
 
 TEST(PreferencesStoreTest, QuitWhenDoneOnlyForABooleanTrue) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "batch/batch_run.h"
 #include "extension/extension_resolution.h"
 #include "extension/rename_with_extension.h"
 #include "platform/rename_no_replace.h"
@@ -35,7 +36,7 @@ Result Rename(TempDir& dir, const std::string& name, const char* extension) {
   if (!Exists(path)) WriteFile(path, "content of " + name);
   Result r;
   r.ok = RenameWithExtension(path, &r.newRef, FixedString(extension),
-                             PathExtension(name), DisplayName(name), &r.report);
+                             PathExtension(name), DisplayName(name), &r.report, CurrentRunSettings());
   r.names = Names(dir.path());
   return r;
 }
@@ -188,16 +189,20 @@ TEST(RenameTest, AReadOnlyFolderLeavesTheFile) {
   EXPECT_TRUE(Names(home / "state/namorex/journal").empty());  // nothing to undo
 }
 
-TEST(RenameTest, TheNotificationHookGetsTheNewPath) {
+// The renamed file's path goes out with its outcome (the run hands it to
+// the window as its stand-in for the file manager's update): after a
+// rename, and after a name kept as it is; never after a failure.
+TEST(RenameTest, TheNewPathIsToldAfterASuccessOnly) {
   TempDir dir;
   std::vector<FileRef> told;
-  SetRenameNotification([&](const FileRef& p) { told.push_back(p); });
-  Rename(dir, "photo", ".jpg");
+  for (const char* name : {"photo", "kept.jpg"}) {
+    Result r = Rename(dir, name, ".jpg");
+    told.push_back(r.report.newPath);
+  }
   WriteFile(dir / "x", "1");
   WriteFile(dir / "x.png", "2");
-  Rename(dir, "x", ".png");  // fails: nobody told
-  SetRenameNotification(nullptr);
-  EXPECT_EQ(told, std::vector<FileRef>{dir / "photo.jpg"});
+  told.push_back(Rename(dir, "x", ".png").report.newPath);  // fails: nothing told
+  EXPECT_EQ(told, (std::vector<FileRef>{dir / "photo.jpg", dir / "kept.jpg", ""}));
 }
 
 }  // namespace

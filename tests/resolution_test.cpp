@@ -8,6 +8,7 @@
 #include "extension/exporter_table.h"
 #include "extension/extension_resolution.h"
 #include "settings/preferences_store.h"
+#include "batch/batch_run.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -27,7 +28,7 @@ using testing::WriteFile;
 class ResolutionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ExtensionCache().Clear();
+    ExtensionCache(CurrentRunSettings().ignore).Clear();
     ResetExporterTableForTesting();
     fflush(stdout);
     FILE* saved = stdout;
@@ -40,13 +41,13 @@ class ResolutionTest : public ::testing::Test {
     env_ = std::make_unique<ScopedEnv>("NAMOREX_MIME_TYPES", dir_ / "mime.types");
   }
   void TearDown() override {
-    ExtensionCache().Clear();
+    ExtensionCache(CurrentRunSettings().ignore).Clear();
     ResetExporterTableForTesting();
-    IgnoreList().Clear();
+    CurrentRunSettings().ignore.Clear();
   }
   void Ignore(const std::string& text) {
     prefs_.Write("{\"IgnoreExtensions\": \"" + text + "\"}");
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
   }
   std::string Put(const std::string& name, const std::string& corpusFile) {
     WriteFile(dir_ / name, CorpusFile(corpusFile));
@@ -62,7 +63,7 @@ TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
   LogCapture log;
   FileRef renamed;
   FileReport report;
-  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed, &report));
+  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed, &report, CurrentRunSettings()));
   EXPECT_EQ(log.lines(), QStringList({
                              "Finding extension for \"icon\"",
                              "Found extension \".x\" for mime type \"image/vnd.microsoft.icon\"",
@@ -80,7 +81,7 @@ TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
   Ignore(".x");
   LogCapture log;
   FileRef renamed;
-  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed));
+  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed, nullptr, CurrentRunSettings()));
   EXPECT_EQ(log.lines(), QStringList({
                              "Finding extension for \"icon\"",
                              "Found extension \".y\" for mime type \"image/x-icon\"",
@@ -92,13 +93,13 @@ TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
 TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce) {
   FileRef renamed;
   FileReport report;
-  ProcessFile(Put("first", "r0067"), &renamed, &report);
+  ProcessFile(Put("first", "r0067"), &renamed, &report, CurrentRunSettings());
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
-  ASSERT_EQ(ExtensionCache().count, 1);
+  ASSERT_EQ(ExtensionCache(CurrentRunSettings().ignore).count, 1);
   Ignore(".x .y");
-  EXPECT_EQ(ExtensionCache().count, 0);
+  EXPECT_EQ(ExtensionCache(CurrentRunSettings().ignore).count, 0);
   LogCapture log;
-  ProcessFile(Put("second", "r0067"), &renamed, &report);
+  ProcessFile(Put("second", "r0067"), &renamed, &report, CurrentRunSettings());
   // Neither the cached ".x" nor the mapping entry is handed out any more.
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"second\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
@@ -106,9 +107,9 @@ TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce)
   // With only the mapping's ".y" ignored, the table answers afresh and is
   // cached again under the new list.
   Ignore(".y");
-  ProcessFile(Put("third", "r0067"), &renamed, &report);
+  ProcessFile(Put("third", "r0067"), &renamed, &report, CurrentRunSettings());
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
-  ProcessFile(Put("fourth", "r0067"), &renamed, &report);
+  ProcessFile(Put("fourth", "r0067"), &renamed, &report, CurrentRunSettings());
   EXPECT_EQ(report.source, ExtensionSource::kCache);
   EXPECT_EQ(Names(dir_.path()),
             (std::vector<std::string>{"first.x", "fourth.x", "mime.types", "second", "third.x"}));
@@ -118,7 +119,7 @@ TEST_F(ResolutionTest, TheSameExtensionTwiceIsAppliedOnce) {
   WriteFile(dir_ / "mime.types", "image/x-icon x\n");
   LogCapture log;
   FileRef renamed;
-  ProcessFile(Put("icon", "r0067"), &renamed);
+  ProcessFile(Put("icon", "r0067"), &renamed, nullptr, CurrentRunSettings());
   EXPECT_EQ(log.lines().size(), 4);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"icon.x", "mime.types"}));
 }
@@ -128,7 +129,7 @@ TEST_F(ResolutionTest, ANonImageShowsOnlyTheFindingLine) {
   LogCapture log;
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(dir_ / "notes", &renamed, &report));
+  EXPECT_FALSE(ProcessFile(dir_ / "notes", &renamed, &report, CurrentRunSettings()));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"notes\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNotAnImage);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"mime.types", "notes"}));
@@ -138,7 +139,7 @@ TEST_F(ResolutionTest, AnImageWhoseTypesResolveNowhereKeepsItsName) {
   LogCapture log;
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(Put("picture", "r0007"), &renamed, &report));  // a GIF
+  EXPECT_FALSE(ProcessFile(Put("picture", "r0007"), &renamed, &report, CurrentRunSettings()));  // a GIF
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"picture\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
 }
@@ -147,7 +148,7 @@ TEST_F(ResolutionTest, AVanishedFileIsNoImageAndNothingIsCreated) {
   LogCapture log;
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(dir_ / "gone", &renamed, &report));
+  EXPECT_FALSE(ProcessFile(dir_ / "gone", &renamed, &report, CurrentRunSettings()));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"gone\""}));
   EXPECT_EQ(report.error, "No such file or directory");
   EXPECT_EQ(Names(dir_.path()), std::vector<std::string>{"mime.types"});
@@ -195,7 +196,7 @@ TEST_F(ResolutionTest, TheFirstUsableMappedEntryThatIsNotIgnoredIsTaken) {
     WriteFile(file, c.lines);
     ScopedEnv env("NAMOREX_MIME_TYPES", file);
     Ignore(c.ignore);
-    std::optional<FixedString> got = FindMappedExtension(FixedString("image/x-test"));
+    std::optional<FixedString> got = FindMappedExtension(FixedString("image/x-test"), CurrentRunSettings().ignore);
     EXPECT_EQ(got ? std::optional<std::string>(got->c_str()) : std::nullopt, c.expected);
   }
 }

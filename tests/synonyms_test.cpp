@@ -12,6 +12,7 @@
 #include "extension/extension_synonyms.h"
 #include "recogniser/image_formats.h"
 #include "settings/preferences_store.h"
+#include "batch/batch_run.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -37,11 +38,11 @@ class SynonymsTest : public ::testing::Test {
     LoadExporterTable();
     fclose(stdout);
     stdout = saved;
-    ExtensionCache().Clear();
+    ExtensionCache(CurrentRunSettings().ignore).Clear();
   }
   void TearDown() override {
-    SetAcceptSynonyms(false);
-    ExtensionCache().Clear();
+    CurrentRunSettings().acceptSynonyms = false;
+    ExtensionCache(CurrentRunSettings().ignore).Clear();
   }
   TempDir dir_;
 };
@@ -75,11 +76,11 @@ TEST_F(SynonymsTest, AcceptedOnlyWhenAskedAndOnlyForTheFormatsOwnExtensions) {
     TempDir tree, mapping;  // a mapping file of its own: a new path is read at once
     if (c.mimeTypes) WriteFile(mapping / "mime.types", c.mimeTypes);
     ScopedEnv env("NAMOREX_MIME_TYPES", mapping / "mime.types");
-    SetAcceptSynonyms(c.accept);
+    CurrentRunSettings().acceptSynonyms = c.accept;
     WriteFile(tree / c.file, SampleBytes(c.sample));
     FileRef renamed;
     FileReport report;
-    ProcessFile(tree / c.file, &renamed, &report);
+    ProcessFile(tree / c.file, &renamed, &report, CurrentRunSettings());
     EXPECT_EQ(Names(tree.path()), std::vector<std::string>{c.expected});
     EXPECT_EQ(report.outcome, c.outcome);
   }

@@ -49,28 +49,16 @@ TEST(SystemLogTest, TheStandardErrorCopyIsEscaped) {
                                       "Left \"x\\u0085y\" as it was: name taken"}));
 }
 
-TEST(SystemLogTest, PerFileLinesOnlyWhenVerboseProblemsAlways) {
-  struct Case {
-    const char* what;
-    bool verbose;
-    QStringList written;
-  };
-  const Case cases[] = {
-      {"by default", false, {"Left \"a\" as it was: name taken"}},
-      {"verbose", true, {"Finding extension for \"a\"", "Left \"a\" as it was: name taken"}},
-  };
-  bool wasVerbose = Verbose();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    QStringList lines;
-    SetVerbose(c.verbose);
-    SetLogSink([&lines](const QString& line) { lines << line.mid(line.indexOf(QLatin1String("] ")) + 2); });
-    LogLine("Finding extension for \"a\"");
-    LogProblem("Left \"a\" as it was: name taken");
-    SetLogSink(nullptr);
-    EXPECT_EQ(lines, c.written);
-  }
-  SetVerbose(wasVerbose);
+// The log writes what it is given; whether a per-file line is given at all
+// is the run's settings' to say (the terminal tests run the binary both
+// ways). A per-file line and a problem go out alike, in order.
+TEST(SystemLogTest, PerFileLinesAndProblemsGoOutInOrder) {
+  QStringList lines;
+  SetLogSink([&lines](const QString& line) { lines << line.mid(line.indexOf(QLatin1String("] ")) + 2); });
+  LogLine("Finding extension for \"a\"");
+  LogProblem("Left \"a\" as it was: name taken");
+  SetLogSink(nullptr);
+  EXPECT_EQ(lines, QStringList({"Finding extension for \"a\"", "Left \"a\" as it was: name taken"}));
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ class ComposeTest : public ::testing::Test {
     c.progressBar->SetMinimum(0);
     c.progressBar->Show();
     c.counterText->Show();
+    // As the run tells it: a folder of 2000 files under way.
+    status_.RunBegan();
+    status_.ItemBegan("/album", true);
+    status_.FolderBegan("/album", 2000);
     shown_ = TerminalStatus::Clock::now();
   }
   void TearDown() override { status_.Uninstall(); }
@@ -78,6 +82,7 @@ class ComposeTest : public ::testing::Test {
     MainControls().statusText->SetText(text);
     MainControls().counterText->SetText(QString::asprintf("(%d of 2000)", done));
     MainControls().progressBar->SetValue(int16_t(done - 1));
+    status_.FileDone("/album/photo", FileReport{}, done, 2000);
   }
   TerminalStatus status_{false};
   TerminalStatus::Clock::time_point shown_;
@@ -118,11 +123,13 @@ TEST_F(ComposeTest, TheFiguresThatFitTheWidth) {
 }
 
 TEST_F(ComposeTest, IdleSaysNothingAndFilesGivenOneByOneShowTheSpinner) {
+  status_.ItemBegan("/a photo", false);
   MainControls().progressBar->Hide();
   MainControls().counterText->Hide();
   MainControls().statusText->SetText(QString::fromLatin1(kIdleText));
   EXPECT_EQ(status_.Compose(80, shown_), "|");
   MainControls().runIndicator->Hide();
+  status_.RunEnded(RunEnd{});
   EXPECT_EQ(status_.Compose(80, shown_), "");
 }
 

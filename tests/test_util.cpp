@@ -1,6 +1,8 @@
 // Helpers shared by the tests.
 #include "test_util.h"
 
+#include "batch/batch_run.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -107,8 +109,8 @@ std::string SampleBytes(const std::string& kind) {
   return ReadFixture(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
 }
 
-LogCapture::LogCapture() : wasVerbose_(Verbose()) {
-  SetVerbose(true);
+LogCapture::LogCapture() : wasVerbose_(CurrentRunSettings().verbose) {
+  CurrentRunSettings().verbose = true;
   SetLogSink([this](const QString& line) {
     // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message"
     qsizetype start = line.indexOf(QLatin1String("] "));
@@ -118,8 +120,15 @@ LogCapture::LogCapture() : wasVerbose_(Verbose()) {
 
 LogCapture::~LogCapture() {
   SetLogSink(nullptr);
-  SetVerbose(wasVerbose_);
+  CurrentRunSettings().verbose = wasVerbose_;
 }
+
+FileDoneRecorder::FileDoneRecorder(std::function<void(const FileRef&, const FileReport&)> onFile)
+    : onFile_(std::move(onFile)) {
+  UseRunObserver(this);
+}
+
+FileDoneRecorder::~FileDoneRecorder() { UseRunObserver(nullptr); }
 
 RecordingWindow::RecordingWindow() {
   MainWindowControls& c = MainControls();

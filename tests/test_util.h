@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/main_controls.h"
+#include "batch/run_events.h"
 #include "batch/shell.h"
 #include "platform/preferences_domain.h"
 
@@ -48,8 +49,8 @@ std::vector<std::string> CorpusNames();
 // The sample folder's files (resources/samples) by name: "holiday", ...
 std::string SampleBytes(const std::string& kind);
 
-// Log lines written while it lives, the per-file ones too (it makes the log
-// verbose), without their time stamp.
+// Log lines written while it lives, the per-file ones too (it makes the
+// current run settings verbose), without their time stamp.
 class LogCapture {
  public:
   LogCapture();
@@ -59,6 +60,18 @@ class LogCapture {
  private:
   bool wasVerbose_;
   QStringList lines_;
+};
+
+// Told of every file a run is done with while it lives, as the run's
+// observer (the one before it is put back at the end).
+class FileDoneRecorder : public RunObserver {
+ public:
+  explicit FileDoneRecorder(std::function<void(const FileRef&, const FileReport&)> onFile);
+  ~FileDoneRecorder() override;
+  void FileDone(const FileRef& file, const FileReport& report, int32_t, int32_t) override { onFile_(file, report); }
+
+ private:
+  std::function<void(const FileRef&, const FileReport&)> onFile_;
 };
 
 // A control that keeps its state and a history of what was done to it.

@@ -327,6 +327,10 @@ class WindowTest : public QObject {
   void theCounterReadsAsADesktopSaysIt() {
     QFETCH(QString, counter);
     QFETCH(QString, shown);
+    // As a run gives it: the file's event with its numbers, then the text.
+    int done = 0, total = 0;
+    if (sscanf(counter.toLatin1().constData(), "(%d of %d)", &done, &total) == 2)
+      WindowRunObserver().FileDone("/album/photo", FileReport{}, done, total);
     SetStatusLine(counter.toUtf8().constData(), 2);
     QCOMPARE(Counter()->text(), shown);
     QCOMPARE(RunText(Counter()), counter);
@@ -559,7 +563,7 @@ class WindowTest : public QObject {
     } else if (scenario == "ignored") {
       StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".gif")));
       StoreDomain().Synchronize();
-      LoadIgnoreList();
+      LoadIgnoreList(CurrentRunSettings().ignore);
       WriteFile(tree / "picture", SampleBytes("animation"));
       items = {tree / "picture"};
     } else if (scenario == "empty") {
@@ -571,7 +575,7 @@ class WindowTest : public QObject {
     if (scenario == "ignored") {
       StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
       StoreDomain().Synchronize();
-      LoadIgnoreList();
+      LoadIgnoreList(CurrentRunSettings().ignore);
     }
     QCOMPARE(RunSummaryText(), summary);
     auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
@@ -664,14 +668,14 @@ class WindowTest : public QObject {
     QTest::mouseClick(sheet->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY(!sheet->isVisible());
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral("  .jpg   .png ")));
-    QCOMPARE(IgnoreList().count, 2);
+    QCOMPARE(CurrentRunSettings().ignore.count(), 2);
 
     // OK with an empty field stores an empty text.
     MenuAction(FourCharCode("pref"))->trigger();
     field->clear();
     QTest::mouseClick(sheet->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QString()));
-    QCOMPARE(IgnoreList().count, 0);
+    QCOMPARE(CurrentRunSettings().ignore.count(), 0);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // leave QuitWhenDone false for the other tests
     QVERIFY(!ReadQuitWhenDone());
   }
@@ -755,7 +759,7 @@ class WindowTest : public QObject {
     QFETCH(QString, problem);
     StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".bmp")));
     StoreDomain().Synchronize();
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
     QDialog* sheet = OpenSheet();
     QVERIFY(sheet);
     QCOMPARE(IgnoreTextProblem(), QString());
@@ -765,7 +769,7 @@ class WindowTest : public QObject {
     QCOMPARE(IgnoreTextProblem(), problem);
     QCOMPARE(Field()->text(), typed);
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".bmp")));
-    QCOMPARE(IgnoreList().count, 1);
+    QCOMPARE(CurrentRunSettings().ignore.count(), 1);
     // Mended, it is taken, and the word goes.
     Field()->setText(".gif");
     QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
@@ -774,7 +778,7 @@ class WindowTest : public QObject {
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".gif")));
     StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
     StoreDomain().Synchronize();
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
   }
 
   void theSheetGivesAnExtensionItsDot_data() {
@@ -795,7 +799,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
     QVERIFY(!sheet->isVisible());
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(stored));
-    QCOMPARE(IgnoreList().count, listed);
+    QCOMPARE(CurrentRunSettings().ignore.count(), listed);
     QVERIFY(OpenSheet());
     QCOMPARE(Field()->text(), stored);
     Field()->clear();
@@ -827,7 +831,7 @@ class WindowTest : public QObject {
     QVERIFY(box && !box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(StoreDomain().CopyValue(kAcceptSynonymsKey), QJsonValue(true));
-    QVERIFY(AcceptSynonyms());
+    QVERIFY(CurrentRunSettings().acceptSynonyms);
     QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);  // a box keeps its click
     WriteFile(tree / "a.jpeg", SampleBytes("holiday"));
     RunItems({tree / "a.jpeg"});
@@ -869,7 +873,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(PreferencesSheet()->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY2(StatusText()->text().startsWith("Preferences not saved: "), qPrintable(StatusText()->text()));
     UseStoreDomain(&prefs_->domain());
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);
   }
 
   void drops() {

@@ -134,7 +134,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
     if (g_synonymsBox) {
       StoreDomain().SetValue(kAcceptSynonymsKey, QJsonValue(g_synonymsBox->isChecked()));
       SynchronizeOrSay();
-      SetAcceptSynonyms(g_synonymsBox->isChecked());
+      CurrentRunSettings().acceptSynonyms = g_synonymsBox->isChecked();  // from the very next file
     }
     return kEventNotHandledErr;
   }
@@ -167,7 +167,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
                            IgnoreExtensionsValue() ? std::optional<QJsonValue>(*IgnoreExtensionsValue())
                                                    : std::nullopt);
     SynchronizeOrSay();
-    LoadIgnoreList();
+    LoadIgnoreList(CurrentRunSettings().ignore);  // from the very next file
     if (g_sheet) g_sheet->hide();
     return 0;
   }

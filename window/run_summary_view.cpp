@@ -174,7 +174,7 @@ QDialog* MakeKeptWindow() {
 
 }  // namespace
 
-FileObserver InstallRunSummary(QWidget* window) {
+std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window) {
   g_window = window;
   g_line = window ? window->findChild<QLabel*>(QStringLiteral("summaryText")) : nullptr;
   g_button = window ? window->findChild<QPushButton*>(QStringLiteral("keptFilesButton")) : nullptr;

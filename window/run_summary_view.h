@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "batch/batch_run.h"
 
@@ -13,10 +14,10 @@ class QWidget;
 namespace namorex {
 
 // Finds the summary line ("summaryText") and its details button
-// ("keptFilesButton") in `window`; the observer it returns, installed with
-// the run's settings, tells it about the files of every run. Called once at
-// start-up.
-FileObserver InstallRunSummary(QWidget* window);
+// ("keptFilesButton") in `window`; the function it returns, which the
+// window's listener calls for each file a run is done with, tells it about
+// the files of every run. Called once at start-up.
+std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window);
 
 // A run begins: the last run's summary goes, and the idle look is
 // back. The items set aside since the last run belong to this one.

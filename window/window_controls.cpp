@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace namorex {
 
@@ -50,30 +49,18 @@ void StatusTextControl::Fit() {
   label_->setToolTip(shown == text_ ? QString() : text_);
 }
 
-QString CounterTextControl::Shown(const QString& counter) {
-  static const QRegularExpression pattern(QStringLiteral("^\\((\\d+) of (\\d+)\\)$"));
-  QRegularExpressionMatch m = pattern.match(counter);
-  if (!m.hasMatch()) return counter;
+QString CounterTextControl::Shown(int64_t done, int64_t total) {
   QLocale locale;
-  qlonglong done = m.captured(1).toLongLong(), total = m.captured(2).toLongLong();
   return QStringLiteral("%1 of %2 %3")
-      .arg(locale.toString(done), locale.toString(total), total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+      .arg(locale.toString(qlonglong(done)), locale.toString(qlonglong(total)),
+           total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
 }
 
 void CounterTextControl::SetText(const QString& text) {
   if (!widget()) return;
   widget()->setProperty("controlText", text);
-  WidgetControl::SetText(Shown(text));
-}
-
-void RunIndicatorControl::Show() {
-  WidgetControl::Show();
-  if (onChange_) onChange_(true);
-}
-
-void RunIndicatorControl::Hide() {
-  WidgetControl::Hide();
-  if (onChange_) onChange_(false);
+  WidgetControl::SetText(done_ >= 0 ? Shown(done_, total_) : text);
+  done_ = total_ = -1;
 }
 
 }  // namespace namorex

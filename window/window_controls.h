@@ -29,25 +29,23 @@ class StatusTextControl : public QObject, public WidgetControl {
 };
 
 // Status line 2. The run's counter "(288 of 20000)" reads "288 of 20,000
-// files", the numbers grouped as the locale groups them.
+// files", the numbers grouped as the locale groups them: the numbers come
+// from the run's event for the file (Count), never from the text, which is
+// kept as the run set it. A text with no count before it reads as it is.
 class CounterTextControl : public WidgetControl {
  public:
   explicit CounterTextControl(QWidget* label) : WidgetControl(label) {}
   void SetText(const QString& text) override;
-  static QString Shown(const QString& counter);
-};
-
-// The run indicator, which also tells the window when a run begins (shown)
-// and ends (hidden).
-class RunIndicatorControl : public WidgetControl {
- public:
-  RunIndicatorControl(QWidget* widget, std::function<void(bool shown)> onChange)
-      : WidgetControl(widget), onChange_(std::move(onChange)) {}
-  void Show() override;
-  void Hide() override;
+  // The file just done is the `done`-th of `total`: the next text set is
+  // its counter.
+  void Count(int64_t done, int64_t total) {
+    done_ = done;
+    total_ = total;
+  }
+  static QString Shown(int64_t done, int64_t total);
 
  private:
-  std::function<void(bool)> onChange_;
+  int64_t done_ = -1, total_ = -1;
 };
 
 }  // namespace namorex

@@ -78,7 +78,24 @@ class WindowShell : public Shell {
   }
 };
 WindowShell g_shell;
-std::unique_ptr<ScopedRunSettings> g_settings;
+// The window's run settings, for the whole session: the sheet changes them.
+RunSettings g_settings;
+
+// What the window hears of a run: its summary and Details, and the numbers
+// of the counter it shows.
+class WindowListener : public RunObserver {
+ public:
+  void RunBegan() override { NoteRunBegan(); }
+  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
+    if (observeFile) observeFile(file, report);
+    if (counter && total > 0) counter->Count(done, total);
+  }
+  void RunEnded(const RunEnd& end) override { NoteRunEnded(end.stopped); }
+
+  std::function<void(const FileRef&, const FileReport&)> observeFile;
+  CounterTextControl* counter = nullptr;
+};
+WindowListener g_listener;
 
 // With NAMOREX_TRACE_STARTUP set, says on standard error when the window
 // first paints, so a benchmark can time start-up from outside.
@@ -126,15 +143,9 @@ void FindControls(QMainWindow* window) {
     if (ids[i] == 1 && label) {
       g_controls[i] = std::make_unique<StatusTextControl>(label);
     } else if (ids[i] == 6) {
-      g_controls[i] = std::make_unique<CounterTextControl>(widget);
-    } else if (ids[i] == 2) {
-      g_controls[i] = std::make_unique<RunIndicatorControl>(widget, [](bool shown) {
-        if (shown) {
-          NoteRunBegan();
-        } else {
-          NoteRunEnded(CancelFlag.load() || QuitFlag.load());
-        }
-      });
+      auto counter = std::make_unique<CounterTextControl>(widget);
+      g_listener.counter = counter.get();
+      g_controls[i] = std::move(counter);
     } else {
       g_controls[i] = std::make_unique<WidgetControl>(widget);
     }
@@ -173,11 +184,12 @@ void AddStopKey(QMainWindow* window) {
 }  // namespace
 
 Shell& WindowRunShell() { return g_shell; }
+RunObserver& WindowRunObserver() { return g_listener; }
 
 QMainWindow* MainWindow() { return g_window; }
 QMenuBar* MainMenuBar() { return g_menuBar; }
 
-int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
+int StartUp(const std::vector<std::string>& paths, bool verbose) {
   UseShell(&g_shell);
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
@@ -203,13 +215,16 @@ int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
   FindControls(window);
   if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
     icon->setPixmap(ApplicationIcon().pixmap(QSize(64, 64), icon->devicePixelRatioF()));
-  // The window's run settings hold from here to the end of the process.
-  settings.observer = InstallRunSummary(window);
-  g_settings = std::make_unique<ScopedRunSettings>(settings);
-  // Loaded before the window shows, so that the first drop finds both.
-  LoadIgnoreList();
-  LoadAcceptSynonyms();
-  LoadExporterTable();
+  // The window's run settings hold from here to the end of the process;
+  // loaded before the window shows, so that the first drop finds them and
+  // the image type table.
+  g_settings.verbose = verbose;
+  g_settings.acceptSynonyms = ReadAcceptSynonyms();
+  LoadIgnoreList(g_settings.ignore);
+  UseRunSettings(&g_settings);
+  g_listener.observeFile = InstallRunSummary(window);
+  UseRunObserver(&g_listener);
+  LoadExporterTable(verbose ? g_settings.consoleStream : nullptr);
   // The sheet is made from the interface file the first time it opens, on this window.
   SetPreferencesSheetHost(folder, window);
   // A window without drops still runs what the command line and a second launch give it,
@@ -233,7 +248,7 @@ int StartUp(const std::vector<std::string>& paths, RunSettings settings) {
   return 0;
 }
 
-int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, const RunSettings& settings) {
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool verbose) {
   // A limit on file sizes (ulimit -f) would kill the window mid-write;
   // ignored, the journal's write fails and the run stops and says why.
   signal(SIGXFSZ, SIG_IGN);
@@ -256,7 +271,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, cons
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));
   QApplication::setDesktopFileName(QStringLiteral("namorex"));
-  int status = StartUp(absolute, settings);
+  int status = StartUp(absolute, verbose);
   if (status != 0) return status;
   InstanceListener listener([](std::vector<std::string> forwarded) {
     if (g_window) {
@@ -272,8 +287,9 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, cons
   app.exec();
   // 0, or -50 when the menu bar had no Help menu to set up.
   UseShell(nullptr);
+  UseRunObserver(nullptr);
+  UseRunSettings(nullptr);
   MainControls() = MainWindowControls();
-  g_settings.reset();
   return g_helpStatus;
 }
 

@@ -4,30 +4,32 @@
 #include <string>
 #include <vector>
 
-#include "batch/run_settings.h"
-
 class QMainWindow;
 class QMenuBar;
 
 namespace namorex {
 
 // Hands the paths to a running instance, or starts up and runs the window
-// until the application quits. Returns the exit status.
-// `settings` are the run's settings of the whole session (--verbose).
-int RunWindow(int argc, char** argv, const std::vector<std::string>& paths,
-              const RunSettings& settings = {});
+// until the application quits. Returns the exit status. `verbose` holds for
+// every run of the session (--verbose).
+int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool verbose = false);
 
 // Starts up on an existing QApplication, without running its event loop:
 // loads the interface file, the ignore list and the image type table, makes
 // the menu bar and the main window, and connects the commands, the drop
 // target and the open-documents handler. 0, or 1 when the interface file is
 // missing, 2 when it makes no main window. `paths` become the first
-// open-documents event.
-int StartUp(const std::vector<std::string>& paths, RunSettings settings = {});
+// open-documents event. The window's run settings are read here from the
+// preferences (the sheet changes them later), `verbose` among them.
+int StartUp(const std::vector<std::string>& paths, bool verbose = false);
 
 // The window's shell: it yields to events and draws once a frame.
 class Shell;
 Shell& WindowRunShell();
+
+// What hears the window's runs (its summary, its counter's numbers).
+class RunObserver;
+RunObserver& WindowRunObserver();
 
 // What start-up made.
 QMainWindow* MainWindow();

@@ -30,7 +30,5 @@ int main(int argc, char** argv) {
     fputs(namorex::kNoDisplayMessage, stderr);
     return 2;
   }
-  namorex::RunSettings settings;
-  settings.verbose = verbose;
-  return namorex::RunWindow(argc, argv, paths, settings);
+  return namorex::RunWindow(argc, argv, paths, verbose);
 }

@@ -1,0 +1,43 @@
+// What a run tells the front ends as it goes: events with numbers, never texts.
+#pragma once
+
+#include <cstdint>
+
+#include "extension/file_outcome.h"
+#include "platform/file_ref.h"
+
+namespace namorex {
+
+// How a run ended.
+struct RunEnd {
+  bool stopped = false;       // by Stop, Quit or a signal, or because it could not go on
+  int64_t notReached = 0;     // files of the folder at hand that the run never came to
+  int32_t itemsNotReached = 0;  // dropped items after the one at hand, never started
+};
+
+// Told what a run does, in order, on the run's own thread. The front ends
+// draw their progress and their reports from these and never read the
+// controls' texts back. Every method does nothing unless overridden.
+class RunObserver {
+ public:
+  virtual ~RunObserver() = default;
+  // The run starts (its look is shown).
+  virtual void RunBegan() {}
+  // A dropped item is taken up: a folder (walked, then its files done) or a
+  // file done by itself.
+  virtual void ItemBegan(const FileRef& item, bool isFolder) { (void)item, (void)isFolder; }
+  // A dropped folder's files are about to be done: `files` of them.
+  virtual void FolderBegan(const FileRef& folder, int32_t files) { (void)folder, (void)files; }
+  // One file is done, whatever became of it (`report.outcome`), and for a
+  // file of a folder it is the `done`-th of `total`; a file dropped by itself
+  // comes with 0 of 0. A folder that could not be read comes here too, as
+  // kFolderNotRead. A file that ends up with a new name (or its own) has
+  // `report.newPath`: the window's stand-in for the file manager's update.
+  virtual void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) {
+    (void)file, (void)report, (void)done, (void)total;
+  }
+  // The run is over (its idle look is back).
+  virtual void RunEnded(const RunEnd& end) { (void)end; }
+};
+
+}  // namespace namorex

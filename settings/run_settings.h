@@ -1,0 +1,34 @@
+// How runs are carried out: one value, passed down to what decides and renames.
+#pragma once
+
+#include <cstdio>
+
+#include "settings/preferences_store.h"
+
+namespace namorex {
+
+// Every setting of a run in one value. A front end fills it from its options
+// and the preferences, and hands it to the run by reference; the run passes
+// it down to what decides and renames, and nothing below the front ends
+// keeps a copy or a setter of any of them. The window's sheet changes the
+// window's value (the ignore list, AcceptSynonyms), and the very next file
+// goes by the change.
+struct RunSettings {
+  bool dryRun = false;             // plan every rename, make none
+  bool journal = true;             // keep a journal; false only on purpose (--no-journal)
+  bool verbose = false;            // the per-file log lines and the loading lines
+  bool acceptSynonyms = false;     // photo.jpeg counts as right for a JPEG
+  IgnoreList ignore;               // extensions never to assign
+  bool logToStandardError = true;  // the log's copy on standard error (the front end sets the log up)
+  FILE* consoleStream = stdout;    // where the loading lines go
+
+  RunSettings() = default;
+  RunSettings(const RunSettings&) = delete;
+  RunSettings& operator=(const RunSettings&) = delete;
+};
+
+// Settings as a run has them when nobody says otherwise; its ignore list is
+// empty.
+const RunSettings& DefaultRunSettings();
+
+}  // namespace namorex
