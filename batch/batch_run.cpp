@@ -172,8 +172,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   status = CollectFolderFiles(item);
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
-  if (item.fd >= 0) close(item.fd);
-  item.fd = -1;
+  item.fd.Reset();
   sayProblems();
   // A folder that changed between the passes has every file the collect
   // pass found done, and the counter counts those.
@@ -272,8 +271,8 @@ void RunItems(const RunSettings& settings) {
     CollectedCount = 0;
     if (item.empty()) return;
     // A dropped item is opened once, as given: a link to a folder is walked.
-    DroppedFolder folder{item, open(item.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), 0};
-    if (folder.fd < 0) {
+    DroppedFolder folder{item, Descriptor(open(item.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), 0};
+    if (!folder.fd) {
       folder.error = errno;
       if (folder.error == ENOTDIR || !IsFolder(item)) {
         Observer().ItemBegan(item, false);
@@ -295,7 +294,6 @@ void RunItems(const RunSettings& settings) {
       g_notes.stopReason = "there was not enough memory to go on";
       CancelFlag = true;
     }
-    if (folder.fd >= 0) close(folder.fd);
     if (result == ItemResult::kEndRun) {
       g_end.itemsNotReached = count - k - 1;
       return;

@@ -88,12 +88,12 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   if (!name) return -43;  // no name, no text, no walk
   SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(*name), true);
   CurrentShell().Yield();
-  if (folder.fd < 0) return static_cast<int16_t>(-folder.error);
+  if (!folder.fd) return static_cast<int16_t>(-folder.error);
   // The tree gets a descriptor of its own: the dropped folder's stays open
   // for the next pass.
-  int fd = fcntl(folder.fd, F_DUPFD_CLOEXEC, 0);
-  if (fd < 0) return static_cast<int16_t>(-errno);
-  tree.SetRoot(fd, folder.path);
+  Descriptor fd(fcntl(folder.fd.fd(), F_DUPFD_CLOEXEC, 0));
+  if (!fd) return static_cast<int16_t>(-errno);
+  tree.SetRoot(std::move(fd), folder.path);
   // A quarter of the room: the rest is for the files ahead of the run and
   // their folders, which stay open until their turns.
   tree.SetMaxOpen(DescriptorRoom() / 4);

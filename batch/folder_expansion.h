@@ -66,7 +66,7 @@ const std::vector<FolderProblem>& LastPassProblems();
 // followed there, and only there).
 struct DroppedFolder {
   FileRef path;
-  int fd = -1;  // not owned; -1 when it could not be opened
+  Descriptor fd;  // none when it could not be opened
   int error = 0;  // then the errno of the open
 };
 

@@ -109,13 +109,11 @@ bool IsJournalName(const std::string& n, bool includeUndone) {
 
 std::vector<std::string> JournalNames(int folderFd, bool includeUndone) {
   std::vector<std::string> names;
-  int fd = folderFd >= 0 ? dup(folderFd) : -1;
-  if (fd < 0) return names;
-  DIR* dir = fdopendir(fd);
-  if (!dir) {
-    close(fd);
-    return names;
-  }
+  Descriptor fd(folderFd >= 0 ? dup(folderFd) : -1);
+  if (!fd) return names;
+  DIR* dir = fdopendir(fd.fd());
+  if (!dir) return names;
+  fd.Release();  // the stream owns it now, and closedir closes it
   rewinddir(dir);  // the duplicate shares the offset of the caller's descriptor
   while (struct dirent* e = readdir(dir)) {
     std::string n = e->d_name;

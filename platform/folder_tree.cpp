@@ -13,7 +13,7 @@
 namespace namorex {
 
 namespace {
-SharedDescriptor Held(int fd) { return std::make_shared<const Descriptor>(fd); }
+SharedDescriptor Held(Descriptor fd) { return std::make_shared<const Descriptor>(std::move(fd)); }
 }  // namespace
 
 void FolderTree::Clear() {
@@ -25,14 +25,14 @@ void FolderTree::Clear() {
   path_.clear();
 }
 
-void FolderTree::SetRoot(int fd, std::string path) {
+void FolderTree::SetRoot(Descriptor fd, std::string path) {
   Clear();
   struct stat st;
   ObjectId id;
-  if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  if (fstat(fd.fd(), &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   nodes_.push_back({-1, 0, 0, id});
   rootPath_ = std::move(path);
-  chain_.push_back({0, Held(fd)});
+  chain_.push_back({0, Held(std::move(fd))});
   open_ = 1;
   lowOpen_ = 1;
 }
@@ -51,17 +51,15 @@ std::string_view FolderTree::Name(int32_t folder) const {
   return std::string_view(names_).substr(n.nameOffset, n.nameLength);
 }
 
-int FolderTree::OpenBelow(int parentFd, int32_t folder) {
+Descriptor FolderTree::OpenBelow(int parentFd, int32_t folder) {
   const Node& n = nodes_[size_t(folder)];
   // O_NOFOLLOW: a folder swapped for a link since the walk is not entered.
-  int fd = openat(parentFd, names_.c_str() + n.nameOffset,
-                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return -1;
+  Descriptor fd(openat(parentFd, names_.c_str() + n.nameOffset, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd) return fd;
   struct stat st;
-  if (fstat(fd, &st) != 0 || ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} != n.id) {
-    close(fd);
+  if (fstat(fd.fd(), &st) != 0 || ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} != n.id) {
+    fd.Reset();
     errno = ESTALE;  // another folder now bears the name
-    return -1;
   }
   return fd;
 }
@@ -119,37 +117,34 @@ SharedDescriptor FolderTree::Share(int32_t folder) {
     size_t open = chain_.size() - 1;
     while (!chain_[open].fd) --open;
     for (size_t i = open + 1; i < chain_.size(); ++i) {
-      int fd = OpenBelow(chain_[i - 1].fd->fd(), chain_[i].folder);
-      if (fd < 0) {
+      Descriptor fd = OpenBelow(chain_[i - 1].fd->fd(), chain_[i].folder);
+      if (!fd) {
         int error = errno;
         CloseFrom(i);
         errno = error;
         return nullptr;
       }
-      chain_[i].fd = Held(fd);
+      chain_[i].fd = Held(std::move(fd));
       ++open_;
       lowOpen_ = std::min(lowOpen_, i);
       Trim(i);
     }
   }
   for (size_t i = common; i < scratch_.size(); ++i) {
-    int fd = OpenBelow(chain_.back().fd->fd(), scratch_[i]);
-    if (fd < 0) return nullptr;
-    Push(scratch_[i], Held(fd));
+    Descriptor fd = OpenBelow(chain_.back().fd->fd(), scratch_[i]);
+    if (!fd) return nullptr;
+    Push(scratch_[i], Held(std::move(fd)));
   }
   return chain_.back().fd;
 }
 
-int32_t FolderTree::Enter(int32_t parent, std::string_view name, int fd) {
+int32_t FolderTree::Enter(int32_t parent, std::string_view name, Descriptor fd) {
   struct stat st;
   ObjectId id;
-  if (fstat(fd, &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+  if (fstat(fd.fd(), &st) == 0) id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
   int32_t child = AddChild(parent, name, id);
-  if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd) {
-    Push(child, Held(fd));
-  } else {
-    close(fd);
-  }
+  // Kept only as the chain's next link; else it closes here.
+  if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd) Push(child, Held(std::move(fd)));
   return child;
 }
 

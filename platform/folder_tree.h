@@ -34,16 +34,15 @@ class FolderTree {
   FolderTree& operator=(const FolderTree&) = delete;
   ~FolderTree() { Clear(); }
 
-  // Takes `fd` (an open folder; owned from now on) as folder 0, shown as
-  // `path`. Any earlier tree is cleared.
-  void SetRoot(int fd, std::string path);
+  // Takes `fd` (an open folder) as folder 0, shown as `path`. Any earlier
+  // tree is cleared.
+  void SetRoot(Descriptor fd, std::string path);
   // Adds a folder below `parent` whose identity is `id`; returns its index.
   int32_t AddChild(int32_t parent, std::string_view name, ObjectId id);
-  // The same for a folder just opened below `parent` as `fd` (owned from now
-  // on): its identity is read from it, and it is kept as the chain's next
-  // link when `parent` is the folder last opened, so entering it costs no
-  // second open.
-  int32_t Enter(int32_t parent, std::string_view name, int fd);
+  // The same for a folder just opened below `parent` as `fd`: its identity
+  // is read from it, and it is kept as the chain's next link when `parent`
+  // is the folder last opened, so entering it costs no second open.
+  int32_t Enter(int32_t parent, std::string_view name, Descriptor fd);
 
   // An open descriptor of `folder`, owned by the tree and valid until the
   // next Open or Clear; -1 with errno set when the folder is no longer where
@@ -79,7 +78,7 @@ class FolderTree {
     int32_t folder;
     SharedDescriptor fd;  // null: closed to stay within maxOpen_, reopened when needed
   };
-  int OpenBelow(int parentFd, int32_t folder);
+  Descriptor OpenBelow(int parentFd, int32_t folder);
   void Trim(size_t keep);
   void CloseFrom(size_t index);
   void Push(int32_t folder, SharedDescriptor fd);

@@ -93,12 +93,12 @@ int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vect
       continue;
     }
     // O_NOFOLLOW: a folder swapped for a link since the listing is not entered.
-    int sub = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (sub < 0) {
+    Descriptor sub(openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!sub) {
       Note(problems, folder, name, errno);
       continue;
     }
-    int32_t child = tree.Enter(folder, name, sub);
+    int32_t child = tree.Enter(folder, name, std::move(sub));
     Level inner{child, level + 1, {}};
     int childFd = tree.Open(child);
     int status = childFd < 0 ? -errno : List(childFd, &inner.listing);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/descriptor.h"
 #include "platform/read_all.h"
 
 namespace namorex {
@@ -46,18 +47,14 @@ FileStamp StampOf(const std::string& path) {
 }
 
 bool ReadWholeFile(const std::string& path, std::string* out) {
-  int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  Descriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) return false;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxFileSize) {
-    close(fd);
+  if (fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > kMaxFileSize)
     return false;
-  }
   out->reserve(static_cast<size_t>(st.st_size));
   // A file cut short by a read error is passed over: its last line may be cut too.
-  bool whole = ReadAll(fd, out, kMaxFileSize);
-  close(fd);
-  return whole;
+  return ReadAll(fd.fd(), out, kMaxFileSize);
 }
 
 void ParseLine(const char* line, size_t n, MappingTable* out) {

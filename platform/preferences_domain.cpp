@@ -1,6 +1,7 @@
 // PreferencesDomain: atomic JSON writes that never lose a file they cannot parse.
 #include "platform/preferences_domain.h"
 
+#include "platform/descriptor.h"
 #include "platform/file_ref.h"
 #include "platform/read_all.h"
 
@@ -38,24 +39,15 @@ std::string PreferencesDomain::DefaultPath() {
 PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out) const {
   *out = QJsonObject();
   // O_NONBLOCK: a FIFO put in the file's place must not hang start-up.
-  int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT ? FileState::kMissing : FileState::kCorrupt;
+  Descriptor fd(open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd) return errno == ENOENT ? FileState::kMissing : FileState::kCorrupt;
   struct stat st;
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return FileState::kCorrupt;
-  }
-  if (st.st_size == 0) {
-    close(fd);
-    return FileState::kMissing;  // nothing in it to lose
-  }
-  if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) {
-    close(fd);
-    return FileState::kCorrupt;
-  }
+  if (fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return FileState::kCorrupt;
+  if (st.st_size == 0) return FileState::kMissing;  // nothing in it to lose
+  if (static_cast<uint64_t>(st.st_size) > kMaxFileSize) return FileState::kCorrupt;
   std::string data;
-  bool whole = ReadAll(fd, &data, kMaxFileSize);
-  close(fd);
+  bool whole = ReadAll(fd.fd(), &data, kMaxFileSize);
+  fd.Reset();
   if (!whole) return FileState::kCorrupt;
   QJsonParseError error;
   QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(data), &error);

@@ -9,6 +9,7 @@
 
 #include <zlib.h>
 
+#include "platform/descriptor.h"
 #include "platform/file_ref.h"
 #include "recogniser/recognise_internal.h"
 
@@ -355,21 +356,19 @@ Recognition RecogniseEntry(int folder, const char* name, std::string* error, Loo
   if (!S_ISREG(target.st_mode)) return NothingRead(LookResult::kNotRegular, "not a regular file", error, look);
   // O_NONBLOCK: should a FIFO take the file's place after the look, opening
   // and reading it still does not wait for a writer.
-  int fd = openat(folder, name, flags);
-  if (fd < 0) {
+  Descriptor fd(openat(folder, name, flags));
+  if (!fd) {
     int e = errno;
     return NothingRead(e == ENOENT ? LookResult::kGone : LookResult::kUnreadable, strerror(e), error, look);
   }
   // What was opened must be what was looked at: anything swapped in since
   // is not read.
   struct stat opened;
-  if (fstat(fd, &opened) != 0 || opened.st_dev != target.st_dev || opened.st_ino != target.st_ino) {
-    close(fd);
+  if (fstat(fd.fd(), &opened) != 0 || opened.st_dev != target.st_dev || opened.st_ino != target.st_ino)
     return NothingRead(LookResult::kGone, "it was replaced while it was looked at", error, look);
-  }
-  FileSource source(fd, static_cast<uint64_t>(opened.st_size));
+  FileSource source(fd.fd(), static_cast<uint64_t>(opened.st_size));
   Recognition result = Recognise(source);
-  close(fd);
+  fd.Reset();
   result.identity = IdentityOf(entry);
   if (look) *look = LookResult::kRead;
   return result;
@@ -378,14 +377,12 @@ Recognition RecogniseEntry(int folder, const char* name, std::string* error, Loo
 Recognition RecogniseFile(const char* path, std::string* error) {
   std::string p(path);
   std::string parent = ParentPath(p);
-  int folder = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) {
+  Descriptor folder(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!folder) {
     if (error) *error = strerror(errno);
     return {};
   }
-  Recognition result = RecogniseEntry(folder, LastComponent(p).c_str(), error);
-  close(folder);
-  return result;
+  return RecogniseEntry(folder.fd(), LastComponent(p).c_str(), error);
 }
 
 }  // namespace namorex

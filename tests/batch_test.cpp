@@ -638,7 +638,7 @@ TEST(WalkTest, AFolderSwappedForALinkAsItIsMetIsNotEntered) {
   WriteFile(t / "outside/secret", "not the tree's");
   SwapAtFolder swap{t / "tree", t / "outside", {}};
   FolderTree tree;
-  tree.SetRoot(open((t / "tree").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), t / "tree");
+  tree.SetRoot(Descriptor(open((t / "tree").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), t / "tree");
   std::vector<WalkProblem> problems;
   EXPECT_EQ(WalkContainer(tree, SwapWhenMet, &swap, &problems), 0);
   EXPECT_EQ(swap.met, std::vector<std::string>{"sub"});

@@ -24,6 +24,12 @@ FLOORS = {
     "window": 7,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/[^"]+"', re.M)
+# The core links QtCore alone. A GUI header by its bare name (<QWidget>) does
+# not compile there, its module's folder not being on the core's include
+# path; by that folder (<QtWidgets/QWidget>) it would, since Qt's own root
+# is: this finds it.
+GUI_INCLUDE = re.compile(r'^\s*#\s*include\s+<(QtGui|QtWidgets|QtUiTools|QtNetwork)/', re.M)
+CORE = [f for f in FLOORS if f not in ("window",)]
 
 root = sys.argv[1]
 problems = []
@@ -37,6 +43,9 @@ for folder, floor in FLOORS.items():
             continue
         with open(os.path.join(path, name), encoding="utf-8") as f:
             text = f.read()
+        if folder in CORE:
+            for module in GUI_INCLUDE.findall(text):
+                problems.append(f"{folder}/{name} includes from {module}, which the core does not link")
         for target in INCLUDE.findall(text):
             if target == folder:
                 continue
