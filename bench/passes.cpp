@@ -10,7 +10,7 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 2) return 2;
-  namorex::DroppedFolder folder{argv[1], open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+  namorex::DroppedFolder folder{argv[1], namorex::Descriptor(open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC))};
   auto t0 = std::chrono::steady_clock::now();
   namorex::FileCount = 0;
   namorex::CountedNameBytes = 0;
