@@ -143,7 +143,7 @@ void PlanAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, ReadAhead::Task
     ReadAhead::Task& t = *tasks[k];
     if (!t.folder) continue;
     FileRefArray::Slot slot = files.Get(i + int32_t(k));
-    FileEntry entry{t.folder, tree.Path(slot.folder), tree.Id(slot.folder), t.name};
+    FileEntry entry{t.folder, tree.SharedPath(slot.folder), tree.Id(slot.folder), t.name};
     if (!PlanHolds(t.plan, settings)) t.plan = PlanFile(entry, t.look, settings);
     if (t.plan.rename.outcome == FileOutcome::kRenamed)
       t.plan.journalTicket = journal.Expect(entry, t.plan.rename.newName, t.look.recognition.identity);
@@ -232,8 +232,8 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
         }
       }
       if (task->look.checkedNow && Journal().WantsLinesAhead()) PlanAhead(ahead, files, i, *task, settings);
-      FileEntry entry{task->folder, tree.Path(slot.folder), tree.Id(slot.folder), std::move(task->name)};
-      if (!task->plan.made) task->plan.look = task->look;
+      FileEntry entry{task->folder, tree.SharedPath(slot.folder), tree.Id(slot.folder), std::move(task->name)};
+      if (!task->plan.made) task->plan.look = std::move(task->look);
       Process(entry, task->plan, settings, i + 1, total);
     }
     SetStatusLine(CounterText(i + 1, total).c_str(), 2);

@@ -130,18 +130,16 @@ bool ProcessFile(const FileEntry& file, const FilePlan& given, FileEntry* newRef
   if (settings.verbose) LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
   // Decided once: a plan made ahead is carried out as it stands; else it is
   // made now, from the look given or one made here.
-  FilePlan remade;
-  if (!PlanHolds(given, settings)) {
-    FileLook look = given.look.made ? given.look : LookAtFile(file.fd(), file.name.c_str());
-    remade = PlanFile(file, look, settings);
-  }
-  const FilePlan& plan = PlanHolds(given, settings) ? given : remade;
+  std::optional<FilePlan> remade;
+  if (!PlanHolds(given, settings))
+    remade = PlanFile(file, given.look.made ? given.look : LookAtFile(file.fd(), file.name.c_str()), settings);
+  const FilePlan& plan = remade ? *remade : given;
   if (settings.verbose) {
     if (plan.look.look == LookResult::kLinkNotFollowed)
       LogLine(QStringLiteral("Not following \"%1\": %2").arg(fileName, QString::fromStdString(plan.look.error)));
     for (size_t k = 0; k < plan.foundCount; ++k)
       LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
-                  .arg(QString::fromStdString(plan.found[k].extension), QString::fromUtf8(plan.found[k].mimeType)));
+                  .arg(QString::fromUtf8(plan.Extension(plan.found[k])), QString::fromUtf8(plan.found[k].mimeType)));
   }
   if (report) {
     report->recognition = plan.look.recognition;
@@ -155,7 +153,7 @@ bool ProcessFile(const FileEntry& file, const FilePlan& given, FileEntry* newRef
   if (!plan.chosen()) return false;
   if (settings.verbose)
     LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-                .arg(QString::fromStdString(plan.chosen()->extension), fileName));
+                .arg(QString::fromUtf8(plan.Extension(*plan.chosen())), fileName));
   return ApplyPlan(file, plan, newRef, report, settings);
 }
 

@@ -78,14 +78,20 @@ FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings
     ExtensionSource source = ExtensionSource::kNone;
     std::optional<FixedString> extension = FindExtensionForMimeType(FixedString(*mime), settings.ignore, &source);
     if (!extension) continue;
-    plan.found[plan.foundCount++] = {*mime, extension->c_str(), source};
+    plan.AddFound(*mime, std::string_view(extension->c_str(), extension->length()), source);
   }
   const FilePlan::Found* chosen = plan.chosen();
   if (!chosen) return plan;
-  FixedString extension(chosen->extension.c_str());
+  FixedString extension(std::string(plan.Extension(*chosen)).c_str());
   plan.rename = PlanRename(file.name, extension,
                            ExtensionAsJudged(PathExtension(file.name), extension, format, settings.acceptSynonyms));
   return plan;
+}
+
+void FilePlan::AddFound(const char* mimeType, std::string_view extension, ExtensionSource source) {
+  if (foundCount >= kMaxFound) return;
+  found[foundCount++] = {mimeType, uint16_t(foundText.size()), uint16_t(extension.size()), source};
+  foundText.append(extension);
 }
 
 bool PlanHolds(const FilePlan& plan, const RunSettings& settings) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <QString>
 #include <optional>
@@ -38,7 +39,7 @@ RenamePlan PlanRename(const std::string& name, const FixedString& extension,
 struct FilePlan {
   struct Found {
     const char* mimeType = nullptr;  // the format table's own text
-    std::string extension;           // with its dot
+    uint16_t at = 0, length = 0;     // its extension (with its dot) in foundText
     ExtensionSource source = ExtensionSource::kNone;
   };
   static constexpr size_t kMaxFound = 9;  // a format names at most nine MIME types
@@ -47,11 +48,14 @@ struct FilePlan {
   FileLook look;                            // as read, with the file's identity
   std::array<Found, kMaxFound> found{};     // in the order of the format's MIME types
   size_t foundCount = 0;
+  std::string foundText;                    // their extensions end to end
   RenamePlan rename;                        // for found[0]'s extension; kNoExtension without one
   uint64_t ignoreGeneration = 0;            // the reading of the ignore list it went by
   size_t journalTicket = SIZE_MAX;          // its line among those written ahead, if one was
 
   const Found* chosen() const { return foundCount > 0 ? &found[0] : nullptr; }
+  std::string_view Extension(const Found& f) const { return std::string_view(foundText).substr(f.at, f.length); }
+  void AddFound(const char* mimeType, std::string_view extension, ExtensionSource source);
 };
 
 // The plan of `file` from `look` under `settings`: reads the tables (the

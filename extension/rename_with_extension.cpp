@@ -87,7 +87,7 @@ void SetBeforeRenameHookForTesting(std::function<void(const FileEntry&)> hook) {
 bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, FileReport* report,
                const RunSettings& settings) {
   if (const FilePlan::Found* chosen = plan.chosen(); report && chosen)
-    report->extension = FixedString(chosen->extension.c_str());
+    report->extension = FixedString(std::string(plan.Extension(*chosen)).c_str());
   const RenamePlan& rename = plan.rename;
   if (file.fd() < 0) {
     SetOutcome(report, FileOutcome::kError, "no file");
@@ -116,7 +116,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     } else {
       SetOutcome(report, FileOutcome::kRenamed);
-      if (report) report->newPath = JoinPath(file.folderPath, rename.newName);
+      if (report) report->newPath = JoinPath(file.folderPath.str(), rename.newName);
     }
     return false;  // nothing was renamed
   }
@@ -168,8 +168,7 @@ bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedSt
                 .arg(QString::fromUtf8(extension.c_str()), fileName));
   FilePlan plan;
   plan.made = true;
-  plan.found[0] = {nullptr, extension.c_str(), ExtensionSource::kNone};
-  plan.foundCount = 1;
+  plan.AddFound(nullptr, std::string_view(extension.c_str(), extension.length()), ExtensionSource::kNone);
   plan.rename = PlanRename(file.name, extension, existingExtension);
   return ApplyPlan(file, plan, newRef, report, settings);
 }

@@ -170,15 +170,15 @@ void RunJournal::ClearAhead() {
 // named, then the rename's line.
 void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
                              std::string* out) {
-  if (file.folderId != folderId_ || file.folderPath != folderPath_) {
+  if (file.folderId != folderId_ || file.folderPath.str() != folderPath_) {
     *out += "{\"folder\":";
-    AppendJsonName(out, file.folderPath);
+    AppendJsonName(out, file.folderPath.str());
     *out += ",\"device\":";
     AppendNumber(out, file.folderId.device);
     *out += ",\"inode\":";
     AppendNumber(out, file.folderId.inode);
     *out += "}\n";
-    folderPath_.assign(file.folderPath);
+    folderPath_.assign(file.folderPath.str());
     folderId_ = file.folderId;
   }
   *out += "{\"old\":";

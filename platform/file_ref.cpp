@@ -60,11 +60,11 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
   return path;
 }
 
-std::string FileEntry::Path() const { return JoinPath(folderPath, name); }
+std::string FileEntry::Path() const { return JoinPath(folderPath.str(), name); }
 
 bool EntryForPath(const std::string& path, FileEntry* entry) {
-  entry->folderPath = ParentPath(path);
-  Descriptor folder(open(entry->folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  entry->folderPath = FolderPath(ParentPath(path));
+  Descriptor folder(open(entry->folderPath.str().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder) {
     entry->folder.reset();
     return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,7 @@ using FileRef = std::string;
 // folder's path.
 struct FileEntry {
   SharedDescriptor folder;   // the holding folder
-  std::string folderPath;    // that folder's path, for logs, reports and the journal
+  FolderPath folderPath;     // that folder's path, for logs, reports and the journal
   ObjectId folderId;         // that folder's identity, for the journal
   std::string name;          // the file's name in that folder
   // The folder's descriptor; -1 when there is none.

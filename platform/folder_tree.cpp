@@ -23,6 +23,8 @@ void FolderTree::Clear() {
   rootPath_.clear();
   pathFolder_ = -1;
   path_.clear();
+  sharedFolder_ = -1;
+  sharedPath_ = FolderPath();
 }
 
 void FolderTree::SetRoot(Descriptor fd, std::string path) {
@@ -146,6 +148,19 @@ int32_t FolderTree::Enter(int32_t parent, std::string_view name, Descriptor fd) 
   // Kept only as the chain's next link; else it closes here.
   if (!chain_.empty() && chain_.back().folder == parent && chain_.back().fd) Push(child, Held(std::move(fd)));
   return child;
+}
+
+const std::string& FolderPath::str() const {
+  static const std::string none;
+  return path_ ? *path_ : none;
+}
+
+FolderPath FolderTree::SharedPath(int32_t folder) {
+  if (folder != sharedFolder_) {
+    sharedPath_ = FolderPath(Path(folder));
+    sharedFolder_ = folder;
+  }
+  return sharedPath_;
 }
 
 const std::string& FolderTree::Path(int32_t folder) {

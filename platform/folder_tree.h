@@ -11,6 +11,19 @@
 
 namespace namorex {
 
+// A folder's path, shared by the entries of its files: it lives as long as
+// the last of them, and a run over a folder's files copies none of it.
+class FolderPath {
+ public:
+  FolderPath() = default;
+  explicit FolderPath(std::string path) : path_(std::make_shared<const std::string>(std::move(path))) {}
+  const std::string& str() const;
+  bool operator==(const FolderPath& other) const { return path_ == other.path_ || str() == other.str(); }
+
+ private:
+  std::shared_ptr<const std::string> path_;
+};
+
 // Device and inode: what tells one file-system object from another.
 struct ObjectId {
   uint64_t device = 0, inode = 0;
@@ -56,6 +69,9 @@ class FolderTree {
   // The folder's path for logs, reports and the journal: the root's path and
   // the names below it. Built for the folder last asked about and kept.
   const std::string& Path(int32_t folder);
+  // The same path to be held: made once for the folder last asked about,
+  // and shared by whoever holds it.
+  FolderPath SharedPath(int32_t folder);
   std::string_view Name(int32_t folder) const;
   ObjectId Id(int32_t folder) const { return nodes_[size_t(folder)].id; }
 
@@ -90,6 +106,8 @@ class FolderTree {
   std::vector<int32_t> scratch_;
   int32_t pathFolder_ = -1;
   std::string path_;
+  int32_t sharedFolder_ = -1;
+  FolderPath sharedPath_;
   size_t maxOpen_ = kMaxOpen;
   size_t open_ = 0;     // links of the chain that hold a descriptor
   size_t lowOpen_ = 1;  // every link from 1 up to this one is closed
