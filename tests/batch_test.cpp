@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <dirent.h>
 #include <fcntl.h>
@@ -540,14 +541,27 @@ TEST_F(BatchTest, AListDuringTheQuitDelayIsDoneBeforeTheQuit) {
   prefs_.Write(R"({"QuitWhenDone": true})");
   WriteFile(dir_ / "first", SampleBytes("holiday"));
   MakeDir(dir_ / "second");
-  for (int i = 0; i < 30; ++i) WriteFile(dir_ / ("second/" + std::to_string(i)), SampleBytes("holiday"));
+  constexpr int kFiles = 150;
+  for (int i = 0; i < kFiles; ++i) WriteFile(dir_ / ("second/" + std::to_string(i)), SampleBytes("holiday"));
   HandleOpenDocuments({dir_ / "first"});
-  // Handed over half a second into the quit's delay, as a second launch would.
-  QTimer::singleShot(500, [this] { HandleOpenDocuments({dir_ / "second"}); });
-  ASSERT_TRUE(shell_.WaitForRuns(10000));
+  // Handed over half a second into the quit's delay, as a second launch
+  // would; the second run then goes on past the moment the first run's quit
+  // was due (about 1.5 s at 5 ms a yield), which it must have called off.
+  QTimer::singleShot(500, [this] {
+    shell_.onYield = [] { QThread::msleep(5); };
+    HandleOpenDocuments({dir_ / "second"});
+  });
+  int renamedAtTheQuit = -1;
+  shell_.onExit = [&] {
+    renamedAtTheQuit = 0;
+    for (const std::string& n : Names(dir_ / "second")) renamedAtTheQuit += n.size() > 4 && n.substr(n.size() - 4) == ".jpg";
+  };
+  ASSERT_TRUE(shell_.WaitForRuns(20000));
+  shell_.onYield = nullptr;
+  shell_.onExit = nullptr;
   EXPECT_EQ(shell_.exitStatus, 0);
+  EXPECT_EQ(renamedAtTheQuit, kFiles);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"first.jpg", "second"}));
-  for (const std::string& n : Names(dir_ / "second")) EXPECT_EQ(n.substr(n.size() - 4), ".jpg") << n;
 }
 
 // A folder of the tree swapped for a link to a folder outside it, before the

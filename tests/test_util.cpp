@@ -159,6 +159,7 @@ void TestShell::RunsFinished() {
 
 void TestShell::ExitToShell(int status) {
   exitStatus = status;
+  if (onExit) onExit();
   done_ = true;
 }
 

@@ -128,6 +128,7 @@ class TestShell : public Shell {
   bool WaitForRuns(int timeoutMs = 20000);
 
   std::function<void()> onYield;
+  std::function<void()> onExit;  // at the moment the process would end
   int yields = 0;
   int runsFinished = 0;
   int exitStatus = -1;

@@ -939,6 +939,14 @@ class WindowTest : public QObject {
           if ((box->buttonRole(b) == QMessageBox::AcceptRole) == undo) b->click();
       });
     };
+    // Enter alone is Cancel: a second rename of every file is asked for by name.
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box && box->objectName() == "undoQuestion");
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    MenuAction(FourCharCode("undo"))->trigger();
+    QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
     answer(false);
     MenuAction(FourCharCode("undo"))->trigger();
     QVERIFY2(asked.contains("renamed 2 files in \u201C" + QString::fromStdString(folder) + "\u201D"), qPrintable(asked));
