@@ -334,17 +334,15 @@ QString UndoSummary(const UndoResult& result) {
   if (!result.refused.empty())
     return QStringLiteral("That journal was not undone: %1.").arg(QString::fromStdString(result.refused));
   if (result.empty) return QStringLiteral("That run made no renames: there is nothing to undo.");
-  if (result.preview) {
-    QString text = result.undone == 1 ? QStringLiteral("Would undo 1 rename.")
-                                      : QStringLiteral("Would undo %1 renames.").arg(result.undone);
-    if (!result.problems.empty())
-      text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
-    return text;
-  }
-  QString text = result.undone == 1 ? QStringLiteral("Undid 1 rename.")
-                                    : QStringLiteral("Undid %1 renames.").arg(result.undone);
+  // The numbers as the locale groups them, as everywhere else ("1,705").
+  QLocale locale;
+  QString undone = locale.toString(result.undone);
+  QString text = result.preview ? (result.undone == 1 ? QStringLiteral("Would undo 1 rename.")
+                                                      : QStringLiteral("Would undo %1 renames.").arg(undone))
+                                : (result.undone == 1 ? QStringLiteral("Undid 1 rename.")
+                                                      : QStringLiteral("Undid %1 renames.").arg(undone));
   if (!result.problems.empty())
-    text += QStringLiteral(" %1 could not be undone.").arg(result.problems.size());
+    text += QStringLiteral(" %1 could not be undone.").arg(locale.toString(qulonglong(result.problems.size())));
   return text;
 }
 

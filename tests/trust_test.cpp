@@ -6,6 +6,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <dirent.h>
@@ -430,7 +431,7 @@ TEST_F(TrustTest, ConcurrentRunsEachJournalExactlyTheirOwnRenames) {
     ASSERT_NE(journal, "");
     EXPECT_EQ(DescribeJournal(journal).renames, renamed);
     Ran preview = Namorex({"--undo", "--dry-run", QString::fromStdString(journal)});
-    EXPECT_EQ(preview.err, QStringLiteral("Would undo %1 rename%2.\n").arg(renamed).arg(renamed == 1 ? "" : "s"));
+    EXPECT_EQ(preview.err, QStringLiteral("Would undo %1 rename%2.\n").arg(QLocale().toString(renamed)).arg(renamed == 1 ? "" : "s"));
   }
   EXPECT_EQ(total, 1999);  // every file once, but the one whose name is taken
 }
@@ -550,7 +551,7 @@ TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
   EXPECT_LT(renamed, 3000);
   EXPECT_TRUE(err.endsWith(QStringLiteral("%1 renamed\n").arg(renamed))) << err.toStdString();
   Ran undo = Namorex({"--undo"});
-  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(renamed));
+  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(QLocale().toString(renamed)));
   EXPECT_EQ(CountRenamed(), 0);
 }
 

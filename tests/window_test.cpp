@@ -1,4 +1,5 @@
 // The window on real widgets under the offscreen platform, with real files.
+#include <QAccessible>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -21,6 +22,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -113,6 +115,31 @@ void RecordingShell::Yield() {
                    RunText(Counter()), Counter()->text(), Bar()->value(), Bar()->maximum(), VisibleBars()});
   if (onYield) onYield();
   Shell::Yield();
+}
+
+// The controls under `root` that a screen reader could not name or explain:
+// every button, box, field, bar, picture and list needs both an accessible
+// name and a description. "Role: what it shows" for each one lacking one.
+QStringList UnnamedControls(QWidget* root) {
+  QStringList missing;
+  const QList<QAccessible::Role> roles = {QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton,
+                                          QAccessible::EditableText, QAccessible::ProgressBar, QAccessible::Graphic,
+                                          QAccessible::Animation, QAccessible::Table, QAccessible::Tree,
+                                          QAccessible::List, QAccessible::ComboBox, QAccessible::PageTabList};
+  std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+    if (!node) return;
+    if (roles.contains(node->role()) && !node->state().invisible &&
+        (node->text(QAccessible::Name).isEmpty() || node->text(QAccessible::Description).isEmpty())) {
+      QObject* o = node->object();
+      missing << QStringLiteral("%1 %2 (name \"%3\", description \"%4\")")
+                     .arg(int(node->role()))
+                     .arg(o ? o->objectName() : QStringLiteral("?"), node->text(QAccessible::Name),
+                          node->text(QAccessible::Description));
+    }
+    for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+  };
+  walk(QAccessible::queryAccessibleInterface(root));
+  return missing;
 }
 
 // The luminance contrast of two colours, as WCAG defines it.
@@ -241,6 +268,30 @@ class WindowTest : public QObject {
     QCOMPARE(dropArea->geometry().right(), content->width() - 1 - content->layout()->contentsMargins().right());
   }
 
+  // A screen reader can name and explain every control of the window and of
+  // the sheet.
+  void everyControlHasAnAccessibleNameAndDescription() {
+    QStringList missing = UnnamedControls(MainWindow());
+    // And in the running look, with the indicator, the bar and Stop shown.
+    std::string folder = *dir_ / "named";
+    MakeDir(folder);
+    for (const char* n : {"a", "b"}) WriteFile(folder + "/" + n, SampleBytes("holiday"));
+    bool looked = false;
+    shell_.onYield = [&] {
+      if (looked || !Bar()->isVisible()) return;
+      looked = true;
+      missing << UnnamedControls(MainWindow());
+    };
+    RunItems({folder});
+    shell_.onYield = nullptr;
+    QVERIFY(looked);
+    QDialog* sheet = OpenSheet();
+    QVERIFY(sheet);
+    missing << UnnamedControls(sheet);
+    sheet->reject();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join("\n")));
+  }
+
   void theIconComesInTheUsualSizes() {
     QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int n : {16, 22, 24, 32, 48, 64, 128, 256}) QVERIFY2(sizes.contains(QSize(n, n)), qPrintable(QString::number(n)));
@@ -275,8 +326,14 @@ class WindowTest : public QObject {
     QColor background = painted.pixelColor(8, painted.height() / 2);
     QColor text = StatusText()->palette().color(StatusText()->foregroundRole());
     double contrast = Contrast(text, background);
+    // And the dashed frame stands out from the window's background as a
+    // control's edge must (3:1), on the dark palette as on the light.
+    double border = 0;
+    for (int y = 4; y < painted.height() - 4; ++y)
+      for (int x = 0; x < 3; ++x) border = std::max(border, Contrast(painted.pixelColor(x, y), background));
     QApplication::setPalette(saved);
     QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1:1").arg(contrast, 0, 'f', 2)));
+    QVERIFY2(border >= 3.0, qPrintable(QStringLiteral("the frame: %1:1").arg(border, 0, 'f', 2)));
   }
 
   void folderOfThreeImages() {
@@ -963,7 +1020,20 @@ class WindowTest : public QObject {
     QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
     QStringList texts;
     for (QAction* a : help->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, QStringList({"View in Corvane Website...", "Namorex &Help", "-", "About Namorex"}));
+    QCOMPARE(texts, QStringList({"&View in Corvane Website...", "Namorex &Help", "-", "&About Namorex"}));
+    // Every item of every menu can be reached from the keyboard, each menu's
+    // letters its own.
+    for (QMenu* menu : MainMenuBar()->findChildren<QMenu*>()) {
+      QSet<QChar> letters;
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        qsizetype amp = a->text().indexOf('&');
+        QVERIFY2(amp >= 0 && amp + 1 < a->text().size(), qPrintable(a->text()));
+        QChar letter = a->text().at(amp + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(menu->title() + ": " + a->text()));
+        letters.insert(letter);
+      }
+    }
     g_openedPages.clear();
     help->actions()[0]->trigger();
     MenuAction(FourCharCode("HELP"))->trigger();

@@ -145,10 +145,11 @@ int32_t SetUpHelpMenu(QMenuBar* menuBar) {
     return action;
   };
   QList<QAction*> existing = help->actions();
-  add("View in Corvane Website...", "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  // Each with its mnemonic (the underlined letter), as every menu item has.
+  add("&View in Corvane Website...", "WEB1", existing.isEmpty() ? nullptr : existing.first());
   // Where the desktops put it: last, after a separator.
   help->addSeparator();
-  QAction* about = add("About Namorex", "abou", nullptr);
+  QAction* about = add("&About Namorex", "abou", nullptr);
   about->setMenuRole(QAction::AboutRole);
   return 0;
 }

@@ -43,6 +43,28 @@ class DropHighlight : public QWidget {
 QPointer<QWidget> g_window;
 QPointer<DropHighlight> g_highlight;
 
+// The drop area's dashed frame, drawn in a colour between the window's text
+// and its background: it stands out from the background (3:1 at least) on a
+// light palette and a dark one alike, and stays quieter than the text.
+class DashedFrame : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* area = qobject_cast<QWidget*>(watched);
+    if (area && event->type() == QEvent::Paint) {
+      const QPalette& pal = area->palette();
+      QColor text = pal.color(QPalette::WindowText), back = pal.color(QPalette::Window);
+      auto mix = [](int a, int b) { return int(a * 0.6 + b * 0.4); };
+      QColor edge(mix(text.red(), back.red()), mix(text.green(), back.green()), mix(text.blue(), back.blue()));
+      QPainter p(area);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(edge, 2, Qt::DashLine));
+      p.drawRoundedRect(QRectF(area->rect()).adjusted(1, 1, -1, -1), 8, 8);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 QWidget* ContentArea() {
   auto* main = qobject_cast<QMainWindow*>(g_window);
   return main && main->centralWidget() ? main->centralWidget() : g_window.data();
@@ -119,6 +141,7 @@ int32_t InstallDropTarget(QWidget* window) {
   g_window = window;
   window->setAcceptDrops(true);
   window->installEventFilter(new DropFilter(window));
+  if (QWidget* area = window->findChild<QWidget*>(QStringLiteral("dropArea"))) area->installEventFilter(new DashedFrame(area));
   return 0;
 }
 

@@ -45,11 +45,14 @@ void GiveButtonsTheirCommands(QDialog* sheet) {
     QDialogButtonBox::StandardButton which;
     const char* name;
     const char* command;
-  } buttons[] = {{QDialogButtonBox::Ok, "okButton", "ok  "}, {QDialogButtonBox::Cancel, "cancelButton", "not!"}};
+    const char* description;
+  } buttons[] = {{QDialogButtonBox::Ok, "okButton", "ok  ", "Keeps the preferences as they are set here"},
+                 {QDialogButtonBox::Cancel, "cancelButton", "not!", "Closes the preferences, keeping them as they were"}};
   for (const auto& b : buttons) {
     if (QPushButton* button = box->button(b.which)) {
       button->setObjectName(QString::fromLatin1(b.name));
       button->setProperty("command", QString::fromLatin1(b.command));
+      button->setAccessibleDescription(QString::fromUtf8(b.description));
     }
   }
 }
