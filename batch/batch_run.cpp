@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
 #include <deque>
 #include <new>
 
@@ -395,6 +396,67 @@ void RunBatch() {
     return;
   }
   if (g_armedRuns == 0) CurrentShell().RunsFinished();
+}
+
+bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done) {
+  if (g_running) return false;
+  g_running = true;
+  MainWindowControls& controls = MainControls();
+  CancelFlag = false;
+  Show(controls.runIndicator);
+  Hide(controls.idleIndicator);
+  Enable(controls.stopButton);
+  Show(controls.stopButton);
+  JournalDescription run = DescribeJournal(journal);
+  SetControlCFString(controls.statusText,
+                     QStringLiteral("Undoing the run of %1 in %2...")
+                         .arg(QString::fromStdString(run.started), DisplayName(run.folder)),
+                     true);
+  CurrentShell().Yield();
+  bool barShown = false;
+  auto lastShown = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  UndoResult result = UndoJournal(journal, false, [&](int64_t doneSoFar, int64_t total, const UndoResult&) {
+    // A yield for every rename back would cost more than the rename: the
+    // window looks at its events and its counter every few milliseconds.
+    auto now = std::chrono::steady_clock::now();
+    if (now - lastShown < std::chrono::milliseconds(4)) return !Stopped();
+    lastShown = now;
+    if (!barShown && controls.progressBar) {
+      controls.progressBar->SetMaximum(BarValue(int32_t(std::min<int64_t>(total, INT32_MAX)) - 1,
+                                                int32_t(std::min<int64_t>(total, INT32_MAX))));
+      controls.progressBar->SetMinimum(0);
+      Show(controls.progressBar);
+      Show(controls.counterText);
+      barShown = true;
+    }
+    Observer().UndoStep(doneSoFar, total);
+    SetStatusLine(CounterText(int32_t(doneSoFar), int32_t(std::min<int64_t>(total, INT32_MAX))).c_str(), 2);
+    if (controls.progressBar)
+      controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), int32_t(std::min<int64_t>(total, INT32_MAX))));
+    return !Stopped();
+  });
+  if (barShown) {
+    Hide(controls.progressBar);
+    Hide(controls.counterText);
+  }
+  Hide(controls.runIndicator);
+  Show(controls.idleIndicator);
+  Hide(controls.stopButton);
+  Disable(controls.stopButton);
+  if (done) done(result);
+  g_running = false;
+  CurrentShell().Present();
+  // Lists that came during the undo get their runs now.
+  if (!QuitFlag.load() && (g_deferredRuns > 0 || !g_heldLists.empty())) {
+    if (g_deferredRuns > 0) {
+      --g_deferredRuns;
+    } else {
+      g_documents = std::move(g_heldLists.front());
+      g_heldLists.pop_front();
+    }
+    ArmRun();
+  }
+  return true;
 }
 
 void QuitAfterRun() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/run_events.h"
+#include "journal/journal_reader.h"
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
 #include "settings/run_settings.h"
@@ -34,6 +35,13 @@ void RunBatch();
 
 // The quit timer's callback: "Bye.", the fade, the end of the process.
 void QuitAfterRun();
+
+// An undo as a run of its own: the running look with Stop (which stops it
+// before the next rename back), the counter and the bar showing how far it
+// is, the events answered between renames, and lists that arrive meanwhile
+// held for the runs after it. `done` is told the result before the idle
+// look comes back. A run under way refuses it (false, nothing done).
+bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done);
 
 // The settings the runs go by, which the front end holds for as long as it
 // runs them (not owned): each run passes them down to what decides and

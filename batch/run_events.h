@@ -38,6 +38,8 @@ class RunObserver {
   }
   // The run is over (its idle look is back).
   virtual void RunEnded(const RunEnd& end) { (void)end; }
+  // An undo run has taken `done` of its `total` renames back.
+  virtual void UndoStep(int64_t done, int64_t total) { (void)done, (void)total; }
 };
 
 }  // namespace namorex

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 
@@ -19,6 +20,7 @@
 #include "platform/file_ref.h"
 #include "platform/read_all.h"
 #include "platform/rename_no_replace.h"
+#include "support/json_text.h"
 
 namespace namorex {
 
@@ -68,6 +70,64 @@ bool IsAnAppendedExtension(const std::string& oldName, const std::string& newNam
          newName[oldName.size()] == '.';
 }
 
+// The rename line as a run writes it for a name that needs no escape, read
+// without a JSON parser: a journal of 600,000 renames is read in a fraction
+// of a second. Anything else (an escape, a name as bytes, another order)
+// answers false, and the line is read by the JSON parser instead.
+class LineReader {
+ public:
+  explicit LineReader(std::string_view line) : s_(line) {}
+  bool Literal(std::string_view text) {
+    if (s_.substr(at_, text.size()) != text) return false;
+    at_ += text.size();
+    return true;
+  }
+  bool PlainString(std::string* out) {
+    if (!Literal("\"")) return false;
+    size_t end = s_.find('"', at_);
+    if (end == std::string_view::npos) return false;
+    std::string_view text = s_.substr(at_, end - at_);
+    if (text.find('\\') != std::string_view::npos || !IsUtf8(text)) return false;
+    for (unsigned char c : text)
+      if (c < 0x20) return false;
+    out->assign(text);
+    at_ = end + 1;
+    return true;
+  }
+  bool Number(uint64_t* out) {
+    size_t start = at_;
+    uint64_t n = 0;
+    while (at_ < s_.size() && s_[at_] >= '0' && s_[at_] <= '9' && at_ - start < 19) n = n * 10 + uint64_t(s_[at_++] - '0');
+    *out = n;
+    return at_ > start && (at_ >= s_.size() || s_[at_] < '0' || s_[at_] > '9');
+  }
+  bool AtEnd() const { return at_ == s_.size(); }
+
+ private:
+  std::string_view s_;
+  size_t at_ = 0;
+};
+
+bool ReadPlainRename(std::string_view line, Rename* r) {
+  LineReader in(line);
+  uint64_t seconds = 0, nanoseconds = 0;
+  bool ok = in.Literal("{\"old\":") && in.PlainString(&r->oldName) && in.Literal(",\"new\":") &&
+            in.PlainString(&r->newName) && in.Literal(",\"device\":") && in.Number(&r->id.device) &&
+            in.Literal(",\"inode\":") && in.Number(&r->id.inode) && in.Literal(",\"size\":") &&
+            in.Number(&r->id.size) && in.Literal(",\"mtime\":\"") && in.Number(&seconds) && in.Literal(".") &&
+            in.Number(&nanoseconds) && in.Literal("\"}") && in.AtEnd();
+  if (!ok || seconds > uint64_t(INT64_MAX) || nanoseconds > 999999999) return false;
+  r->id.mtimeSeconds = int64_t(seconds);
+  r->id.mtimeNanoseconds = int64_t(nanoseconds);
+  r->hasMtime = true;
+  return true;
+}
+
+// The checks every rename line meets, read either way.
+bool IsARunsRename(const Rename& r) {
+  return IsPlainName(r.oldName) && IsPlainName(r.newName) && IsAnAppendedExtension(r.oldName, r.newName);
+}
+
 // One line into `journal`; false when it has a shape no run writes.
 bool ParseLine(const QJsonObject& o, ParsedJournal* journal) {
   if (o.contains("unmade")) {
@@ -97,8 +157,7 @@ bool ParseLine(const QJsonObject& o, ParsedJournal* journal) {
   if (!isRename || journal->folders.empty()) return false;
   if (!OnlyKeys(o, {"folder", "old", "new", "device", "inode", "size", "mtime"})) return false;
   Rename r;
-  if (!DecodeName(o.value("old"), &r.oldName) || !DecodeName(o.value("new"), &r.newName) ||
-      !IsPlainName(r.oldName) || !IsPlainName(r.newName) || !IsAnAppendedExtension(r.oldName, r.newName))
+  if (!DecodeName(o.value("old"), &r.oldName) || !DecodeName(o.value("new"), &r.newName) || !IsARunsRename(r))
     return false;
   if (!IsCount(o.value("device")) || !IsCount(o.value("inode")) || !IsCount(o.value("size"))) return false;
   r.folder = journal->folders.size() - 1;
@@ -161,12 +220,28 @@ std::string Distrust(int fd) {
 
 ParsedJournal ParseJournal(std::string_view text) {
   ParsedJournal journal;
+  journal.renames.reserve(size_t(std::count(text.begin(), text.end(), '\n')));
   size_t start = 0;
   for (int number = 1; start < text.size(); ++number) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) break;  // a write cut short: its rename was never made
-    QByteArray line(text.data() + start, qsizetype(end - start));
+    std::string_view plain = text.substr(start, end - start);
     start = end + 1;
+    // The line as a run writes it for a plain name: read straight.
+    if (!journal.folders.empty() && plain.substr(0, 7) == "{\"old\":") {
+      Rename r;
+      if (ReadPlainRename(plain, &r)) {
+        if (!IsARunsRename(r)) {
+          journal.fault = "line " + std::to_string(number) + " is not one that a run writes";
+          journal.renames.clear();
+          return journal;
+        }
+        r.folder = journal.folders.size() - 1;
+        journal.renames.push_back(std::move(r));
+        continue;
+      }
+    }
+    QByteArray line(plain.data(), qsizetype(plain.size()));
     // Journals of earlier versions could end in zero bytes after a crash.
     line.replace('\0', QByteArray());
     line = line.trimmed();
@@ -183,7 +258,7 @@ ParsedJournal ParseJournal(std::string_view text) {
   return journal;
 }
 
-UndoResult UndoJournal(const std::string& journalPath, bool preview) {
+UndoResult UndoJournal(const std::string& journalPath, bool preview, const UndoStep& step) {
   UndoResult result;
   result.journal = journalPath;
   result.preview = preview;
@@ -219,7 +294,13 @@ UndoResult UndoJournal(const std::string& journalPath, bool preview) {
   size_t openFolder = SIZE_MAX;
   Descriptor folderFd;
   bool folderOk = false;
-  for (auto it = parsed.renames.rbegin(); it != parsed.renames.rend(); ++it) {
+  const int64_t total = int64_t(parsed.renames.size());
+  int64_t done = 0;
+  for (auto it = parsed.renames.rbegin(); it != parsed.renames.rend(); ++it, ++done) {
+    if (step && !step(done, total, result)) {
+      result.stopped = true;
+      break;
+    }
     const Rename& r = *it;
     const Folder& folder = parsed.folders[r.folder];
     std::string from = JoinPath(folder.path, r.newName);
@@ -266,7 +347,7 @@ UndoResult UndoJournal(const std::string& journalPath, bool preview) {
       if (preview) result.planned.emplace_back(from, JoinPath(folder.path, r.oldName));
     }
   }
-  if (result.problems.empty() && !preview) {
+  if (result.problems.empty() && !preview && !result.stopped) {
     std::string undone = (journal.folder ? journal.name : journalPath) + ".undone";
     if (journal.folder) {
       renameat(journal.folder.fd(), journal.name.c_str(), journal.folder.fd(), undone.c_str());
@@ -287,8 +368,12 @@ std::string LatestJournal() {
   // nothing left (an undo killed half way, a run killed before its first
   // rename): the run before it is the one to undo. One with renames that
   // cannot be undone is still the one: the user is told why.
+  // Looked at no further than its first rename with something left.
+  auto untilSomething = [](int64_t, int64_t, const UndoResult& sofar) {
+    return sofar.undone == 0 && sofar.problems.empty();
+  };
   for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    UndoResult look = UndoJournal(base + *it, true);
+    UndoResult look = UndoJournal(base + *it, true, untilSomething);
     if (look.undone > 0 || !look.problems.empty() || look.locked || !look.refused.empty()) return base + *it;
   }
   return std::string();
@@ -343,6 +428,7 @@ QString UndoSummary(const UndoResult& result) {
                                                       : QStringLiteral("Undid %1 renames.").arg(undone));
   if (!result.problems.empty())
     text += QStringLiteral(" %1 could not be undone.").arg(locale.toString(qulonglong(result.problems.size())));
+  if (result.stopped) text = QStringLiteral("Stopped: ") + text + QStringLiteral(" Undo again for the rest.");
   return text;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,7 @@ struct UndoResult {
   bool locked = false;                // a run still writes it: nothing was undone
   std::string refused;                // why the journal is not trusted: nothing was undone
   bool empty = false;                 // it records no rename that was made
+  bool stopped = false;               // asked to stop before its last rename: the rest stay
   bool preview = false;               // nothing was renamed: `planned` says what would be
   std::vector<std::pair<std::string, std::string>> planned;  // NEW path, OLD path
 };
@@ -64,7 +66,13 @@ std::string LatestJournal();
 // next undo takes the run before it.
 // With `preview`, every check is made and nothing is renamed: `planned`
 // lists the renames back that would be made, and `undone` counts them.
-UndoResult UndoJournal(const std::string& journalPath, bool preview = false);
+struct UndoResult;
+// `step`, when given, is told before each rename back how many are done of
+// how many, and what came of them so far: a window shows it and answers its
+// events there; false stops the undo before that rename (`stopped`), and the
+// journal is not marked undone, so that the next undo does the rest.
+using UndoStep = std::function<bool(int64_t done, int64_t total, const UndoResult& sofar)>;
+UndoResult UndoJournal(const std::string& journalPath, bool preview = false, const UndoStep& step = {});
 
 // What a journal's run did, for a question before undoing it.
 struct JournalDescription {

@@ -6,9 +6,6 @@
 
 namespace namorex {
 
-namespace {
-
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
@@ -31,6 +28,8 @@ bool IsUtf8(std::string_view bytes) {
   }
   return true;
 }
+
+namespace {
 
 // `utf8` must be well-formed: its bytes above 0x7F are copied as they are.
 void AppendQuoted(std::string* out, std::string_view utf8) {

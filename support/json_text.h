@@ -7,6 +7,9 @@
 
 namespace namorex {
 
+// Well-formed UTF-8: no overlong forms, no surrogates, nothing past U+10FFFF.
+bool IsUtf8(std::string_view bytes);
+
 // Appends `text` as a JSON string: in double quotes, UTF-8, with '"', '\\'
 // and the control characters below U+0020 escaped as QJsonDocument escapes
 // them, so a line written here reads as one written there.

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "journal/journal.h"
@@ -557,6 +558,38 @@ TEST(JournalTest, WithoutHomeThePasswordDatabaseSaysWhereTheJournalGoes) {
   if (!home.empty()) setenv("HOME", home.c_str(), 1);
   ASSERT_FALSE(expected.empty());
   EXPECT_EQ(folder, expected + "/.local/state/namorex/journal");
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// The reader takes a plain name's line without a JSON parser and every other
+// (an escape, a name that is no UTF-8) with one: names of both kinds, side
+// by side, are all undone.
+TEST(JournalTest, NamesPlainAndEscapedAreReadAlike) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  const std::vector<std::string> names = {"plain", "a \"quote\"", "back\\slash", "tab\tbetween", "bad\xFF byte",
+                                          "\xE5\x86\x99\xE7\x9C\x9F"};
+  for (const std::string& n : names) WriteFile(dir / n, "bytes of " + n);
+  RunJournal journal;
+  journal.BeginRun();
+  for (const std::string& n : names) Announce(journal, dir.path(), n, true);
+  std::string path = journal.path();
+  journal.EndRun();
+  ParsedJournal parsed = ParseJournal(testing::ReadFile(path));
+  ASSERT_EQ(parsed.fault, "");
+  std::vector<std::string> read;
+  for (const ParsedJournal::Rename& r : parsed.renames) read.push_back(r.oldName);
+  EXPECT_EQ(read, names);
+  UndoResult undone = UndoJournal(path);
+  EXPECT_EQ(undone.undone, int(names.size()));
+  std::vector<std::string> sorted = names;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(Names(dir.path()), sorted);
 }
 
 }  // namespace

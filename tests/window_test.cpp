@@ -25,6 +25,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cmath>
@@ -1006,7 +1007,11 @@ class WindowTest : public QObject {
     QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
     answer(false);
     MenuAction(FourCharCode("undo"))->trigger();
-    QVERIFY2(asked.contains("renamed 2 files in \u201C" + QString::fromStdString(folder) + "\u201D"), qPrintable(asked));
+    // The folder on a line of its own, whole.
+    QString plain = QTextDocumentFragment::fromHtml(asked).toPlainText();
+    QVERIFY2(plain.contains(QRegularExpression("renamed 2 files in\\s*\n\u201C" +
+                                               QRegularExpression::escape(QString::fromStdString(folder)) + "\u201D")),
+             qPrintable(plain));
     QVERIFY2(asked.contains(QRegularExpression("the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")), qPrintable(asked));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
     answer(true);
@@ -1014,6 +1019,67 @@ class WindowTest : public QObject {
     QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
     QCOMPARE(RunSummaryText(), QString());  // "2 renamed" no longer holds
+  }
+
+  // An undo is a run of its own on the window's shell: it shows how far it
+  // is, Stop stops it between two renames back (the journal kept for the
+  // rest), and the question counts only the renames the run made.
+  void undoIsARunThatStopStops() {
+    TempDir folder;
+    constexpr int kFiles = 4000;
+    std::string jpeg = SampleBytes("holiday");
+    for (int i = 0; i < kFiles; ++i) WriteFile(folder / std::to_string(i), jpeg);
+    WriteFile(folder / "taken", jpeg);
+    WriteFile(folder / "taken.jpg", "someone else's");
+    RunItems({folder.path()});
+    auto renamed = [&] {
+      int n = 0;
+      for (const std::string& name : Names(folder.path())) n += name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+      return n - 1;  // taken.jpg was there before
+    };
+    QCOMPARE(renamed(), kFiles);
+    QString asked;
+    bool counterShown = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      asked = QTextDocumentFragment::fromHtml(box->text()).toPlainText();
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+    });
+    // Stop, clicked once the undo has gone on a while, as a user would.
+    QTimer poll;
+    poll.setInterval(0);
+    QElapsedTimer since;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!RunInProgress()) return;
+      counterShown = counterShown || Counter()->isVisible();
+      if (!since.isValid()) since.start();
+      if (since.elapsed() > 30 && Stop()->isVisible()) {
+        QTest::mouseClick(Stop(), Qt::LeftButton);
+        poll.stop();
+      }
+    });
+    poll.start();
+    UseShell(&WindowRunShell());
+    MenuAction(FourCharCode("undo"))->trigger();
+    UseShell(&shell_);
+    poll.stop();
+    QVERIFY2(asked.contains(QStringLiteral("renamed %1 files").arg(QLocale().toString(kFiles))), qPrintable(asked));
+    QVERIFY(counterShown);
+    int left = renamed();
+    QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
+    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
+                                       .arg(QLocale().toString(kFiles - left)));
+    // The next undo takes the same run and does the rest.
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+    });
+    MenuAction(FourCharCode("undo"))->trigger();
+    QCOMPARE(renamed(), 0);
+    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
   }
 
   void helpMenuItems() {

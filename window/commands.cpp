@@ -75,6 +75,8 @@ int32_t HandleCommand(uint32_t command) {
       // Renames back the files of the newest run, terminal runs included,
       // once the user has said yes to that very run: one run a question.
       // The status line says how it went.
+      // The undo is a run of its own: it shows how far it is, Stop stops it
+      // between two renames back, and the window answers throughout.
       QString text;
       if (RunInProgress()) {
         text = QStringLiteral("A run is under way: undo the last run once it has ended.");
@@ -85,10 +87,12 @@ int32_t HandleCommand(uint32_t command) {
         } else if (!ConfirmUndo(DescribeJournal(journal))) {
           return 0;
         } else {
-          UndoResult result = UndoJournal(journal);
-          text = UndoSummary(result);
-          // What it said of that run no longer holds once a rename went back.
-          if (result.undone > 0) HideRunSummary();
+          RunUndo(journal, [](const UndoResult& result) {
+            // What it said of that run no longer holds once a rename went back.
+            if (result.undone > 0) HideRunSummary();
+            SetControlCFString(MainControls().statusText, UndoSummary(result), true);
+          });
+          return 0;
         }
       }
       SetControlCFString(MainControls().statusText, text, true);
@@ -100,7 +104,11 @@ int32_t HandleCommand(uint32_t command) {
 }
 
 QString UndoQuestion(const JournalDescription& run) {
-  QString where = QStringLiteral("\u201C%1\u201D").arg(DisplayName(run.folder).toHtmlEscaped());
+  // The folder on a line of its own, never broken at its slashes; a very
+  // long one is cut in its middle, its last folders kept.
+  QString folder = DisplayName(run.folder);
+  if (folder.size() > 72) folder = folder.left(24) + QStringLiteral("\u2026") + folder.right(47);
+  QString where = QStringLiteral("<br><span style=\"white-space: nowrap\">\u201C%1\u201D</span>").arg(folder.toHtmlEscaped());
   if (run.folders > 1) where += QStringLiteral(" (%1 folders)").arg(QLocale().toString(run.folders));
   QString files = run.renames == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(QLocale().toString(run.renames));
   return QStringLiteral("Undo the run of %1 that renamed %2 in %3?<br><br>Each file that is still as the run left it gets "

@@ -91,6 +91,9 @@ class WindowListener : public RunObserver {
     if (counter && total > 0) counter->Count(done, total);
   }
   void RunEnded(const RunEnd& end) override { NoteRunEnded(end.stopped); }
+  void UndoStep(int64_t done, int64_t total) override {
+    if (counter) counter->Count(done, total);
+  }
 
   std::function<void(const FileRef&, const FileReport&)> observeFile;
   CounterTextControl* counter = nullptr;
