@@ -6,6 +6,11 @@
 #include <QTimer>
 #include <QApplication>
 #include <QCheckBox>
+#include <QScreen>
+#include <QItemSelectionModel>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -26,6 +31,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <cmath>
@@ -44,6 +50,7 @@
 #include "window/interface_file.h"
 #include "window/open_documents_event.h"
 #include "window/open_items.h"
+#include "window/run_details.h"
 #include "window/run_summary_view.h"
 #include "window/single_instance.h"
 #include "platform/instance_message.h"
@@ -219,13 +226,20 @@ class WindowTest : public QObject {
     WriteFile(dir / "mime.types", "image/jpeg jpeg jpg jpe\n");
     return std::make_unique<testing::ScopedEnv>("NAMOREX_MIME_TYPES", dir / "mime.types");
   }
-  QStringList KeptRows() {
+  // The rows of the last run's Details, as shown (kept ones: "name: why";
+  // renamed ones: "name -> new name").
+  QStringList DetailRows(bool renamedToo = false) {
     QStringList rows;
-    auto* tree = KeptFilesWindow() ? KeptFilesWindow()->findChild<QTreeWidget*>("keptFiles") : nullptr;
-    for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
-      rows << tree->topLevelItem(i)->text(0) + ": " + tree->topLevelItem(i)->text(1);
+    QTreeView* view = RunFilesView(KeptFilesWindow());
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    for (int i = 0; model && i < model->rowCount(); ++i) {
+      bool renamed = model->index(i, 0).data(RunRowsModel::kRenamedRole).toBool();
+      if (renamed && !renamedToo) continue;
+      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") + model->index(i, 1).data().toString();
+    }
     return rows;
   }
+  QStringList KeptRows() { return DetailRows(); }
   void MakeMainWindowActive() {
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
@@ -371,7 +385,76 @@ class WindowTest : public QObject {
     QVERIFY(ControlWidget(4)->isVisible() && !ControlWidget(2)->isVisible() && !Stop()->isVisible());
     QVERIFY(!Bar()->isVisible() && !Counter()->isVisible());
     QCOMPARE(RunSummaryText(), QStringLiteral("3 renamed"));
-    QVERIFY(!MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible());
+    // Details says what was renamed, to what.
+    auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QVERIFY(details->isVisible());
+    QTest::mouseClick(details, Qt::LeftButton);
+    QStringList rows = DetailRows(true);
+    rows.sort();
+    QCOMPARE(rows, QStringList({"a -> a.jpg", "b -> b.jpg", "c -> c.jpg"}));
+    KeptFilesWindow()->hide();
+  }
+
+  // The Details of a run: what was renamed and what kept its name in one
+  // list that a choice and a text narrow, a long name that pushes no column
+  // away, the folder opened, the rows copied, and the run undone from there.
+  void theDetailsSayWhatChanged() {
+    TempDir tree;
+    std::string jpeg = SampleBytes("holiday");
+    for (int i = 0; i < 200; ++i) WriteFile(tree / ("shot " + std::to_string(i)), jpeg);
+    const std::string longName(246, 'n');
+    WriteFile(tree / longName, jpeg);
+    WriteFile(tree / "taken", jpeg);
+    WriteFile(tree / "taken.jpg", "someone else's");
+    RunItems({tree.path()});
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    QVERIFY(UnnamedControls(details).isEmpty());
+    QTreeView* view = RunFilesView(details);
+    QCOMPARE(view->model()->rowCount(), 202);
+    auto* show = details->findChild<QComboBox*>("showFiles");
+    show->setCurrentIndex(2);  // kept their names
+    QCOMPARE(KeptRows(), QStringList({"taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    show->setCurrentIndex(1);  // renamed
+    QCOMPARE(view->model()->rowCount(), 201);
+    details->findChild<QLineEdit*>("filterFiles")->setText("SHOT 19");
+    QStringList rows = DetailRows(true);
+    rows.sort();
+    QCOMPARE(rows, QStringList({"shot 19 -> shot 19.jpg", "shot 190 -> shot 190.jpg", "shot 191 -> shot 191.jpg",
+                                "shot 192 -> shot 192.jpg", "shot 193 -> shot 193.jpg", "shot 194 -> shot 194.jpg",
+                                "shot 195 -> shot 195.jpg", "shot 196 -> shot 196.jpg", "shot 197 -> shot 197.jpg",
+                                "shot 198 -> shot 198.jpg", "shot 199 -> shot 199.jpg"}));
+    details->findChild<QLineEdit*>("filterFiles")->clear();
+    show->setCurrentIndex(0);
+    // The long name is cut to a third of the list: Why and Folder stay in sight.
+    QVERIFY(view->header()->sectionSize(0) <= std::max(720, details->width()) / 3);
+    QVERIFY(details->width() <= details->screen()->availableGeometry().width());
+    // Sorted by name at a click on its header.
+    view->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), QString::fromStdString(longName));
+    // Copy: the selected rows as text, a line each.
+    view->selectionModel()->select(view->model()->index(1, 0),
+                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(details->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("shot 0\tshot 0.jpg\t%1\n").arg(QString::fromStdString(tree.path())));
+    // Open Folder: the selected file's folder.
+    QString opened;
+    SetFolderOpener([&opened](const QString& folder) { opened = folder; });
+    QTest::mouseClick(details->findChild<QPushButton*>("openFolderButton"), Qt::LeftButton);
+    SetFolderOpener(nullptr);
+    QCOMPARE(opened, QString::fromStdString(tree.path()));
+    // Undo This Run: asked, then done.
+    QTimer::singleShot(0, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box && box->objectName() == "undoQuestion");
+      for (QAbstractButton* b : box->buttons())
+        if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+    });
+    QTest::mouseClick(details->findChild<QPushButton*>("undoRunButton"), Qt::LeftButton);
+    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 201 renames."));
+    QVERIFY(testing::Exists(tree / "shot 0") && testing::Exists(tree / longName));
   }
 
   void theCounterReadsAsADesktopSaysIt_data() {
@@ -656,7 +739,7 @@ class WindowTest : public QObject {
     RunItems({folder});
     QCOMPARE(during, QString());
     QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
-    QVERIFY(!details->isVisible());
+    QVERIFY(details->isVisible());  // the Details list what was renamed too
   }
 
   void openChoosesWhatToRunOn_data() {

@@ -75,32 +75,38 @@ int32_t HandleCommand(uint32_t command) {
       // Renames back the files of the newest run, terminal runs included,
       // once the user has said yes to that very run: one run a question.
       // The status line says how it went.
-      // The undo is a run of its own: it shows how far it is, Stop stops it
-      // between two renames back, and the window answers throughout.
-      QString text;
       if (RunInProgress()) {
-        text = QStringLiteral("A run is under way: undo the last run once it has ended.");
-      } else {
-        std::string journal = LatestJournal();
-        if (journal.empty()) {
-          text = QStringLiteral("There is no run to undo.");
-        } else if (!ConfirmUndo(DescribeJournal(journal))) {
-          return 0;
-        } else {
-          RunUndo(journal, [](const UndoResult& result) {
-            // What it said of that run no longer holds once a rename went back.
-            if (result.undone > 0) HideRunSummary();
-            SetControlCFString(MainControls().statusText, UndoSummary(result), true);
-          });
-          return 0;
-        }
+        SetControlCFString(MainControls().statusText,
+                           QStringLiteral("A run is under way: undo the last run once it has ended."), true);
+        return 0;
       }
-      SetControlCFString(MainControls().statusText, text, true);
+      std::string journal = LatestJournal();
+      if (journal.empty()) {
+        SetControlCFString(MainControls().statusText, QStringLiteral("There is no run to undo."), true);
+        return 0;
+      }
+      UndoRunAsked(journal);
       return 0;
     }
     default:
       return kEventNotHandledErr;
   }
+}
+
+void UndoRunAsked(const std::string& journal) {
+  if (RunInProgress()) {
+    SetControlCFString(MainControls().statusText,
+                       QStringLiteral("A run is under way: undo the last run once it has ended."), true);
+    return;
+  }
+  if (!ConfirmUndo(DescribeJournal(journal))) return;
+  // The undo is a run of its own: it shows how far it is, Stop stops it
+  // between two renames back, and the window answers throughout.
+  RunUndo(journal, [](const UndoResult& result) {
+    // What it said of that run no longer holds once a rename went back.
+    if (result.undone > 0) HideRunSummary();
+    SetControlCFString(MainControls().statusText, UndoSummary(result), true);
+  });
 }
 
 QString UndoQuestion(const JournalDescription& run) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 class QMenuBar;
 
@@ -18,6 +19,9 @@ struct JournalDescription;
 QString UndoQuestion(const JournalDescription& run);
 // Asks it; true when the user chose to undo that run.
 bool ConfirmUndo(const JournalDescription& run);
+// Asks it for the run of `journal`, then undoes that run as a run of its own,
+// the status line saying how it went; a run under way is said instead.
+void UndoRunAsked(const std::string& journal);
 
 constexpr int32_t kEventNotHandledErr = -9874;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "batch/run_summary.h"
+#include "window/run_details.h"
 #include "platform/file_ref.h"
 #include "recogniser/image_formats.h"
 
@@ -29,23 +30,19 @@ namespace {
 // window lists this many and counts the rest.
 constexpr size_t kMaxListed = 10000;
 
-struct KeptFile {
-  FileRef path;
-  QString why;
-};
-
 struct RunAccount {
   RunSummary summary;
-  std::vector<KeptFile> unreadable;  // items set aside before the run
-  std::vector<KeptFile> kept;        // files of the run that kept their names
+  std::vector<RunRow> unreadable;  // items set aside before the run
+  std::vector<RunRow> rows;        // files of the run renamed, or that kept their names
+  size_t kept = 0;                 // of the rows
   size_t notListed = 0;
+  std::string journal;             // the run's, when it renamed something
 };
 
 RunAccount g_run;
-std::vector<KeptFile> g_setAside;  // for the next run
+std::vector<RunRow> g_setAside;  // for the next run
 QPointer<QLabel> g_line;
 QPointer<QPushButton> g_button;
-QPointer<QDialog> g_keptWindow;
 QPointer<QWidget> g_window;
 
 QString Quoted(const QString& name) { return QStringLiteral("“%1”").arg(name); }
@@ -87,11 +84,17 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
 void Observe(const FileRef& file, const FileReport& report) {
   g_run.summary.Add(report);
   std::optional<QString> why = WhyKept(file, report);
-  if (!why) return;
-  if (g_run.kept.size() + g_run.unreadable.size() < kMaxListed) {
-    g_run.kept.push_back({file, *why});
-  } else {
+  bool renamed = report.outcome == FileOutcome::kRenamed;
+  if (!why && !renamed) return;
+  if (g_run.rows.size() + g_run.unreadable.size() >= kMaxListed) {
     ++g_run.notListed;
+    return;
+  }
+  if (renamed) {
+    g_run.rows.push_back({file, DisplayName(LastComponent(report.newPath)), true});
+  } else {
+    g_run.rows.push_back({file, *why, false});
+    ++g_run.kept;
   }
 }
 
@@ -110,66 +113,14 @@ QString SummaryText(bool stopped) {
   if (g_run.summary.Total() > 0) parts << g_run.summary.Text(false, true);
   size_t unreadable = g_run.unreadable.size();
   if (unreadable == 1 && parts.isEmpty()) {
-    const KeptFile& item = g_run.unreadable.front();
-    parts << Quoted(DisplayName(LastComponent(item.path))) + QLatin1Char(' ') + item.why;
+    const RunRow& item = g_run.unreadable.front();
+    parts << Quoted(DisplayName(LastComponent(item.path))) + QLatin1Char(' ') + item.result;
   } else if (unreadable > 0) {
     parts << QStringLiteral("%1 could not be read").arg(QLocale().toString(qulonglong(unreadable)));
   }
   if (parts.isEmpty()) return stopped ? QStringLiteral("Stopped.") : QStringLiteral("No files.");
   QString text = parts.join(QStringLiteral(", "));
   return stopped ? QStringLiteral("Stopped: ") + text : text;
-}
-
-void FillKeptWindow() {
-  auto* tree = g_keptWindow->findChild<QTreeWidget*>(QStringLiteral("keptFiles"));
-  auto* heading = g_keptWindow->findChild<QLabel*>(QStringLiteral("keptHeading"));
-  // Filled unsorted, so that the list starts in the run's order, the items
-  // that could not be read first; a click on a header sorts it.
-  tree->setSortingEnabled(false);
-  tree->clear();
-  QList<QTreeWidgetItem*> rows;
-  auto add = [&rows](const KeptFile& k) {
-    auto* row = new QTreeWidgetItem({DisplayName(LastComponent(k.path)), k.why, DisplayName(ParentPath(k.path))});
-    row->setToolTip(0, DisplayName(k.path));
-    rows << row;
-  };
-  for (const KeptFile& k : g_run.unreadable) add(k);
-  for (const KeptFile& k : g_run.kept) add(k);
-  tree->addTopLevelItems(rows);
-  tree->resizeColumnToContents(0);
-  tree->resizeColumnToContents(1);
-  tree->header()->setSortIndicator(-1, Qt::AscendingOrder);
-  tree->setSortingEnabled(true);
-  QLocale locale;
-  size_t total = g_run.unreadable.size() + g_run.kept.size() + g_run.notListed;
-  QString text = total == 1 ? QStringLiteral("1 item kept its name:")
-                            : QStringLiteral("%1 items kept their names:").arg(locale.toString(qulonglong(total)));
-  if (g_run.notListed > 0)
-    text += QStringLiteral(" (the first %1 are listed)").arg(locale.toString(qulonglong(kMaxListed)));
-  heading->setText(text);
-}
-
-QDialog* MakeKeptWindow() {
-  auto* dialog = new QDialog(g_window);
-  dialog->setObjectName(QStringLiteral("keptFilesWindow"));
-  dialog->setWindowTitle(QStringLiteral("Files That Kept Their Names"));
-  dialog->resize(720, 360);
-  auto* layout = new QVBoxLayout(dialog);
-  auto* heading = new QLabel(dialog);
-  heading->setObjectName(QStringLiteral("keptHeading"));
-  layout->addWidget(heading);
-  auto* tree = new QTreeWidget(dialog);
-  tree->setObjectName(QStringLiteral("keptFiles"));
-  tree->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Why"), QStringLiteral("Folder")});
-  tree->setRootIsDecorated(false);
-  tree->setUniformRowHeights(true);
-  tree->header()->setSectionResizeMode(QHeaderView::Interactive);
-  layout->addWidget(tree);
-  heading->setBuddy(tree);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  return dialog;
 }
 
 }  // namespace
@@ -195,21 +146,22 @@ void HideRunSummary() {
   if (g_button) g_button->hide();
 }
 
-void NoteRunEnded(bool stopped) {
+void NoteRunEnded(bool stopped, const std::string& journal) {
+  g_run.journal = journal;
   if (g_line) {
     g_line->setText(SummaryText(stopped));
     g_line->show();
   }
-  bool anyKept = !g_run.kept.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
-  if (g_button) g_button->setVisible(anyKept);
-  if (g_keptWindow && g_keptWindow->isVisible()) FillKeptWindow();
+  bool anyListed = !g_run.rows.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
+  if (g_button) g_button->setVisible(anyListed);
+  if (RunDetailsWindow() && RunDetailsWindow()->isVisible()) ShowKeptFiles();
 }
 
 DocumentList SetAsideUnreadable(const DocumentList& items) {
   DocumentList readable;
   for (const FileRef& item : items) {
     if (std::optional<QString> why = WhyUnreadable(item)) {
-      g_setAside.push_back({item, QStringLiteral("could not be read: %1").arg(*why)});
+      g_setAside.push_back({item, QStringLiteral("could not be read: %1").arg(*why), false});
     } else {
       readable.push_back(item);
     }
@@ -219,14 +171,13 @@ DocumentList SetAsideUnreadable(const DocumentList& items) {
 
 QString RunSummaryText() { return g_line && !g_line->isHidden() ? g_line->text() : QString(); }
 
-QDialog* KeptFilesWindow() { return g_keptWindow; }
+QDialog* KeptFilesWindow() { return RunDetailsWindow(); }
 
 void ShowKeptFiles() {
-  if (!g_keptWindow) g_keptWindow = MakeKeptWindow();
-  FillKeptWindow();
-  g_keptWindow->show();
-  g_keptWindow->raise();
-  g_keptWindow->activateWindow();
+  // The items that could not be read first, then the run's files in its order.
+  std::vector<RunRow> rows = g_run.unreadable;
+  rows.insert(rows.end(), g_run.rows.begin(), g_run.rows.end());
+  ShowRunDetails(g_window, std::move(rows), g_run.notListed, g_run.journal);
 }
 
 }  // namespace namorex

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 
 #include "batch/batch_run.h"
 
@@ -22,10 +23,12 @@ std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget
 // A run begins: the last run's summary goes, and the idle look is
 // back. The items set aside since the last run belong to this one.
 void NoteRunBegan();
-// A run ends; `stopped` when Stop or Quit cut it short. Shows its summary,
-// "15,000 renamed, 2 left as they were: name taken", and the details button
-// when some file kept its name for a reason worth reading.
-void NoteRunEnded(bool stopped);
+// A run ends; `stopped` when Stop or Quit cut it short; `journal` is its
+// journal when it renamed something ("" else), for Undo This Run. Shows its
+// summary, "15,000 renamed, 2 left as they were: name taken", and the
+// details button when some file was renamed or kept its name for a reason
+// worth reading.
+void NoteRunEnded(bool stopped, const std::string& journal = {});
 
 // The last run's summary goes (an undo has taken its renames back).
 void HideRunSummary();
@@ -38,8 +41,8 @@ DocumentList SetAsideUnreadable(const DocumentList& items);
 // What the summary line shows; empty while it is hidden.
 QString RunSummaryText();
 
-// The window listing the files that kept their names (made by the details
-// button), or null before it was first opened.
+// The Details window of the last run (made by the details button): what was
+// renamed and what kept its name; null before it was first opened.
 QDialog* KeptFilesWindow();
 void ShowKeptFiles();
 

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unistd.h>
 
 #include "window/commands.h"
 #include "window/drop_target.h"
@@ -34,6 +35,7 @@
 #include "batch/main_controls.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
+#include "journal/journal.h"
 #include "platform/file_ref.h"
 #include "window/preferences_sheet.h"
 #include "settings/preferences_store.h"
@@ -90,7 +92,11 @@ class WindowListener : public RunObserver {
     if (observeFile) observeFile(file, report);
     if (counter && total > 0) counter->Count(done, total);
   }
-  void RunEnded(const RunEnd& end) override { NoteRunEnded(end.stopped); }
+  void RunEnded(const RunEnd& end) override {
+    // The run's journal, for Undo This Run, when the run left one.
+    const std::string& journal = Journal().path();
+    NoteRunEnded(end.stopped, !journal.empty() && access(journal.c_str(), F_OK) == 0 ? journal : std::string());
+  }
   void UndoStep(int64_t done, int64_t total) override {
     if (counter) counter->Count(done, total);
   }
