@@ -350,6 +350,11 @@ void RunBatch() {
   Hide(controls.idleIndicator);
   Enable(controls.stopButton);
   Show(controls.stopButton);
+  if (Observer().WantsRunTotal()) {
+    int64_t total = 0;
+    for (const FileRef& item : g_documents) total += IsFolder(item) ? CountFilesQuietly(item) : 1;
+    Observer().RunTotal(total);
+  }
 
   Journal().BeginRun(!settings.dryRun && settings.journal);
   {

@@ -106,6 +106,20 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
 
 const std::vector<FolderProblem>& LastPassProblems() { return g_problems; }
 
+int64_t CountFilesQuietly(const FileRef& folder) {
+  Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!fd) return 0;
+  FolderTree tree;
+  tree.SetRoot(std::move(fd), folder);
+  tree.SetMaxOpen(DescriptorRoom() / 4);
+  int64_t files = 0;
+  WalkContainer(tree, [](const WalkEntry& entry, void* count) {
+    if (!entry.isFolder) ++*static_cast<int64_t*>(count);
+    return QuitFlag.load(std::memory_order_relaxed);
+  }, &files);
+  return files;
+}
+
 int16_t CountFolderFiles(const DroppedFolder& folder) {
   FolderTree tree;
   return Pass(folder, tree, kWalkCount, "Counting files in %1...");

@@ -77,6 +77,11 @@ int16_t CountFolderFiles(const DroppedFolder& folder);
 // and counts into CollectedCount.
 int16_t CollectFolderFiles(const DroppedFolder& folder);
 
+// The files at every depth below `folder`, counted by a walk as the count
+// pass walks, but with no text shown and no yield: for the whole run's
+// total. 0 when it cannot be walked.
+int64_t CountFilesQuietly(const FileRef& folder);
+
 // The walk's filter: counts or collects files by WalkMode, walks into
 // folders; answers the QuitFlag.
 bool FolderWalkFilter(const WalkEntry& entry, void* userData);

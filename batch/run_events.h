@@ -23,6 +23,11 @@ class RunObserver {
   virtual ~RunObserver() = default;
   // The run starts (its look is shown).
   virtual void RunBegan() {}
+  // True when the observer shows the whole run's progress: the run then
+  // counts the files of every dropped item first (a walk more of each
+  // folder) and says their number with RunTotal, before the first item.
+  virtual bool WantsRunTotal() const { return false; }
+  virtual void RunTotal(int64_t files) { (void)files; }
   // A dropped item is taken up: a folder (walked, then its files done) or a
   // file done by itself.
   virtual void ItemBegan(const FileRef& item, bool isFolder) { (void)item, (void)isFolder; }

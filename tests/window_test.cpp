@@ -34,6 +34,8 @@
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <QLocalServer>
@@ -109,6 +111,9 @@ QLabel* Counter() { return qobject_cast<QLabel*>(ControlWidget(6)); }
 QPushButton* Stop() { return qobject_cast<QPushButton*>(ControlWidget(7)); }
 
 QString RunText(QWidget* control) { return control->property("controlText").toString(); }
+// The bar's range and value as the run set them (the widget itself shows the
+// whole run once its total is known).
+int RunValue(QWidget* bar, const char* which) { return bar->property(which).toInt(); }
 
 int VisibleBars() {
   int n = 0;
@@ -120,7 +125,8 @@ void RecordingShell::Yield() {
   FramePacer::Get().Present();
   looks.push_back({ControlWidget(2)->isVisible(), ControlWidget(4)->isVisible(), Stop()->isVisible(),
                    Stop()->isEnabled(), Counter()->isVisible(), Bar()->isVisible(), RunText(StatusText()),
-                   RunText(Counter()), Counter()->text(), Bar()->value(), Bar()->maximum(), VisibleBars()});
+                   RunText(Counter()), Counter()->text(), RunValue(Bar(), "controlValue"),
+                   RunValue(Bar(), "controlMaximum"), VisibleBars()});
   if (onYield) onYield();
   Shell::Yield();
 }
@@ -378,7 +384,7 @@ class WindowTest : public QObject {
     QCOMPARE(counters, QStringList({"(1 of 3)", "(2 of 3)", "(3 of 3)"}));
     QCOMPARE(shown, QStringList({"1 of 3 files", "2 of 3 files", "3 of 3 files"}));
     QCOMPARE(values, QList<int>({0, 0, 1}));  // the bar is set after the counter's yield
-    QCOMPARE(Bar()->value(), 2);
+    QCOMPARE(RunValue(Bar(), "controlValue"), 2);
     QVERIFY(dynamic_cast<BusyIndicator*>(ControlWidget(2)));
     // Back to idle, with the run's summary under the idle text.
     QCOMPARE(StatusText()->text(), QString(kIdleText));
@@ -455,6 +461,37 @@ class WindowTest : public QObject {
     QTest::mouseClick(details->findChild<QPushButton*>("undoRunButton"), Qt::LeftButton);
     QCOMPARE(StatusText()->text(), QStringLiteral("Undid 201 renames."));
     QVERIFY(testing::Exists(tree / "shot 0") && testing::Exists(tree / longName));
+  }
+
+  // Beside the counter of the folder at hand, the whole run: its files in
+  // all once they are counted, the time left once it means something, and
+  // the bar following the whole run rather than starting again per folder.
+  void theWholeRunsProgressShowsBesideTheFolders() {
+    TempDir tree;
+    for (const char* folder : {"first", "second"}) MakeDir(tree / folder);
+    for (int i = 0; i < 3; ++i) WriteFile(tree / ("first/" + std::to_string(i)), SampleBytes("holiday"));
+    for (int i = 0; i < 5; ++i) WriteFile(tree / ("second/" + std::to_string(i)), SampleBytes("holiday"));
+    QStringList overall;
+    QList<int> bar;  // in percent, at every yield once the bar is the whole run's
+    shell_.onYield = [&] {
+      auto* label = MainWindow()->findChild<QLabel*>("overallText");
+      if (label->isVisible() && (overall.isEmpty() || overall.last() != label->text())) overall << label->text();
+      if (Bar()->maximum() == 10000) bar << Bar()->value() / 100;
+    };
+    RunItems({tree / "first", tree / "second"});
+    shell_.onYield = nullptr;
+    QVERIFY2(overall.contains("3 of 8 files in all") && overall.contains("8 of 8 files in all"),
+             qPrintable(overall.join(" | ")));
+    // It never starts again at the second folder, and it ends full.
+    QVERIFY2(!bar.isEmpty() && std::is_sorted(bar.begin(), bar.end()) && bar.last() == 100,
+             qPrintable(QString::number(bar.isEmpty() ? -1 : bar.last())));
+    QVERIFY(!MainWindow()->findChild<QLabel*>("overallText")->isVisible());  // the run is over
+    OverallProgress progress;
+    auto t0 = OverallProgress::Clock::now();
+    progress.Begin(100000, t0);
+    for (int i = 0; i < 25000; ++i) progress.FileDone();
+    QCOMPARE(progress.Text(t0 + std::chrono::seconds(1)), QStringLiteral("25,000 of 100,000 files in all"));
+    QCOMPARE(progress.Text(t0 + std::chrono::seconds(10)), QStringLiteral("25,000 of 100,000 files in all \u00B7 0:30 left"));
   }
 
   void theCounterReadsAsADesktopSaysIt_data() {

@@ -88,11 +88,15 @@ RunSettings g_settings;
 class WindowListener : public RunObserver {
  public:
   void RunBegan() override { NoteRunBegan(); }
+  bool WantsRunTotal() const override { return true; }
+  void RunTotal(int64_t files) override { overall.Begin(files, OverallProgress::Clock::now()); }
   void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
     if (observeFile) observeFile(file, report);
+    if (report.outcome != FileOutcome::kFolderNotRead) overall.FileDone();
     if (counter && total > 0) counter->Count(done, total);
   }
   void RunEnded(const RunEnd& end) override {
+    overall.End();
     // The run's journal, for Undo This Run, when the run left one.
     const std::string& journal = Journal().path();
     NoteRunEnded(end.stopped, !journal.empty() && access(journal.c_str(), F_OK) == 0 ? journal : std::string());
@@ -103,6 +107,7 @@ class WindowListener : public RunObserver {
 
   std::function<void(const FileRef&, const FileReport&)> observeFile;
   CounterTextControl* counter = nullptr;
+  OverallProgress overall;
 };
 WindowListener g_listener;
 
@@ -153,8 +158,11 @@ void FindControls(QMainWindow* window) {
       g_controls[i] = std::make_unique<StatusTextControl>(label);
     } else if (ids[i] == 6) {
       auto counter = std::make_unique<CounterTextControl>(widget);
+      counter->ShowOverall(&g_listener.overall, window->findChild<QLabel*>(QStringLiteral("overallText")));
       g_listener.counter = counter.get();
       g_controls[i] = std::move(counter);
+    } else if (ids[i] == 5) {
+      g_controls[i] = std::make_unique<RunBarControl>(widget, &g_listener.overall);
     } else {
       g_controls[i] = std::make_unique<WidgetControl>(widget);
     }
