@@ -35,7 +35,12 @@ std::atomic<bool> CancelFlag{false};
 
 namespace {
 DocumentList g_documents;
-std::deque<DocumentList> g_heldLists;  // arrived during a run, in order
+RunOptions g_options;                  // of g_documents
+struct HeldList {
+  DocumentList items;
+  RunOptions options;
+};
+std::deque<HeldList> g_heldLists;  // arrived during a run, in order
 int g_deferredRuns = 0;                // run timers that fired during a run
 int g_armedRuns = 0;                   // run timers armed and not fired yet
 uint64_t g_quitGeneration = 0;         // a quit armed for an older one is void
@@ -318,15 +323,18 @@ void UseRunObserver(RunObserver* observer) { g_listener = observer; }
 
 bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 
-int HandleOpenDocuments(const DocumentList& items) {
+int HandleOpenDocuments(const DocumentList& items) { return HandleOpenDocuments(items, RunOptions{}); }
+
+int HandleOpenDocuments(const DocumentList& items, const RunOptions& options) {
   // A list that arrives while a quit is armed calls the quit off: it comes
   // one second after the last run instead.
   ++g_quitGeneration;
   if (g_running) {
-    g_heldLists.push_back(items);
+    g_heldLists.push_back({items, options});
     return 0;
   }
   g_documents = items;
+  g_options = options;
   ArmRun();
   return 0;
 }
@@ -339,8 +347,14 @@ void RunBatch() {
     return;
   }
   g_running = true;
-  // The run's settings, as the front end holds them; passed down from here.
-  const RunSettings& settings = CurrentRunSettings();
+  // The run's settings, as the front end holds them, with its list's own
+  // (a preview, or a preview's renames) for this run alone; passed down
+  // from here.
+  RunSettings& settings = CurrentRunSettings();
+  const bool dryRun = settings.dryRun;
+  const PreviewedRenames* const previewed = settings.previewed;
+  settings.dryRun = dryRun || g_options.dryRun;
+  if (g_options.previewed) settings.previewed = g_options.previewed.get();
   MainWindowControls& controls = MainControls();
   CancelFlag = false;
   g_notes = {};
@@ -366,6 +380,8 @@ void RunBatch() {
   Hide(controls.runIndicator);
   g_end.stopped = Stopped();
   Observer().RunEnded(g_end);
+  settings.dryRun = dryRun;
+  settings.previewed = previewed;
   Show(controls.idleIndicator);
   Hide(controls.stopButton);
   Disable(controls.stopButton);
@@ -385,7 +401,8 @@ void RunBatch() {
     if (g_deferredRuns > 0) {
       --g_deferredRuns;
     } else {
-      g_documents = std::move(g_heldLists.front());
+      g_documents = std::move(g_heldLists.front().items);
+      g_options = g_heldLists.front().options;
       g_heldLists.pop_front();
     }
     ArmRun();
@@ -456,7 +473,8 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
     if (g_deferredRuns > 0) {
       --g_deferredRuns;
     } else {
-      g_documents = std::move(g_heldLists.front());
+      g_documents = std::move(g_heldLists.front().items);
+      g_options = g_heldLists.front().options;
       g_heldLists.pop_front();
     }
     ArmRun();

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,14 @@ extern std::atomic<bool> CancelFlag;
 // A list that arrives while a run is under way is held and gets its own run
 // after it, so no run reads a list or counter that another replaced. Returns 0.
 int HandleOpenDocuments(const DocumentList& items);
+
+// What a list's own run goes by beside the run settings: a preview is a dry
+// run; a preview's Rename carries out only the renames the preview showed.
+struct RunOptions {
+  bool dryRun = false;
+  std::shared_ptr<const PreviewedRenames> previewed;  // held until the run ends
+};
+int HandleOpenDocuments(const DocumentList& items, const RunOptions& options);
 
 // The run timer's callback: the whole run, start look to end sequence.
 void RunBatch();

@@ -8,7 +8,8 @@ namespace namorex {
 
 bool RunSummary::IsFailure(FileOutcome o) {
   return o == FileOutcome::kNameTaken || o == FileOutcome::kNameTooLong || o == FileOutcome::kRefused ||
-         o == FileOutcome::kJournalFailed || o == FileOutcome::kError || o == FileOutcome::kFolderNotRead;
+         o == FileOutcome::kJournalFailed || o == FileOutcome::kError || o == FileOutcome::kFolderNotRead ||
+         o == FileOutcome::kNotAsPreviewed;
 }
 
 std::string RunSummary::FailureReason(const FileReport& r) {

@@ -21,6 +21,7 @@ enum class FileOutcome {
   kJournalFailed,   // the rename's journal line could not be written: no rename
   kError,           // the file could not be read, or the rename failed otherwise
   kFolderNotRead,   // a folder whose files the run could not reach (its path is the folder's)
+  kNotAsPreviewed,  // a run carrying out a preview found it other than the preview showed
 };
 
 enum class ExtensionSource { kNone, kCache, kImageTypeTable, kMappingTable };

@@ -40,6 +40,11 @@ bool SameFile(const struct stat& st, const FileIdentity& id) {
          st.st_mtim.tv_nsec == id.mtimeNanoseconds;
 }
 
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.mtimeSeconds == b.mtimeSeconds &&
+         a.mtimeNanoseconds == b.mtimeNanoseconds;
+}
+
 FileIdentity IdentityOf(const struct stat& st) {
   return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec),
           int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
@@ -76,6 +81,7 @@ const char* OutcomeName(FileOutcome outcome) {
     case FileOutcome::kJournalFailed: return "journal not written";
     case FileOutcome::kError: return "error";
     case FileOutcome::kFolderNotRead: return "folder not read";
+    case FileOutcome::kNotAsPreviewed: return "not as previewed";
   }
   return "error";
 }
@@ -108,6 +114,25 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
   if (rename.outcome != FileOutcome::kRenamed) {
     SetOutcome(report, rename.outcome, rename.why);
     return false;
+  }
+  if (settings.previewed) {
+    // A preview's Rename makes exactly the renames it showed: a file it did
+    // not show as renamed, one that would now get another name, or one that
+    // is no longer the file it read keeps its name, and says why.
+    auto shown = settings.previewed->find(file.Path());
+    const char* why = shown == settings.previewed->end()        ? "the preview did not show it renamed"
+                      : shown->second.newName != rename.newName ? "it would now get another name than the preview showed"
+                      : !SameIdentity(shown->second.identity, plan.look.recognition.identity)
+                          ? "it changed after the preview"
+                          : nullptr;
+    if (why) {
+      // A file the preview showed kept because its new name was taken (or
+      // too long) says so again while that still holds.
+      int error = shown == settings.previewed->end() ? ProbeTarget(file.fd(), rename.newName) : 0;
+      if (error) SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+      else SetOutcome(report, FileOutcome::kNotAsPreviewed, why);
+      return false;
+    }
   }
   if (settings.dryRun) {
     // Every step but the rename: a name taken or too long shows as the

@@ -107,4 +107,6 @@ bool ReadQuitWhenDone() { return ReadStoredTrue(kQuitWhenDoneKey); }
 
 bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
 
+bool ReadPreviewBeforeRenaming() { return ReadStoredTrue(kPreviewBeforeRenamingKey); }
+
 }  // namespace namorex

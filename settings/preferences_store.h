@@ -13,6 +13,7 @@ namespace namorex {
 inline const QString kIgnoreExtensionsKey = QStringLiteral("IgnoreExtensions");
 inline const QString kQuitWhenDoneKey = QStringLiteral("QuitWhenDone");
 inline const QString kAcceptSynonymsKey = QStringLiteral("AcceptSynonyms");
+inline const QString kPreviewBeforeRenamingKey = QStringLiteral("PreviewBeforeRenaming");
 
 // Extensions never to assign, each as written in the preference (with its
 // dot), and which reading of the preference this is. A run's settings hold
@@ -68,5 +69,9 @@ bool ReadQuitWhenDone();
 
 // True only when AcceptSynonyms holds a stored boolean true; read afresh.
 bool ReadAcceptSynonyms();
+
+// True only when PreviewBeforeRenaming holds a stored boolean true (the
+// window then shows every drop's plan before renaming); read afresh.
+bool ReadPreviewBeforeRenaming();
 
 }  // namespace namorex

@@ -2,10 +2,21 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 
+#include "recogniser/image_recogniser.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {
+
+// A rename shown in a preview: the file (by its path) gets `newName`, and
+// only while it is still the file that was previewed.
+struct PreviewedRename {
+  std::string newName;
+  FileIdentity identity;
+};
+using PreviewedRenames = std::unordered_map<std::string, PreviewedRename>;
 
 // Every setting of a run in one value. A front end fills it from its options
 // and the preferences, and hands it to the run by reference; the run passes
@@ -19,6 +30,9 @@ struct RunSettings {
   bool verbose = false;            // the per-file log lines and the loading lines
   bool acceptSynonyms = false;     // photo.jpeg counts as right for a JPEG
   IgnoreList ignore;               // extensions never to assign
+  // Set for a run that carries out a preview: only the renames it shows are
+  // made, each to the name it shows; any other file keeps its name. Not owned.
+  const PreviewedRenames* previewed = nullptr;
   bool logToStandardError = true;  // the log's copy on standard error (the front end sets the log up)
   FILE* consoleStream = stdout;    // where the loading lines go
 

@@ -52,6 +52,7 @@
 #include "window/interface_file.h"
 #include "window/open_documents_event.h"
 #include "window/open_items.h"
+#include "window/preview.h"
 #include "window/run_details.h"
 #include "window/run_summary_view.h"
 #include "window/single_instance.h"
@@ -492,6 +493,57 @@ class WindowTest : public QObject {
     for (int i = 0; i < 25000; ++i) progress.FileDone();
     QCOMPARE(progress.Text(t0 + std::chrono::seconds(1)), QStringLiteral("25,000 of 100,000 files in all"));
     QCOMPARE(progress.Text(t0 + std::chrono::seconds(10)), QStringLiteral("25,000 of 100,000 files in all \u00B7 0:30 left"));
+  }
+
+  // The preview runs the plan and renames nothing; its Rename makes exactly
+  // what it showed, each file checked again at its turn: one changed since,
+  // one gone and one new keep their names and say why. Cancel changes
+  // nothing, and with the preference every drop is previewed first.
+  void thePreviewShowsThenRenamesExactlyThat() {
+    TempDir tree;
+    for (const char* n : {"a", "b", "c", "taken"}) WriteFile(tree / n, SampleBytes("holiday"));
+    WriteFile(tree / "taken.jpg", "someone else's");
+    auto preview = [&](OpenDocumentsEvent::Mode mode) {
+      shell_.finished = false;
+      QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({tree.path()}, mode));
+      QTRY_VERIFY_WITH_TIMEOUT(PreviewWindow() && PreviewWindow()->isVisible(), 20000);
+    };
+    preview(OpenDocumentsEvent::Mode::kPreview);
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "c", "taken", "taken.jpg"}));
+    QVERIFY(UnnamedControls(PreviewWindow()).isEmpty());
+    QAbstractItemModel* model = RunFilesView(PreviewWindow())->model();
+    QStringList rows;
+    for (int i = 0; i < model->rowCount(); ++i)
+      rows << model->index(i, 0).data().toString() + ": " + model->index(i, 1).data().toString();
+    rows.sort();
+    QCOMPARE(rows, QStringList({"a: a.jpg", "b: b.jpg", "c: c.jpg", "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    // Cancel: nothing.
+    PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+    QVERIFY(!PreviewWindow()->isVisible());
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "c", "taken", "taken.jpg"}));
+    // Again, and then the tree changes before Rename.
+    preview(OpenDocumentsEvent::Mode::kPreview);
+    WriteFile(tree / "b", SampleBytes("holiday") + "changed");
+    QCOMPARE(unlink((tree / "c").c_str()), 0);
+    WriteFile(tree / "d", SampleBytes("holiday"));
+    shell_.finished = false;
+    QTest::mouseClick(PreviewWindow()->findChild<QPushButton*>("renameButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a.jpg", "b", "d", "taken", "taken.jpg"}));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QStringList kept = KeptRows();
+    kept.sort();
+    QCOMPARE(kept, QStringList({"b: it changed after the preview", "d: the preview did not show it renamed",
+                                "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    KeptFilesWindow()->hide();
+    // The preference: a drop is previewed first.
+    StoreDomain().SetValue(kPreviewBeforeRenamingKey, QJsonValue(true));
+    StoreDomain().Synchronize();
+    preview(OpenDocumentsEvent::Mode::kDropped);
+    StoreDomain().SetValue(kPreviewBeforeRenamingKey, std::nullopt);
+    StoreDomain().Synchronize();
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a.jpg", "b", "d", "taken", "taken.jpg"}));
+    PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
   }
 
   void theCounterReadsAsADesktopSaysIt_data() {

@@ -34,6 +34,8 @@ constexpr uint32_t kAbout = FourCharCode("abou");
 constexpr uint32_t kUndo = FourCharCode("undo");
 constexpr uint32_t kOpen = FourCharCode("open");
 constexpr uint32_t kOpenFolder = FourCharCode("opnF");
+constexpr uint32_t kPreview = FourCharCode("prev");
+constexpr uint32_t kPreviewFolder = FourCharCode("prvF");
 
 void OpenWithDesktop(const char* address, std::function<void()> onFailure) {
   OpenInBrowser(QString::fromUtf8(address), std::move(onFailure));
@@ -61,6 +63,10 @@ int32_t HandleCommand(uint32_t command) {
     case kOpen:
     case kOpenFolder:
       ChooseItemsToOpen(command == kOpenFolder);
+      return 0;
+    case kPreview:
+    case kPreviewFolder:
+      ChooseItemsToOpen(command == kPreviewFolder, true);
       return 0;
     case kCancel:
       CancelFlag = true;

@@ -1,6 +1,7 @@
 // The file chooser behind File > Open… and Open Folder….
 #include "window/open_items.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -8,6 +9,7 @@
 #include <QPointer>
 
 #include "window/drop_target.h"
+#include "window/open_documents_event.h"
 #include "window/window_front_end.h"
 
 namespace namorex {
@@ -15,29 +17,34 @@ namespace namorex {
 namespace {
 QPointer<QFileDialog> g_chooser;
 
-void Open(const QStringList& chosen) {
+void Open(const QStringList& chosen, bool preview) {
   std::vector<FileRef> items;
   for (const QString& path : chosen) items.push_back(QFile::encodeName(path).toStdString());
-  SendOpenDocumentsToSelf(items);
+  if (preview) {
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(items, OpenDocumentsEvent::Mode::kPreview));
+  } else {
+    SendOpenDocumentsToSelf(items);
+  }
 }
 }  // namespace
 
-void ChooseItemsToOpen(bool folder) {
+void ChooseItemsToOpen(bool folder, bool preview) {
   // A fresh chooser each time, so that no name typed for files is left in a
   // folder chooser; it opens where the user chose last.
   static QString lastFolder = QDir::homePath();
   if (g_chooser) g_chooser->close();
-  g_chooser = new QFileDialog(MainWindow(), folder ? QStringLiteral("Open Folder") : QStringLiteral("Open Files"),
-                              lastFolder);
+  QString title = preview ? (folder ? QStringLiteral("Preview Folder") : QStringLiteral("Preview Files"))
+                          : (folder ? QStringLiteral("Open Folder") : QStringLiteral("Open Files"));
+  g_chooser = new QFileDialog(MainWindow(), title, lastFolder);
   g_chooser->setObjectName(QStringLiteral("openChooser"));
   g_chooser->setAttribute(Qt::WA_DeleteOnClose);
   g_chooser->setWindowModality(Qt::WindowModal);
   g_chooser->setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
   g_chooser->setOption(QFileDialog::ShowDirsOnly, folder);
-  g_chooser->setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
-  QObject::connect(g_chooser, &QFileDialog::filesSelected, g_chooser, [](const QStringList& chosen) {
+  g_chooser->setLabelText(QFileDialog::Accept, preview ? QStringLiteral("Preview") : QStringLiteral("Open"));
+  QObject::connect(g_chooser, &QFileDialog::filesSelected, g_chooser, [preview](const QStringList& chosen) {
     if (g_chooser) lastFolder = g_chooser->directory().absolutePath();
-    Open(chosen);
+    Open(chosen, preview);
   });
   g_chooser->open();
 }

@@ -27,6 +27,7 @@ QPointer<QWidget> g_mainWindow;
 QPointer<QDialog> g_sheet;
 QPointer<QCheckBox> g_box;
 QPointer<QCheckBox> g_synonymsBox;
+QPointer<QCheckBox> g_previewBox;
 QPointer<QLineEdit> g_field;
 QPointer<QLabel> g_problem;
 // A preference the user set and that did not reach the disk is worth a word:
@@ -106,6 +107,7 @@ int32_t OpenPreferencesSheet() {
       g_box = qobject_cast<QCheckBox*>(FindControlById(sheet, 4));
       g_field = qobject_cast<QLineEdit*>(FindControlById(sheet, 3));
       g_synonymsBox = qobject_cast<QCheckBox*>(FindControlById(sheet, 5));
+      g_previewBox = qobject_cast<QCheckBox*>(FindControlById(sheet, 6));
       g_problem = sheet->findChild<QLabel*>(QStringLiteral("ignoreProblem"));
       std::optional<QJsonValue> stored = StoreDomain().CopyValue(kIgnoreExtensionsKey);
       if (stored && stored->isString() && g_field) {
@@ -118,6 +120,7 @@ int32_t OpenPreferencesSheet() {
   if (!g_sheet) return -1;
   if (g_box) g_box->setChecked(ReadQuitWhenDone());
   if (g_synonymsBox) g_synonymsBox->setChecked(ReadAcceptSynonyms());
+  if (g_previewBox) g_previewBox->setChecked(ReadPreviewBeforeRenaming());
   SayProblem(QString());
   g_sheet->show();
   g_sheet->raise();
@@ -138,6 +141,14 @@ int32_t HandlePreferencesCommand(uint32_t command) {
       StoreDomain().SetValue(kAcceptSynonymsKey, QJsonValue(g_synonymsBox->isChecked()));
       SynchronizeOrSay();
       CurrentRunSettings().acceptSynonyms = g_synonymsBox->isChecked();  // from the very next file
+    }
+    return kEventNotHandledErr;
+  }
+  if (command == FourCharCode("Prvw")) {
+    if (g_previewBox) {
+      // Read at each drop: the next one goes by it.
+      StoreDomain().SetValue(kPreviewBeforeRenamingKey, QJsonValue(g_previewBox->isChecked()));
+      SynchronizeOrSay();
     }
     return kEventNotHandledErr;
   }

@@ -47,8 +47,8 @@ QPointer<QWidget> g_window;
 
 QString Quoted(const QString& name) { return QStringLiteral("“%1”").arg(name); }
 
-// Why a file of the run kept its name, in words; nothing for the outcomes
-// that need no word (renamed, already right, not an image).
+}  // namespace
+
 std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
   QString name = DisplayName(LastComponent(file));
   QString extension = QString::fromUtf8(r.extension.c_str());
@@ -61,6 +61,8 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
       return QString::fromStdString(r.error);
     case FileOutcome::kError:
       return r.error.empty() ? QStringLiteral("error") : QString::fromStdString(r.error);
+    case FileOutcome::kNotAsPreviewed:
+      return QString::fromStdString(r.error);
     case FileOutcome::kFolderNotRead:
       return QStringLiteral("the folder could not be read, so its files were left out: %1")
           .arg(QString::fromLocal8Bit(r.error.c_str()));
@@ -80,6 +82,8 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
   }
   return std::nullopt;
 }
+
+namespace {
 
 void Observe(const FileRef& file, const FileReport& report) {
   g_run.summary.Add(report);

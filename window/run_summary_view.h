@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "batch/batch_run.h"
@@ -29,6 +30,10 @@ void NoteRunBegan();
 // details button when some file was renamed or kept its name for a reason
 // worth reading.
 void NoteRunEnded(bool stopped, const std::string& journal = {});
+
+// Why a file of a run kept its name, in words; nothing for the outcomes that
+// need no word (renamed, already right, not an image).
+std::optional<QString> WhyKept(const FileRef& file, const FileReport& report);
 
 // The last run's summary goes (an undo has taken its renames back).
 void HideRunSummary();

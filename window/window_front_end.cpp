@@ -25,6 +25,7 @@
 #include "window/fit_wrapped_text.h"
 #include "window/interface_file.h"
 #include "window/open_documents_event.h"
+#include "window/preview.h"
 #include "window/run_summary_view.h"
 #include "window/single_instance.h"
 #include "window/widget_control.h"
@@ -87,16 +88,29 @@ RunSettings g_settings;
 // of the counter it shows.
 class WindowListener : public RunObserver {
  public:
-  void RunBegan() override { NoteRunBegan(); }
+  // A dry run in the window is a preview's: its files go to the preview.
+  void RunBegan() override {
+    preview = CurrentRunSettings().dryRun;
+    if (!preview) NoteRunBegan();
+  }
   bool WantsRunTotal() const override { return true; }
   void RunTotal(int64_t files) override { overall.Begin(files, OverallProgress::Clock::now()); }
   void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
-    if (observeFile) observeFile(file, report);
+    if (preview) {
+      PreviewFileDone(file, report);
+    } else if (observeFile) {
+      observeFile(file, report);
+    }
     if (report.outcome != FileOutcome::kFolderNotRead) overall.FileDone();
     if (counter && total > 0) counter->Count(done, total);
   }
   void RunEnded(const RunEnd& end) override {
     overall.End();
+    if (preview) {
+      preview = false;
+      PreviewRunEnded(end.stopped);
+      return;
+    }
     // The run's journal, for Undo This Run, when the run left one.
     const std::string& journal = Journal().path();
     NoteRunEnded(end.stopped, !journal.empty() && access(journal.c_str(), F_OK) == 0 ? journal : std::string());
@@ -108,6 +122,7 @@ class WindowListener : public RunObserver {
   std::function<void(const FileRef&, const FileReport&)> observeFile;
   CounterTextControl* counter = nullptr;
   OverallProgress overall;
+  bool preview = false;  // the run under way is a preview's dry run
 };
 WindowListener g_listener;
 
