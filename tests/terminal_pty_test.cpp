@@ -155,6 +155,65 @@ TEST(TerminalPtyTest, NoStatusLineOnADumbTerminalOrWhenQuiet) {
   }
 }
 
+// The lines that end in a line break, each as it reads once the terminal
+// has drawn it: what follows the last "clear the line" in it.
+QStringList EndedLines(const QByteArray& output) {
+  QStringList lines;
+  for (const QByteArray& line : output.split('\n')) {
+    qsizetype clear = line.lastIndexOf("\x1b[K");
+    lines << QString::fromUtf8(clear < 0 ? line : line.mid(clear + 3));
+  }
+  if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+  return lines;
+}
+
+// A line about a file reads on a terminal as the README shows it, with no
+// stamp of time or process before it, on a dumb terminal and between the
+// redraws of a status line alike.
+TEST(TerminalPtyTest, ALineAboutAFileIsTheLineTheReadmeShows) {
+  for (const char* term : {"dumb", "xterm"}) {
+    SCOPED_TRACE(term);
+    TempDir home, tree;
+    MakeDir(tree / "Photos");
+    MakeDir(tree / "Photos/2019");
+    WriteFile(tree / "Photos/2019/scan", SampleBytes("holiday"));
+    WriteFile(tree / "Photos/2019/scan.jpg", "taken");
+    WriteFile(tree / "Photos/holiday", SampleBytes("holiday"));
+    TerminalRun r = RunOnTerminal({"--no-window", QString::fromStdString(tree / "Photos")}, 40, term, home);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(EndedLines(r.output), QStringList({"Left \"Photos/2019/scan\" as it was: name taken",
+                                                 "1 renamed, 1 not an image, 1 left as it was: name taken"}))
+        << r.output.toStdString();
+  }
+}
+
+// The isolates (U+2066 to U+2069) are escaped in the default lines about
+// files as the overrides are: each could turn the order of what follows.
+TEST(TerminalPtyTest, TheIsolatesAreEscapedInTheLinesAboutFiles) {
+  struct Case {
+    const char* raw;
+    const char* escaped;
+  };
+  const Case cases[] = {{"\xE2\x81\xA6", "\\u2066"}, {"\xE2\x81\xA7", "\\u2067"},
+                        {"\xE2\x81\xA8", "\\u2068"}, {"\xE2\x81\xA9", "\\u2069"}};
+  TempDir home, tree;
+  MakeDir(tree / "in");
+  for (const Case& c : cases) {
+    const std::string name = std::string("a") + c.raw + "b";
+    WriteFile(tree / ("in/" + name), SampleBytes("holiday"));
+    WriteFile(tree / ("in/" + name + ".jpg"), "taken");
+  }
+  TerminalRun r = RunOnTerminal({"--no-window", QString::fromStdString(tree / "in")}, 80, "dumb", home);
+  EXPECT_EQ(r.status, 1);
+  const QStringList lines = EndedLines(r.output);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.escaped);
+    EXPECT_FALSE(r.output.contains(c.raw));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Left \"in/a%1b\" as it was: name taken").arg(c.escaped)))
+        << r.output.toStdString();
+  }
+}
+
 TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
   TempDir home, tree;
   const std::string csi = "a\xC2\x9B" "31mred", rlo = "b\xE2\x80\xAEgpj.exe", isolate = "c\xE2\x81\xA6x";

@@ -112,8 +112,7 @@ TEST(WindowProcessTest, TheWindowLogsEachFileOnlyWhenVerbose) {
     WindowRun r = RunWindow(home, c.options + QStringList{QString::fromStdString(tree / "photo")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
-    EXPECT_EQ(r.err.contains("Namorex[") && r.err.contains("] Appending extension \".jpg\" to file \"photo\"\n"),
-              c.perFileLines)
+    EXPECT_EQ(("\n" + r.err).contains("\nAppending extension \".jpg\" to file \"photo\"\n"), c.perFileLines)
         << r.err.toStdString();
   }
 }
