@@ -221,7 +221,10 @@ class TerminalListener : public RunObserver {
       for (int i = 0; i < seamTimes_; ++i) raise(seamSignal_);
 #endif
   }
-  void RunEnded(const RunEnd& end) override { status_->RunEnded(end); }
+  void RunEnded(const RunEnd& end) override {
+    status_->RunEnded(end);
+    report_->RunEnded(end);
+  }
 
  private:
   TerminalStatus* status_;
@@ -235,7 +238,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.undo) return Undo(options);
   if (!CheckPaths(options.paths)) return kExitUsage;
   QCoreApplication app(argc, argv);
-  RunReport runReport(options.json, options.dryRun, stdout);
+  RunReport runReport(options.json, options.dryRun, !options.noJournal, stdout);
   // The run's settings, settled once from the options and the preferences.
   RunSettings settings;
   settings.dryRun = options.dryRun;
@@ -291,8 +294,13 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   }
   DocumentList items;
   for (const std::string& path : options.paths) items.push_back(AbsolutePath(path));
-  QTimer::singleShot(0, [&items] {
+  QTimer::singleShot(0, [&items, &runReport] {
+    // Stopped before the run began: none of the items was started.
     if (g_interrupts) {
+      RunEnd end;
+      end.stopped = true;
+      end.itemsNotReached = int32_t(items.size());
+      runReport.RunEnded(end);
       QCoreApplication::exit(0);
       return;
     }

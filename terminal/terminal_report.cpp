@@ -44,8 +44,8 @@ void WriteLine(FILE* out, const QByteArray& bytes) {
 }
 }  // namespace
 
-RunReport::RunReport(bool json, bool dryRun, FILE* out)
-    : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
+RunReport::RunReport(bool json, bool dryRun, bool journal, FILE* out)
+    : json_(json), dryRun_(dryRun), journal_(journal), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
 
 void RunReport::Add(const FileRef& file, const FileReport& r) {
   summary_.Add(r);
@@ -131,7 +131,40 @@ void RunReport::Write(const QByteArray& line) const {
   }
 }
 
-QString RunReport::Summary() const { return summary_.Text(dryRun_); }
+namespace {
+QString Counted(int64_t n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+}  // namespace
+
+QString RunReport::Summary() const {
+  if (!end_.stopped) return summary_.Text(dryRun_);
+  const bool nothingDone = summary_.counts().empty();
+  QString text = nothingDone ? QStringLiteral("Stopped before its first file")
+                             : QStringLiteral("Stopped: ") + summary_.Text(dryRun_);
+  // The items never started were never counted: their files are not known.
+  QString files = end_.notReached ? Counted(end_.notReached, "file", "files") + QStringLiteral(" not reached")
+                                  : QString();
+  QString items;
+  if (end_.itemsNotReached) {
+    items = Counted(end_.itemsNotReached, nothingDone ? "item" : "more item", nothingDone ? "items" : "more items");
+    items = files.isEmpty() ? items + QStringLiteral(" not reached") : QStringLiteral(", and ") + items;
+  }
+  if (!files.isEmpty() || !items.isEmpty()) text += QStringLiteral("; ") + files + items;
+  return text;
+}
+
+QString RunReport::NextStep() const {
+  if (!end_.stopped || (end_.notReached == 0 && end_.itemsNotReached == 0)) return QString();
+  if (dryRun_) return QStringLiteral("To see the rest, run the same command again.");
+  QString next = QStringLiteral("To do the rest, run the same command again (what is renamed stays as it is)");
+  if (journal_ && summary_.Count(FileOutcome::kRenamed) > 0) {
+    next += QStringLiteral("; to put back the names this run changed: namorex --undo");
+  } else {
+    next += QLatin1Char('.');
+  }
+  return next;
+}
 
 void RunReport::WriteJsonSummary() const {
   QJsonObject counts;
@@ -140,6 +173,11 @@ void RunReport::WriteJsonSummary() const {
   QJsonObject summary;
   summary.insert("summary", counts);
   summary.insert("text", Summary());
+  if (end_.stopped) {
+    summary.insert("stopped", true);
+    summary.insert("notReached", qint64(end_.notReached));
+    summary.insert("itemsNotReached", end_.itemsNotReached);
+  }
   WriteLine(out_, QJsonDocument(summary).toJson(QJsonDocument::Compact));
   fflush(out_);
 }
@@ -151,6 +189,7 @@ void RunReport::Finish() const {
   FlushLog();  // the problems come first
   fprintf(stderr, "%s\n", summary.toUtf8().constData());
   SystemLogOnly(summary);
+  if (QString next = NextStep(); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
 }
 
 bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }

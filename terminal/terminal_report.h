@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include "batch/run_events.h"
 #include "batch/run_summary.h"
 #include "extension/file_outcome.h"
 
@@ -12,15 +13,25 @@ namespace namorex {
 
 class RunReport {
  public:
-  RunReport(bool json, bool dryRun, FILE* out);
+  // `journal`: the run keeps a journal, so that what it renames can be undone.
+  RunReport(bool json, bool dryRun, bool journal, FILE* out);
   // Counts the file; one that kept its name for a reason (name taken...)
   // gets a problem line in the log: "Left \"Photos/2019/scan\" as it was:
   // name taken", the path from the dropped item's name down.
   void Add(const FileRef& file, const FileReport& report);
-  // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken"
+  // How the run ended, for the summary.
+  void RunEnded(const RunEnd& end) { end_ = end; }
+  // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken";
+  // for a stopped run "Stopped: 10 renamed; 90 files not reached, and 2 more
+  // items" (the items: dropped ones never started, whose files were never
+  // counted).
   QString Summary() const;
+  // What to do after a stopped run that left something undone, or "": run
+  // the same command again, and `namorex --undo` to put back what it renamed.
+  QString NextStep() const;
   // The end of the report: the JSON summary line (with --json) on its
-  // stream, then the summary line on standard error and in the system log.
+  // stream, then the summary line on standard error and in the system log,
+  // and the next step on standard error.
   void Finish() const;
   // True when some image that needed a new name did not get it.
   bool SomethingFailed() const;
@@ -33,10 +44,11 @@ class RunReport {
   void WriteJsonLine(const FileRef& file, const FileReport& report) const;
   void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;
-  bool json_, dryRun_;
+  bool json_, dryRun_, journal_;
   FILE* out_;
   bool outIsTerminal_;
   RunSummary summary_;
+  RunEnd end_;
   std::function<void()> onOutputClosed_;
   mutable bool closed_ = false;
 };

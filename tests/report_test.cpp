@@ -103,6 +103,23 @@ TEST_F(ReportTest, TheJsonReportExplainsEachFile) {
   EXPECT_TRUE(r.err.startsWith("Namorex: Loading ")) << r.err.toStdString();
 }
 
+// A stopped run's report says so in its summary line, with what it never
+// came to: the files of the folder at hand, and the items never started.
+TEST_F(ReportTest, TheJsonSummaryOfAStoppedRunSaysWhatItNeverReached) {
+  MakeDir(tree_ / "folder");
+  for (int i = 0; i < 30; ++i) WriteFile(tree_ / ("folder/photo " + std::to_string(i)), SampleBytes("holiday"));
+  WriteFile(tree_ / "after", SampleBytes("holiday"));
+  testing::ScopedEnv signal("NAMOREX_TEST_SIGNAL", "2@5");
+  BinaryRun r = Namorex({"--no-window", "--json", QString::fromStdString(tree_ / "folder"),
+                         QString::fromStdString(tree_ / "after")});
+  EXPECT_EQ(r.status, 130);
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  ASSERT_EQ(lines.size(), 6);  // five files and the summary
+  EXPECT_EQ(lines.last(), "{\"itemsNotReached\":1,\"notReached\":25,\"stopped\":true,\"summary\":{\"renamed\":5},"
+                          "\"text\":\"Stopped: 5 renamed; 25 files not reached, and 1 more item\"}");
+}
+
 TEST_F(ReportTest, QuitWhenDoneStillEndsTheReport) {
   MakeDir(home_ / "config");
   MakeDir(home_ / "config/namorex");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <poll.h>
@@ -32,14 +33,16 @@ struct TerminalRun {
 };
 
 // Runs namorex with standard input, output and error on a new terminal
-// `columns` wide, with TERM set to `term`, until it ends.
-TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term, const TempDir& home) {
+// `columns` wide, with TERM set to `term` and the variables `extraEnv`
+// (NAME=value), until it ends.
+TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term, const TempDir& home,
+                          const std::vector<std::string>& extraEnv = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
     std::string name = entry.substr(0, entry.find('='));
     if (name != "TERM" && name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_STATE_HOME" &&
-        name != "NAMOREX_MIME_TYPES" && name != "COLUMNS")
+        name != "NAMOREX_MIME_TYPES" && name != "COLUMNS" && name != "NAMOREX_TEST_SIGNAL")
       env.push_back(entry);
   }
   env.push_back(std::string("TERM=") + term);
@@ -47,6 +50,7 @@ TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term
   env.push_back("XDG_CONFIG_HOME=" + home / "config");
   env.push_back("XDG_STATE_HOME=" + home / "state");
   env.push_back("NAMOREX_MIME_TYPES=" + home / "none");
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
   std::vector<std::string> argStrings = {NAMOREX_BINARY};
   for (const QString& a : args) argStrings.push_back(a.toStdString());
   // Everything the child needs is ready before the fork: it only execs.
@@ -211,6 +215,54 @@ TEST(TerminalPtyTest, TheIsolatesAreEscapedInTheLinesAboutFiles) {
     EXPECT_FALSE(r.output.contains(c.raw));
     EXPECT_TRUE(lines.contains(QStringLiteral("Left \"in/a%1b\" as it was: name taken").arg(c.escaped)))
         << r.output.toStdString();
+  }
+}
+
+// A run that Ctrl-C stopped (the test build signals itself after the 10th
+// file) ends saying so: what it did, what it never came to (the files of
+// the folder at hand, then the dropped items never started, whose files
+// were never counted), and what to do next.
+TEST(TerminalPtyTest, AStoppedRunSaysWhatItNeverReachedAndWhatToDoNext) {
+  const QString again = "To do the rest, run the same command again (what is renamed stays as it is)";
+  struct Case {
+    const char* what;
+    QStringList options;
+    bool folderFirst;  // else five files dropped one by one
+    QString summary, next;
+  };
+  const Case cases[] = {
+      {"a folder, then two files", {}, true, "Stopped: 10 renamed; 90 files not reached, and 2 more items",
+       again + "; to put back the names this run changed: namorex --undo"},
+      {"files dropped one by one", {}, false, "Stopped: 10 renamed; 3 more items not reached",
+       again + "; to put back the names this run changed: namorex --undo"},
+      {"without a journal, no undo", {"--no-journal"}, true,
+       "Stopped: 10 renamed; 90 files not reached, and 2 more items", again + "."},
+      {"a dry run", {"--dry-run"}, true, "Stopped: 10 would be renamed; 90 files not reached, and 2 more items",
+       "To see the rest, run the same command again."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    QStringList args = QStringList{"--no-window"} + c.options;
+    if (c.folderFirst) {
+      MakeDir(tree / "folder");
+      for (int i = 0; i < 100; ++i) WriteFile(tree / ("folder/photo " + std::to_string(i)), SampleBytes("holiday"));
+      args << QString::fromStdString(tree / "folder");
+      for (const char* name : {"one", "two"}) {
+        WriteFile(tree / name, SampleBytes("holiday"));
+        args << QString::fromStdString(tree / name);
+      }
+    } else {
+      for (int i = 0; i < 13; ++i) {
+        WriteFile(tree / ("file " + std::to_string(i)), SampleBytes("holiday"));
+        args << QString::fromStdString(tree / ("file " + std::to_string(i)));
+      }
+    }
+    TerminalRun r = RunOnTerminal(args, 200, "xterm", home, {"NAMOREX_TEST_SIGNAL=2@10"});
+    EXPECT_EQ(r.status, 130);
+    QStringList lines = EndedLines(r.output);
+    if (c.options.contains("--dry-run")) lines = lines.filter(QRegularExpression("^(Stopped|To )"));
+    EXPECT_EQ(lines, QStringList({c.summary, c.next})) << r.output.toStdString();
   }
 }
 

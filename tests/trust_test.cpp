@@ -120,6 +120,16 @@ class TrustTest : public ::testing::Test {
     return err.section('\n', 1);
   }
 
+  // What a run stopped after `renamed` files of a folder says last, with
+  // the `left` files it never came to.
+  static QString Stopped(int renamed, int left) {
+    return QStringLiteral("Stopped: %1 renamed; %2 files not reached\n"
+                          "To do the rest, run the same command again (what is renamed stays as it is); "
+                          "to put back the names this run changed: namorex --undo\n")
+        .arg(renamed)
+        .arg(left);
+  }
+
   TempDir home_;
   std::string state_ = home_ / "state";
   std::string tree_ = home_ / "tree";
@@ -239,7 +249,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
                     {QStringLiteral("NAMOREX_TEST_SIGNAL=%1@100").arg(signal)});
     EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
     EXPECT_EQ(CountRenamed(), 100);
-    EXPECT_TRUE(r.err.endsWith("100 renamed\n")) << r.err.toStdString();
+    EXPECT_EQ(r.err, Stopped(100, 200));
     std::vector<std::string> notCome;
     for (const auto& [ino, path] : Snapshot(tree_))
       if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
@@ -277,7 +287,7 @@ TEST_F(TrustTest, EachCtrlCCounts) {
       EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(p.exitCode(), 130);
       EXPECT_EQ(CountRenamed(), 10);
-      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), "10 renamed\n");
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), Stopped(10, 90));
     }
     EXPECT_EQ(Namorex({"--undo"}).status, 0);
     EXPECT_EQ(CountRenamed(), 0);
@@ -548,7 +558,7 @@ TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
   QString err = QString::fromStdString(testing::ReadFile(home_ / "err"));
   int renamed = CountRenamed();
   EXPECT_LT(renamed, 3000);
-  EXPECT_TRUE(err.endsWith(QStringLiteral("%1 renamed\n").arg(renamed))) << err.toStdString();
+  EXPECT_TRUE(err.endsWith(Stopped(renamed, 3000 - renamed))) << err.toStdString();
   Ran undo = Namorex({"--undo"});
   EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(renamed));
   EXPECT_EQ(CountRenamed(), 0);
