@@ -35,6 +35,30 @@ std::string ParentPath(const std::string& path) {
   return p.substr(0, slash);
 }
 
+namespace {
+// The mount's number (statx's STATX_MNT_ID), or the device where the
+// kernel gives no number; false when `path` cannot be looked at.
+bool MountIdOf(const std::string& path, uint64_t* id) {
+  struct statx st;
+  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID, &st) != 0) return false;
+  *id = (st.stx_mask & STATX_MNT_ID) ? st.stx_mnt_id : (uint64_t(st.stx_dev_major) << 32 | st.stx_dev_minor);
+  return true;
+}
+}  // namespace
+
+std::string MountPointOf(const std::string& path, uint64_t* mountId) {
+  std::string at = WithoutTrailingSlashes(path);
+  *mountId = 0;
+  if (!MountIdOf(at, mountId)) return at;
+  while (at != "/" && at != ".") {
+    std::string parent = ParentPath(at);
+    uint64_t id = 0;
+    if (!MountIdOf(parent, &id) || id != *mountId) break;
+    at = parent;
+  }
+  return at;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::string p = WithoutTrailingSlashes(path);
   if (!p.empty() && p[0] == '/') return p;

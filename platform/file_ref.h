@@ -50,6 +50,13 @@ std::string ParentPath(const std::string& path);
 // dropped. Links are not resolved: a dropped link stays the link.
 std::string AbsolutePath(const std::string& path);
 
+// The folder a file system is mounted on that holds `path` (a folder): the
+// highest one above it, itself included, on the same mount, told apart by
+// the mount's number, so that a bind mount inside one file system counts
+// as a mount of its own. `mountId` gets the number. `path` itself when it
+// cannot be looked at.
+std::string MountPointOf(const std::string& path, uint64_t* mountId);
+
 // True when the object is a folder, following a link (a dropped link to a
 // folder is walked).
 bool IsDirectory(const FileRef& ref);

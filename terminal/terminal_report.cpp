@@ -52,7 +52,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
   if (r.outcome == FileOutcome::kFolderNotRead) {
     LogProblem(QStringLiteral("Left out \"%1\": the folder could not be read: %2")
                    .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str())));
-  } else if (RunSummary::IsFailure(r.outcome)) {
+  } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
     LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
                    .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
                         QString::fromStdString(RunSummary::FailureReason(r))));
@@ -71,6 +71,28 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     }
     Write(line);
   }
+}
+
+bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
+  if (r.renameError != EROFS && r.renameError != EACCES) return false;
+  // The files of one folder come one after the other: the folder's place is
+  // looked up once.
+  std::string folder = ParentPath(file);
+  if (folder == lastSaidFolder_) return true;
+  lastSaidFolder_ = folder;
+  if (r.renameError == EROFS) {
+    uint64_t mount = 0;
+    std::string mountPoint = MountPointOf(folder, &mount);
+    if (readOnlyMounts_.insert(mount).second)
+      LogProblem(QStringLiteral("\"%1\" is mounted read-only: nothing there can be renamed; remount it read-write, "
+                                "or use --dry-run to see what would change")
+                     .arg(DisplayName(mountPoint)));
+  } else if (readOnlyFolders_.insert(folder).second) {
+    LogProblem(QStringLiteral("\"%1\" is read-only to this user: permission denied to rename in it; make it "
+                              "writable, or use --dry-run to see what would change")
+                   .arg(WhereInDrop(folder)));
+  }
+  return true;
 }
 
 // Written by hand, as the journal's lines are, since it is one line a file;

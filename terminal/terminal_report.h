@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdio>
 #include <functional>
+#include <set>
+#include <string>
 #include "batch/run_events.h"
 #include "batch/run_summary.h"
 #include "extension/file_outcome.h"
@@ -17,7 +19,11 @@ class RunReport {
   RunReport(bool json, bool dryRun, bool journal, FILE* out);
   // Counts the file; one that kept its name for a reason (name taken...)
   // gets a problem line in the log: "Left \"Photos/2019/scan\" as it was:
-  // name taken", the path from the dropped item's name down.
+  // name taken", the path from the dropped item's name down. A rename
+  // refused for every file of a place is said once for the place, with what
+  // to do: a read-only mount ("\"/media/card\" is mounted read-only: ...")
+  // and a folder this user may not rename in; its files are counted under
+  // it in the summary, and each still has its line in the JSON report.
   void Add(const FileRef& file, const FileReport& report);
   // How the run ended, for the summary.
   void RunEnded(const RunEnd& end) { end_ = end; }
@@ -41,6 +47,7 @@ class RunReport {
   void OnOutputClosed(std::function<void()> call) { onOutputClosed_ = std::move(call); }
 
  private:
+  bool SaidForItsPlace(const FileRef& file, const FileReport& report);
   void WriteJsonLine(const FileRef& file, const FileReport& report) const;
   void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;
@@ -49,6 +56,9 @@ class RunReport {
   bool outIsTerminal_;
   RunSummary summary_;
   RunEnd end_;
+  std::set<uint64_t> readOnlyMounts_;     // said already, by mount number
+  std::set<std::string> readOnlyFolders_;  // said already
+  std::string lastSaidFolder_;            // the folder of the last file said for its place
   std::function<void()> onOutputClosed_;
   mutable bool closed_ = false;
 };

@@ -34,9 +34,11 @@ struct TerminalRun {
 
 // Runs namorex with standard input, output and error on a new terminal
 // `columns` wide, with TERM set to `term` and the variables `extraEnv`
-// (NAME=value), until it ends.
+// (NAME=value), until it ends; through the command `wrapper` when one is
+// given, which ends by running the program it is handed with its arguments.
 TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term, const TempDir& home,
-                          const std::vector<std::string>& extraEnv = {}) {
+                          const std::vector<std::string>& extraEnv = {},
+                          const std::vector<std::string>& wrapper = {}) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     std::string entry = *e;
@@ -51,7 +53,8 @@ TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term
   env.push_back("XDG_STATE_HOME=" + home / "state");
   env.push_back("NAMOREX_MIME_TYPES=" + home / "none");
   env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<std::string> argStrings = {NAMOREX_BINARY};
+  std::vector<std::string> argStrings = wrapper;
+  argStrings.push_back(NAMOREX_BINARY);
   for (const QString& a : args) argStrings.push_back(a.toStdString());
   // Everything the child needs is ready before the fork: it only execs.
   std::vector<char*> argv, envp;
@@ -65,7 +68,7 @@ TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term
   int master = -1;
   pid_t pid = forkpty(&master, nullptr, nullptr, &size);
   if (pid == 0) {
-    execve(argv[0], argv.data(), envp.data());
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   TerminalRun run;
@@ -264,6 +267,37 @@ TEST(TerminalPtyTest, AStoppedRunSaysWhatItNeverReachedAndWhatToDoNext) {
     if (c.options.contains("--dry-run")) lines = lines.filter(QRegularExpression("^(Stopped|To )"));
     EXPECT_EQ(lines, QStringList({c.summary, c.next})) << r.output.toStdString();
   }
+}
+
+// A read-only mount (a read-only bind mount in a mount namespace of the
+// test's own) is said once, with what to do, however many of its folders
+// and files the run meets, and its files are counted under it.
+TEST(TerminalPtyTest, AReadOnlyMountIsSaidOnce) {
+  if (geteuid() != 0 || system("unshare -m true 2>/dev/null") != 0)
+    GTEST_SKIP() << "needs a mount namespace of its own (root)";
+  TempDir home, tree;
+  const std::string disk = tree / "disk";
+  MakeDir(disk);
+  for (const char* folder : {"2019", "2020", "2020/raw"}) {
+    MakeDir(disk + "/" + folder);
+    for (int i = 0; i < 40; ++i) WriteFile(disk + "/" + folder + "/photo " + std::to_string(i), SampleBytes("holiday"));
+  }
+  WriteFile(disk + "/notes", SampleBytes("notes"));
+  const std::vector<std::string> readOnly = {
+      "unshare", "-m", "sh", "-c",
+      "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"", "sh", disk};
+  for (const char* term : {"dumb", "xterm"}) {
+    SCOPED_TRACE(term);
+    TerminalRun r = RunOnTerminal({"--no-window", QString::fromStdString(tree.path())}, 80, term, home, {}, readOnly);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(EndedLines(r.output),
+              QStringList({QString::fromStdString("\"" + disk + "\" is mounted read-only: nothing there can be "
+                                                  "renamed; remount it read-write, or use --dry-run to see what would "
+                                                  "change"),
+                           "1 not an image, 120 left as they were: mounted read-only"}))
+        << r.output.toStdString();
+  }
+  EXPECT_EQ(testing::Names(disk + "/2019").front(), "photo 0");
 }
 
 TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
