@@ -33,8 +33,11 @@ void PrintUsage(FILE* out) {
       "      --accept-synonyms  leave a name whose extension is another of its\n"
       "                     format's (photo.jpeg, scan.tiff) as it is\n"
       "      --no-journal   rename without writing a journal (such a run cannot be undone)\n"
-      "      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back;\n"
-      "                     with --dry-run, print NEW -> OLD and rename nothing\n"
+      "      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a\n"
+      "                     name --list gives) back; with --dry-run, print NEW -> OLD and\n"
+      "                     rename nothing\n"
+      "      --list         with --undo: list the runs, newest first (when, where, how many\n"
+      "                     renames, whether undone), each with the command that undoes it\n"
       "  -h, --help         show this text\n"
       "  -V, --version      show the version\n"
       "\n"
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
         options.acceptSynonyms = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
+      } else if (strcmp(arg, "--list") == 0) {
+        options.listRuns = true;
       } else {
         fprintf(stderr, "namorex: unknown option '%s'\nTry 'namorex --help'.\n", arg);
         return namorex::kExitUsage;
@@ -120,7 +125,16 @@ int main(int argc, char** argv) {
     }
     options.paths.emplace_back(arg);
   }
-  // The journal may come anywhere among the options: --undo --dry-run JOURNAL.
+  if (options.listRuns && !options.undo) {
+    fputs("namorex: --list lists the runs that --undo can take: namorex --undo --list\n", stderr);
+    return namorex::kExitUsage;
+  }
+  if (options.listRuns && (options.dryRun || options.quiet || !options.paths.empty())) {
+    fputs("namorex: --undo --list takes nothing more: it lists every run.\nTry 'namorex --help'.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  // The options come in any order, and the journal anywhere among them:
+  // --undo --dry-run JOURNAL, JOURNAL --undo, --dry-run --undo JOURNAL.
   if (options.undo && options.paths.size() == 1) {
     options.undoJournal = options.paths.front();
     options.paths.clear();

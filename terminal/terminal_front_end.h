@@ -15,6 +15,7 @@ struct TerminalOptions {
   bool noJournal = false;          // rename without a journal, on purpose
   bool acceptSynonyms = false;     // a.jpeg stays a.jpeg, whatever the preference says
   bool undo = false;               // undo a run instead
+  bool listRuns = false;           // with undo: list the runs instead
   std::string undoJournal;         // which one ("" the latest)
 };
 

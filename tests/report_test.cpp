@@ -129,14 +129,12 @@ TEST_F(ReportTest, AReadOnlyFolderIsSaidOnceWithItsFilesCountedUnderIt) {
   for (int i = 0; i < 5; ++i) WriteFile(tree_ / ("album/locked/photo " + std::to_string(i)), SampleBytes("holiday"));
   WriteFile(tree_ / "album/open", SampleBytes("holiday"));
   ASSERT_EQ(chmod((tree_ / "album/locked").c_str(), 0555), 0);
-  BinaryRun r = testing::RunAsOrdinaryUser(home_, {tree_.path()}, {"--no-window", Tree() + "/album"});
+  BinaryRun r = testing::RunAsOrdinaryUser(home_, {tree_.path()}, {"--no-window", "--json", Tree() + "/album"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "\"album/locked\" is read-only to this user: permission denied to rename in it; make it writable, "
                    "or use --dry-run to see what would change\n"
                    "1 renamed, 5 left as they were: the folder is read-only\n");
-  ASSERT_EQ(rename((tree_ / "album/open.jpg").c_str(), (tree_ / "album/open").c_str()), 0);
-  BinaryRun json = testing::RunAsOrdinaryUser(home_, {tree_.path()}, {"--no-window", "--json", Tree() + "/album"});
-  QStringList lines = json.out.split('\n', Qt::SkipEmptyParts);
+  QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 7);  // six files and the summary
   int refused = 0;
   for (const QString& line : lines.mid(0, 6)) {

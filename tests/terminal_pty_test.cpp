@@ -300,6 +300,35 @@ TEST(TerminalPtyTest, AReadOnlyMountIsSaidOnce) {
   EXPECT_EQ(testing::Names(disk + "/2019").front(), "photo 0");
 }
 
+// An undo's preview, and the list of runs, reach a terminal with the names
+// escaped as a run's lines do.
+TEST(TerminalPtyTest, AnUndoPreviewAndTheListOfRunsReachTheTerminalEscaped) {
+  TempDir home, tree;
+  const std::string folder = tree / "f\xE2\x80\xAEgpj";  // U+202E in the folder's name
+  MakeDir(folder);
+  const std::string csi = "a\xC2\x9B" "31mred", isolate = "c\xE2\x81\xA7x";
+  for (const std::string& name : {csi, isolate}) WriteFile(folder + "/" + name, SampleBytes("holiday"));
+  ASSERT_EQ(RunOnTerminal({"--no-window", QString::fromStdString(folder)}, 80, "dumb", home).status, 0);
+  const QString f = QString::fromStdString(tree.path()) + "/f\\u202egpj";
+  TerminalRun preview = RunOnTerminal({"--undo", "--dry-run"}, 80, "dumb", home);
+  EXPECT_EQ(preview.status, 0);
+  TerminalRun list = RunOnTerminal({"--undo", "--list"}, 80, "dumb", home);
+  EXPECT_EQ(list.status, 0);
+  for (const char* raw : {"\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA7"}) {
+    EXPECT_FALSE(preview.output.contains(raw)) << raw;
+    EXPECT_FALSE(list.output.contains(raw)) << raw;
+  }
+  const QStringList lines = EndedLines(preview.output);
+  EXPECT_TRUE(lines.contains(f + "/a\\u009b31mred.jpg -> " + f + "/a\\u009b31mred")) << preview.output.toStdString();
+  EXPECT_TRUE(lines.contains(f + "/c\\u2067x.jpg -> " + f + "/c\\u2067x")) << preview.output.toStdString();
+  EXPECT_EQ(lines.filter(QRegularExpression("^Would undo 2 renames of the run of [-0-9: ]+ in \"" +
+                                             QRegularExpression::escape(f) + "\"\\.$"))
+                .size(),
+            1)
+      << preview.output.toStdString();
+  EXPECT_TRUE(list.output.contains(" in \"" + f.toUtf8() + "\": 2 renames, can be undone")) << list.output.toStdString();
+}
+
 TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
   TempDir home, tree;
   const std::string csi = "a\xC2\x9B" "31mred", rlo = "b\xE2\x80\xAEgpj.exe", isolate = "c\xE2\x81\xA6x";

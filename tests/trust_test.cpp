@@ -107,19 +107,14 @@ class TrustTest : public ::testing::Test {
     env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") + "detect_leaks=0");
     return env;
   }
-  // A plain --undo first names the run it found: when, where (`folder`, or
-  // a folder below it when every rename was made there), how many renames
-  // it made. What it says after that line.
-  static QString AfterTheRunsName(const QString& err, const std::string& folder, int renames) {
-    QString first = err.section('\n', 0, 0);
-    QRegularExpression named(QStringLiteral("^namorex: the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in "
-                                            "\"%1(/[^\"]*)?\" \\(%2 renames?\\)$")
-                                 .arg(QRegularExpression::escape(QString::fromStdString(folder)))
-                                 .arg(renames));
-    EXPECT_TRUE(named.match(first).hasMatch()) << err.toStdString();
-    return err.section('\n', 1);
+  // Every undo message names the run: when, and where (`folder`, or a
+  // folder below it when every rename was made there). What `err` says,
+  // with that name made "RUN".
+  static QString NamingTheRun(const QString& err, const std::string& folder) {
+    QRegularExpression run(QStringLiteral("the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in \"%1(/[^\"]*)?\"")
+                               .arg(QRegularExpression::escape(QString::fromStdString(folder))));
+    return QString(err).replace(run, QStringLiteral("RUN"));
   }
-
   // What a run stopped after `renamed` files of a folder says last, with
   // the `left` files it never came to.
   static QString Stopped(int renamed, int left) {
@@ -258,7 +253,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
     Ran undo = Namorex({"--undo"});
     for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
-    EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 100), "Undid 100 renames.\n");
+    EXPECT_EQ(NamingTheRun(undo.err, tree_), "Undid 100 renames of RUN.\n");
     EXPECT_EQ(CountRenamed(), 0);
   }
 }
@@ -360,7 +355,7 @@ TEST_F(TrustTest, AnUndoPreviewChangesNothing) {
     ASSERT_EQ(halves.size(), 2) << line.toStdString();
     EXPECT_EQ(halves[0], halves[1] + ".jpg");
   }
-  EXPECT_EQ(AfterTheRunsName(preview.err, tree_, 3), "Would undo 3 renames.\n");
+  EXPECT_EQ(NamingTheRun(preview.err, tree_), "Would undo 3 renames of RUN.\n");
   EXPECT_EQ(Names(state_ + "/namorex/journal").size(), 1u);  // not marked undone
   EXPECT_EQ(Namorex({"--undo", "--json"}).status, 2);
   EXPECT_EQ(Namorex({"--undo", "--no-journal"}).status, 2);
@@ -440,7 +435,8 @@ TEST_F(TrustTest, ConcurrentRunsEachJournalExactlyTheirOwnRenames) {
     ASSERT_NE(journal, "");
     EXPECT_EQ(DescribeJournal(journal).renames, renamed);
     Ran preview = Namorex({"--undo", "--dry-run", QString::fromStdString(journal)});
-    EXPECT_EQ(preview.err, QStringLiteral("Would undo %1 rename%2.\n").arg(renamed).arg(renamed == 1 ? "" : "s"));
+    EXPECT_EQ(NamingTheRun(preview.err, tree_),
+              QStringLiteral("Would undo %1 rename%2 of RUN.\n").arg(renamed).arg(renamed == 1 ? "" : "s"));
   }
   EXPECT_EQ(total, 1999);  // every file once, but the one whose name is taken
 }
@@ -465,7 +461,7 @@ TEST_F(TrustTest, AnUndoAsARunMakesItsJournalFindsNoneOfIt) {
   EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
   EXPECT_EQ(CountRenamed(), 50);
   Ran undo = Namorex({"--undo"});
-  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 50), "Undid 50 renames.\n");
+  EXPECT_EQ(NamingTheRun(undo.err, tree_), "Undid 50 renames of RUN.\n");
   EXPECT_EQ(CountRenamed(), 0);
 }
 
@@ -560,7 +556,7 @@ TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
   EXPECT_LT(renamed, 3000);
   EXPECT_TRUE(err.endsWith(Stopped(renamed, 3000 - renamed))) << err.toStdString();
   Ran undo = Namorex({"--undo"});
-  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(renamed));
+  EXPECT_EQ(NamingTheRun(undo.err, tree_), QStringLiteral("Undid %1 renames of RUN.\n").arg(renamed));
   EXPECT_EQ(CountRenamed(), 0);
 }
 
