@@ -154,7 +154,7 @@ void PlanAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, ReadAhead::Task
 ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   MainWindowControls& controls = MainControls();
   CountedNameBytes = 0;
-  int16_t status = CountFolderFiles(item);
+  int16_t status = CountFolderFiles(item, settings.scope);
   // The folders that could not be read are said once, from the pass whose
   // files the run goes on with, before those files.
   auto sayProblems = [] {
@@ -169,7 +169,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     SayFolderNotRead(item.path, "there is not enough memory for its " + std::to_string(FileCount) + " files");
     return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   }
-  status = CollectFolderFiles(item);
+  status = CollectFolderFiles(item, settings.scope);
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
   item.fd.Reset();

@@ -81,7 +81,8 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
 namespace {
 std::vector<FolderProblem> g_problems;
 
-int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format) {
+int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format,
+             const WalkScope& scope) {
   g_problems.clear();
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
@@ -98,7 +99,7 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   // their folders, which stay open until their turns.
   tree.SetMaxOpen(DescriptorRoom() / 4);
   std::vector<WalkProblem> problems;
-  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems);
+  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems, scope);
   for (const WalkProblem& p : problems) g_problems.push_back({JoinPath(tree.Path(p.parent), p.name), p.error});
   return static_cast<int16_t>(status);
 }
@@ -106,13 +107,13 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
 
 const std::vector<FolderProblem>& LastPassProblems() { return g_problems; }
 
-int16_t CountFolderFiles(const DroppedFolder& folder) {
+int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
   FolderTree tree;
-  return Pass(folder, tree, kWalkCount, "Counting files in %1...");
+  return Pass(folder, tree, kWalkCount, "Counting files in %1...", scope);
 }
 
-int16_t CollectFolderFiles(const DroppedFolder& folder) {
-  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..");
+int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
+  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..", scope);
 }
 
 }  // namespace namorex

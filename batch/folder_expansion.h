@@ -71,11 +71,12 @@ struct DroppedFolder {
 };
 
 // Shows "Counting files in %@...", yields once, then counts the files at
-// every depth into FileCount. Returns the walk's status (0, or an error).
-int16_t CountFolderFiles(const DroppedFolder& folder);
+// every depth `scope` takes (by default every file at every depth) into
+// FileCount. Returns the walk's status (0, or an error).
+int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
 // Shows "Collecting files in %@..", yields once, then fills CollectedFiles()
-// and counts into CollectedCount.
-int16_t CollectFolderFiles(const DroppedFolder& folder);
+// with the files `scope` takes and counts into CollectedCount.
+int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
 
 // The walk's filter: counts or collects files by WalkMode, walks into
 // folders; answers the QuitFlag.

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "platform/folder_walker.h"
 #include "settings/preferences_store.h"
 
 namespace namorex {
@@ -12,13 +13,15 @@ namespace namorex {
 // it down to what decides and renames, and nothing below the front ends
 // keeps a copy or a setter of any of them. The window's sheet changes the
 // window's value (the ignore list, AcceptSynonyms), and the very next file
-// goes by the change.
+// goes by the change; the scope is read once, when a front end starts, and
+// handed to each folder's walk.
 struct RunSettings {
   bool dryRun = false;             // plan every rename, make none
   bool journal = true;             // keep a journal; false only on purpose (--no-journal)
   bool verbose = false;            // the per-file log lines and the loading lines
   bool acceptSynonyms = false;     // photo.jpeg counts as right for a JPEG
   IgnoreList ignore;               // extensions never to assign
+  WalkScope scope;                 // what of a dropped folder is walked: by default every file at every depth
   bool logToStandardError = true;  // the log's copy on standard error (the front end sets the log up)
   FILE* consoleStream = stdout;    // where the loading lines go
 

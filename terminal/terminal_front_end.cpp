@@ -193,6 +193,11 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   settings.verbose = options.verbose;
   settings.acceptSynonyms = options.acceptSynonyms || ReadAcceptSynonyms();
   LoadIgnoreList(settings.ignore);
+  // The scope: the preferences', narrowed further by the options.
+  LoadScope(settings.scope);
+  settings.scope.exclude.insert(settings.scope.exclude.end(), options.exclude.begin(), options.exclude.end());
+  if (options.maxDepth > 0) settings.scope.maxDepth = options.maxDepth;
+  settings.scope.skipHidden = settings.scope.skipHidden || options.skipHidden;
   settings.logToStandardError = !options.quiet;
   // With a report on standard output, the loading lines move to standard error.
   settings.consoleStream = options.json || options.dryRun ? stderr : stdout;

@@ -158,8 +158,12 @@ docs() {
   want="$(help_options)"
   [ "$(wc -l <<<"$want")" -ge 10 ] || fail "--help lists too few options: $want"
   # The parser knows each one: an unknown option would be refused first.
+  # (with a value for one that --help shows taking one: "--max-depth N").
+  local value
   for option in $want; do
-    "$prefix/bin/namorex" "$option" --help >/dev/null 2>&1 || fail "the parser refuses $option, which --help lists"
+    value=()
+    "$prefix/bin/namorex" --help | grep -qE "^ +(-[A-Za-z], )?$option [A-Z]" && value=(1)
+    "$prefix/bin/namorex" "$option" "${value[@]}" --help >/dev/null 2>&1 || fail "the parser refuses $option, which --help lists"
   done
   # The man page's OPTIONS section lists the same.
   local man="$prefix/share/man/man1/namorex.1"

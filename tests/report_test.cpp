@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -146,6 +147,93 @@ TEST_F(ReportTest, AReadOnlyFolderIsSaidOnceWithItsFilesCountedUnderIt) {
   }
   EXPECT_EQ(refused, 5);
   EXPECT_EQ(Names(tree_ / "album/locked").front(), "photo 0");
+}
+
+// The scope, from the options and from the preferences, decides what a run
+// takes of a tree: its dry run, its JSON report and the run itself follow
+// it alike.
+TEST_F(ReportTest, TheScopeDecidesWhatTheRunAndItsReportTake) {
+  struct Case {
+    const char* what;
+    QStringList options;
+    const char* preferences;
+    std::vector<std::string> taken;  // below the tree, sorted
+  };
+  const Case cases[] = {
+      {"every file at every depth by default", {}, "{}",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+      {"--skip-hidden", {"--skip-hidden"}, "{}", {"album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+      {"--max-depth", {"--max-depth", "2"}, "{}", {".git/object", ".hidden", "album/cover", "album/draft.tmp", "top"}},
+      {"--exclude, twice, on a name and on a path", {"--exclude", "*.tmp", "--exclude=album/2019"}, "{}",
+       {".git/object", ".hidden", "album/cover", "top"}},
+      {"the preferences", {}, R"({"SkipHidden": true, "MaxDepth": 1})", {"top"}},
+      {"the preferences' patterns and the options' together", {"--exclude", "top"}, R"({"Exclude": ["*.tmp"]})",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover"}},
+      {"an option's depth before the preferences'", {"--max-depth", "3"}, R"({"MaxDepth": 1})",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    for (const char* folder : {".git", "album", "album/2019"}) MakeDir(tree / folder);
+    for (const char* file : {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"})
+      WriteFile(tree / file, SampleBytes("holiday"));
+    MakeDir(home / "config");
+    MakeDir(home / "config/namorex");
+    WriteFile(home / "config/namorex/namorex.json", c.preferences);
+    const QString t = QString::fromStdString(tree.path());
+    auto below = [&t](QString path) { return path.mid(t.size() + 1).toStdString(); };
+
+    BinaryRun json = testing::RunNamorex(home, QStringList{"--no-window", "--dry-run", "--json"} + c.options + QStringList{t});
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    std::vector<std::string> reported;
+    QJsonObject summary;
+    for (const QString& line : json.out.split('\n', Qt::SkipEmptyParts)) {
+      QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+      if (o.contains("summary")) summary = o;
+      if (o.value("outcome").toString() == "would be renamed") reported.push_back(below(o.value("path").toString()));
+    }
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, c.taken);
+    EXPECT_EQ(summary.value("summary").toObject().value("would be renamed").toInt(), int(c.taken.size()));
+
+    BinaryRun dry = testing::RunNamorex(home, QStringList{"--no-window", "--dry-run"} + c.options + QStringList{t});
+    std::vector<std::string> planned;
+    for (const QString& line : dry.out.split('\n', Qt::SkipEmptyParts)) planned.push_back(below(line.section(" -> ", 0, 0)));
+    std::sort(planned.begin(), planned.end());
+    EXPECT_EQ(planned, c.taken);
+
+    BinaryRun run = testing::RunNamorex(home, QStringList{"--no-window", "--quiet"} + c.options + QStringList{t});
+    EXPECT_EQ(run.err, QStringLiteral("%1 renamed\n").arg(c.taken.size()));
+    for (const std::string& file : c.taken) EXPECT_TRUE(testing::Exists(tree / (file + ".jpg"))) << file;
+  }
+}
+
+// What narrows a run goes with a run in the terminal: never with an undo,
+// and the window has it in its preferences only; a depth is 1 or more.
+TEST_F(ReportTest, TheScopeOptionsAreRefusedWhereTheyDoNotGo) {
+  struct Case {
+    QStringList args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--no-window", "--max-depth", "0", "TREE"}, "namorex: --max-depth takes a whole number of levels, 1 or more (not '0')"},
+      {{"--no-window", "--max-depth=two", "TREE"}, "namorex: --max-depth takes a whole number of levels, 1 or more (not 'two')"},
+      {{"--no-window", "TREE", "--exclude"}, "namorex: --exclude needs a PATTERN: --exclude '*.tmp'"},
+      {{"--skip-hidden", "TREE"}, "namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window "
+                                  "takes them from the preferences (Exclude, MaxDepth, SkipHidden)."},
+      {{"--undo", "--exclude", "*.tmp"}, "namorex: --undo goes with --dry-run (a preview) and --quiet only."},
+  };
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression("^TREE$"), Tree());
+    BinaryRun r = Namorex(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.section('\n', 0, 0), c.said);
+  }
+  EXPECT_EQ(Names(tree_.path()), std::vector<std::string>{"holiday"});
 }
 
 TEST_F(ReportTest, QuitWhenDoneStillEndsTheReport) {

@@ -13,13 +13,16 @@ _namorex_journals() {
 }
 
 _namorex() {
-  local cur word undo=
+  local cur prev word undo=
   cur="${COMP_WORDS[COMP_CWORD]}"
+  prev="${COMP_WORDS[COMP_CWORD-1]}"
+  # A pattern or a number of levels: nothing to offer.
+  [[ "$prev" == --exclude || "$prev" == --max-depth ]] && return
   for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
     [[ "$word" == --undo ]] && undo=1
   done
   if [[ "$cur" == -* ]]; then
-    COMPREPLY=($(compgen -W "--no-window --dry-run --json -q --quiet -v --verbose --accept-synonyms --no-journal --undo --list -h --help -V --version" -- "$cur"))
+    COMPREPLY=($(compgen -W "--no-window --dry-run --json -q --quiet -v --verbose --accept-synonyms --no-journal --exclude --max-depth --skip-hidden --undo --list -h --help -V --version" -- "$cur"))
     return
   fi
   # After --undo, wherever it came: the journals, newest first, unless a
