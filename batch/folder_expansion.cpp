@@ -2,6 +2,7 @@
 #include "batch/folder_expansion.h"
 
 #include <QString>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,10 +41,13 @@ void FileRefArray::Release() {
   ends_.shrink_to_fit();
   folderOf_.clear();
   folderOf_.shrink_to_fit();
+  links_.clear();
+  links_.shrink_to_fit();
   folders_.Clear();
 }
 
-void FileRefArray::Put(int32_t folder, std::string_view name) {
+void FileRefArray::Put(int32_t folder, std::string_view name, bool isLink) {
+  if (isLink) links_.push_back(int32_t(ends_.size()));
   names_.append(name);
   ends_.push_back(names_.size());
   folderOf_.push_back(folder);
@@ -71,7 +75,7 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
       // Every file the collect pass meets is kept, also beyond the count: a
       // folder that grows while it is walked (a download, a sync) still has
       // all of its files done.
-      CollectedFiles().Put(entry.folder, entry.name);
+      CollectedFiles().Put(entry.folder, entry.name, entry.type == DT_LNK);
       ++CollectedCount;
     }
   }

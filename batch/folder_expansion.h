@@ -35,13 +35,16 @@ class FileRefArray {
   // when the memory is not there.
   bool Allocate(int32_t slots, uint64_t nameBytes = 0);
   void Release();
-  void Put(int32_t folder, std::string_view name);
+  // `isLink`: the file is a symbolic link, which links() lists.
+  void Put(int32_t folder, std::string_view name, bool isLink = false);
   struct Slot {
     int32_t folder = -1;  // in folders()
     std::string_view name;
   };
   Slot Get(int32_t slot) const;
   int32_t size() const { return int32_t(ends_.size()); }
+  // The slots of the links among the files, in slot order.
+  const std::vector<int32_t>& links() const { return links_; }
   // The folders of the collect pass; the dropped folder is folder 0.
   FolderTree& folders() { return folders_; }
 
@@ -49,6 +52,7 @@ class FileRefArray {
   std::string names_;
   std::vector<uint64_t> ends_;
   std::vector<int32_t> folderOf_;
+  std::vector<int32_t> links_;
   FolderTree folders_;
 };
 

@@ -46,6 +46,15 @@ std::string LastComponent(const std::string& path);
 // The folder part of `path`, without the last component ("/" for a top item).
 std::string ParentPath(const std::string& path);
 
+// The text of the symbolic link `name` in the open folder `folderFd`; false
+// with errno set when it is no link or cannot be read.
+bool ReadLinkText(int folderFd, const char* name, std::string* text);
+
+// The path that a link's text `target` names from the link's `folder` (an
+// absolute path), worked out from the names alone: "." dropped, ".." taking
+// off the name before it, as a path that holds no link would resolve.
+std::string LexicalPath(const std::string& folder, const std::string& target);
+
 // `path` made absolute against the current folder, its trailing slashes
 // dropped. Links are not resolved: a dropped link stays the link.
 std::string AbsolutePath(const std::string& path);

@@ -1,6 +1,7 @@
 // The terminal's report of a run.
 #include "terminal/terminal_report.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <unistd.h>
@@ -159,11 +160,19 @@ QString Counted(int64_t n, const char* one, const char* many) {
 }
 }  // namespace
 
+QString RunReport::Counts() const {
+  QString text = summary_.Text(dryRun_);
+  if (int64_t n = int64_t(end_.brokenLinks.size())) {
+    text += QStringLiteral(", ") + Counted(n, "link", "links") +
+            QLatin1String(dryRun_ ? " would lead nowhere" : n == 1 ? " leads nowhere now" : " lead nowhere now");
+  }
+  return text;
+}
+
 QString RunReport::Summary() const {
-  if (!end_.stopped) return summary_.Text(dryRun_);
+  if (!end_.stopped) return Counts();
   const bool nothingDone = summary_.counts().empty();
-  QString text = nothingDone ? QStringLiteral("Stopped before its first file")
-                             : QStringLiteral("Stopped: ") + summary_.Text(dryRun_);
+  QString text = nothingDone ? QStringLiteral("Stopped before its first file") : QStringLiteral("Stopped: ") + Counts();
   // The items never started were never counted: their files are not known.
   QString files = end_.notReached ? Counted(end_.notReached, "file", "files") + QStringLiteral(" not reached")
                                   : QString();
@@ -195,6 +204,17 @@ void RunReport::WriteJsonSummary() const {
   QJsonObject summary;
   summary.insert("summary", counts);
   summary.insert("text", Summary());
+  if (!end_.brokenLinks.empty()) {
+    QJsonArray links;
+    for (const BrokenLink& b : end_.brokenLinks) {
+      QJsonObject link;
+      link.insert("link", JsonName(b.link));
+      link.insert("ledTo", JsonName(b.target));
+      link.insert("renamedTo", JsonName(b.renamedTo));
+      links.append(link);
+    }
+    summary.insert("linksLeadingNowhere", links);
+  }
   if (end_.stopped) {
     summary.insert("stopped", true);
     summary.insert("notReached", qint64(end_.notReached));
@@ -205,6 +225,15 @@ void RunReport::WriteJsonSummary() const {
 }
 
 void RunReport::Finish() const {
+  // Each link left leading nowhere, with the file's new name: so that it
+  // can be mended.
+  for (const BrokenLink& b : end_.brokenLinks) {
+    const QString line = dryRun_ ? QStringLiteral("Link \"%1\" would lead nowhere: it leads to \"%2\", which would be "
+                                                  "renamed \"%3\"")
+                                 : QStringLiteral("Link \"%1\" leads nowhere now: it led to \"%2\", which this run "
+                                                  "renamed \"%3\"");
+    LogProblem(line.arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo))));
+  }
   if (json_) WriteJsonSummary();
   fflush(out_);
   QString summary = Summary();

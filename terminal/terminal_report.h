@@ -30,14 +30,16 @@ class RunReport {
   // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken";
   // for a stopped run "Stopped: 10 renamed; 90 files not reached, and 2 more
   // items" (the items: dropped ones never started, whose files were never
-  // counted).
+  // counted); "..., 2 links lead nowhere now" when links in the dropped
+  // folders led to files the run renamed.
   QString Summary() const;
   // What to do after a stopped run that left something undone, or "": run
   // the same command again, and `namorex --undo` to put back what it renamed.
   QString NextStep() const;
-  // The end of the report: the JSON summary line (with --json) on its
-  // stream, then the summary line on standard error and in the system log,
-  // and the next step on standard error.
+  // The end of the report: a problem line for each link left leading
+  // nowhere, the JSON summary line (with --json, the links listed in it) on
+  // its stream, then the summary line on standard error and in the system
+  // log, and the next step on standard error.
   void Finish() const;
   // True when some image that needed a new name did not get it.
   bool SomethingFailed() const;
@@ -48,6 +50,8 @@ class RunReport {
 
  private:
   bool SaidForItsPlace(const FileRef& file, const FileReport& report);
+  // The counts of the summary, the links left leading nowhere among them.
+  QString Counts() const;
   void WriteJsonLine(const FileRef& file, const FileReport& report) const;
   void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;

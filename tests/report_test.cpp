@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -234,6 +235,40 @@ TEST_F(ReportTest, TheScopeOptionsAreRefusedWhereTheyDoNotGo) {
     EXPECT_EQ(r.err.section('\n', 0, 0), c.said);
   }
   EXPECT_EQ(Names(tree_.path()), std::vector<std::string>{"holiday"});
+}
+
+// The JSON summary lists the links the run left leading nowhere, each with
+// where it led and where that file is now; a link and its file in one
+// folder count, whichever of the two the walk met first.
+TEST_F(ReportTest, TheJsonSummaryListsTheLinksLeftLeadingNowhere) {
+  MakeDir(tree_ / "shoot");
+  WriteFile(tree_ / "shoot/photo", SampleBytes("holiday"));
+  WriteFile(tree_ / "shoot/bad\xFF", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("photo", (tree_ / "shoot/best").c_str()), 0);
+  ASSERT_EQ(symlink("bad\xFF", (tree_ / "shoot/worst").c_str()), 0);
+  BinaryRun r = Namorex({"--no-window", "--json", Tree() + "/shoot"});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  ASSERT_FALSE(lines.isEmpty());
+  QJsonArray links = QJsonDocument::fromJson(lines.last()).object().value("linksLeadingNowhere").toArray();
+  ASSERT_EQ(links.size(), 2) << lines.last().toStdString();
+  // Each link by its name after the run: renamed too when it was read
+  // through to its image before that image was renamed.
+  auto onDisk = [this](const std::string& name) {
+    return QString::fromStdString(tree_ / ("shoot/" + (testing::Exists(tree_ / ("shoot/" + name)) ? name : name + ".jpg")));
+  };
+  std::map<QString, QJsonObject> byLink;
+  for (const QJsonValue& v : links) byLink[v.toObject().value("link").toString()] = v.toObject();
+  QJsonObject best = byLink[onDisk("best")];
+  EXPECT_EQ(best.value("ledTo").toString(), Tree() + "/shoot/photo");
+  EXPECT_EQ(best.value("renamedTo").toString(), Tree() + "/shoot/photo.jpg");
+  QJsonObject worst = byLink[onDisk("worst")];
+  EXPECT_EQ(QByteArray::fromBase64(worst.value("ledTo").toObject().value("bytes").toString().toLatin1()),
+            QByteArray::fromStdString(tree_ / "shoot/bad\xFF"));
+  EXPECT_EQ(QByteArray::fromBase64(worst.value("renamedTo").toObject().value("bytes").toString().toLatin1()),
+            QByteArray::fromStdString(tree_ / "shoot/bad\xFF.jpg"));
+  EXPECT_TRUE(QJsonDocument::fromJson(lines.last()).object().value("text").toString().endsWith(", 2 links lead nowhere now"));
 }
 
 TEST_F(ReportTest, QuitWhenDoneStillEndsTheReport) {

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -327,6 +328,54 @@ TEST(TerminalPtyTest, AnUndoPreviewAndTheListOfRunsReachTheTerminalEscaped) {
             1)
       << preview.output.toStdString();
   EXPECT_TRUE(list.output.contains(" in \"" + f.toUtf8() + "\": 2 renames, can be undone")) << list.output.toStdString();
+}
+
+// Links in the dropped folders that led to a file the run renamed lead
+// nowhere after it: each is named with the file's new name, so that it can
+// be mended, and the summary counts them. Links to files the run left
+// alone, or that led nowhere before, are not named.
+TEST(TerminalPtyTest, TheLinksARunLeftLeadingNowhereAreNamed) {
+  struct Case {
+    const char* what;
+    const char* option;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {"a run", nullptr,
+       {"Link \"album/abs.jpg\" leads nowhere now: it led to \"photos/b\", which this run renamed \"b.jpg\"",
+        "Link \"album/cover.jpg\" leads nowhere now: it led to \"photos/a\", which this run renamed \"a.jpg\"",
+        "4 renamed, 3 not images, 2 links lead nowhere now"}},
+      {"a dry run", "--dry-run",
+       {"Link \"album/abs.jpg\" would lead nowhere: it leads to \"photos/b\", which would be renamed \"b.jpg\"",
+        "Link \"album/cover.jpg\" would lead nowhere: it leads to \"photos/a\", which would be renamed \"a.jpg\"",
+        "4 would be renamed, 3 not images, 2 links would lead nowhere"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    MakeDir(tree / "photos");
+    MakeDir(tree / "album");
+    for (const char* name : {"a", "b"}) WriteFile(tree / ("photos/" + std::string(name)), SampleBytes("holiday"));
+    WriteFile(tree / "photos/notes", SampleBytes("notes"));
+    // A relative link and an absolute one to files the run renames; one to
+    // a file it leaves alone; one that led nowhere before.
+    ASSERT_EQ(symlink("../photos/a", (tree / "album/cover").c_str()), 0);
+    ASSERT_EQ(symlink((tree / "photos/b").c_str(), (tree / "album/abs").c_str()), 0);
+    ASSERT_EQ(symlink("../photos/./notes", (tree / "album/notes").c_str()), 0);
+    ASSERT_EQ(symlink("../photos/gone", (tree / "album/dead").c_str()), 0);
+    // The album is done first: its links are read through to the photos,
+    // and renamed as the images they lead to; the photos after them.
+    QStringList args = {"--no-window", QString::fromStdString(tree / "album"), QString::fromStdString(tree / "photos")};
+    if (c.option) args.insert(1, c.option);
+    TerminalRun r = RunOnTerminal(args, 200, "dumb", home);
+    EXPECT_EQ(r.status, 0);
+    QStringList lines = EndedLines(r.output);
+    if (c.option) lines = lines.filter(QRegularExpression("^(Link|\\d)"));
+    // The links come in the order the walk met them, which is the file
+    // system's: sorted here, before the summary.
+    if (lines.size() > 1) std::sort(lines.begin(), lines.end() - 1);
+    EXPECT_EQ(lines, c.lines) << r.output.toStdString();
+  }
 }
 
 TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
