@@ -21,7 +21,6 @@
 #include "settings/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
-#include "journal/journal.h"
 #include "extension/rename_with_extension.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
