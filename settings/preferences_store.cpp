@@ -115,8 +115,9 @@ void LoadScope(WalkScope& scope) {
   PreferencesDomain& domain = StoreDomain();
   domain.Synchronize();
   if (std::optional<QJsonValue> exclude = domain.CopyValue(kExcludeKey); exclude && exclude->isArray()) {
-    for (const QJsonValue& pattern : exclude->toArray())
+    for (const QJsonValue& pattern : exclude->toArray()) {
       if (pattern.isString() && !pattern.toString().isEmpty()) scope.exclude.push_back(pattern.toString().toStdString());
+    }
   }
   if (std::optional<QJsonValue> depth = domain.CopyValue(kMaxDepthKey); depth && depth->isDouble()) {
     double d = depth->toDouble();

@@ -84,10 +84,11 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
   if (r.renameError == EROFS) {
     uint64_t mount = 0;
     std::string mountPoint = MountPointOf(folder, &mount);
-    if (readOnlyMounts_.insert(mount).second)
+    if (readOnlyMounts_.insert(mount).second) {
       LogProblem(QStringLiteral("\"%1\" is mounted read-only: nothing there can be renamed; remount it read-write, "
                                 "or use --dry-run to see what would change")
                      .arg(DisplayName(mountPoint)));
+    }
   } else if (readOnlyFolders_.insert(folder).second) {
     LogProblem(QStringLiteral("\"%1\" is read-only to this user: permission denied to rename in it; make it "
                               "writable, or use --dry-run to see what would change")
