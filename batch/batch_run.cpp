@@ -4,6 +4,7 @@
 #include <QString>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <deque>
 #include <new>
+#include <unordered_map>
 
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
@@ -51,6 +53,20 @@ RunObserver g_nobody;
 RunNotes g_notes;
 RunEnd g_end;
 
+// The links met in the run's folders and, from the first one met on, the
+// renames the run made by their old paths: what finds the links the run left
+// leading nowhere once it ends. Nothing is kept while no link was met.
+struct LinkWatch {
+  struct Link {
+    std::string path;    // the link, by its name after its turn
+    std::string target;  // the path its text leads to
+  };
+  bool on = false;
+  std::unordered_map<std::string, std::string> renamed;  // old path -> new path
+  std::vector<Link> links;
+};
+LinkWatch g_links;
+
 bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
 
 RunObserver& Observer() { return g_listener ? *g_listener : g_nobody; }
@@ -58,8 +74,8 @@ RunObserver& Observer() { return g_listener ? *g_listener : g_nobody; }
 // ProcessFile with the file's plan; the outcome goes to the observer. A
 // rename whose journal line could not be written was not made, and no later
 // one would be recorded either: the run stops there, as Stop would stop it.
-void Process(const FileEntry& file, const FilePlan& plan, const RunSettings& settings, int32_t done,
-             int32_t total) {
+FileReport Process(const FileEntry& file, const FilePlan& plan, const RunSettings& settings, int32_t done,
+                   int32_t total) {
   FileReport report;
   FileEntry renamed;
   ProcessFile(file, plan, &renamed, &report, settings);
@@ -67,7 +83,24 @@ void Process(const FileEntry& file, const FilePlan& plan, const RunSettings& set
     g_notes.stopReason = report.error;
     CancelFlag = true;
   }
-  Observer().FileDone(file.Path(), report, done, total);
+  std::string path = file.Path();
+  if (g_links.on && report.outcome == FileOutcome::kRenamed) g_links.renamed.emplace(path, report.newPath);
+  Observer().FileDone(path, report, done, total);
+  return report;
+}
+
+// The links the run met that lead to a file it renamed, and nowhere now: a
+// file put at the old name since is no break. In a dry run, the links that
+// would be left so.
+void FindBrokenLinks(const RunSettings& settings) {
+  if (g_links.renamed.empty()) return;
+  for (const LinkWatch::Link& link : g_links.links) {
+    auto it = g_links.renamed.find(link.target);
+    if (it == g_links.renamed.end()) continue;
+    struct stat st;
+    if (!settings.dryRun && stat(link.path.c_str(), &st) == 0) continue;
+    g_end.brokenLinks.push_back({link.path, link.target, it->second});
+  }
 }
 
 // A file whose folder is no longer where and what it was when it was walked:
@@ -160,7 +193,7 @@ void PlanAhead(ReadAhead& ahead, FileRefArray& files, int32_t i, ReadAhead::Task
 ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   MainWindowControls& controls = MainControls();
   CountedNameBytes = 0;
-  int16_t status = CountFolderFiles(item);
+  int16_t status = CountFolderFiles(item, settings.scope);
   // The folders that could not be read are said once, from the pass whose
   // files the run goes on with, before those files.
   auto sayProblems = [] {
@@ -175,7 +208,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     SayFolderNotRead(item.path, "there is not enough memory for its " + std::to_string(FileCount) + " files");
     return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   }
-  status = CollectFolderFiles(item);
+  status = CollectFolderFiles(item, settings.scope);
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
   item.fd.Reset();
@@ -203,6 +236,10 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   ReadAhead ahead(workers);
   const int32_t window = LookAheadWindow(workers);
   int32_t submitted = 0;
+  // The links among the files, in slot order, and the next one to come.
+  const std::vector<int32_t>& links = files.links();
+  size_t nextLink = 0;
+  if (!links.empty()) g_links.on = true;
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) {
       g_end.notReached += total - i;
@@ -238,10 +275,19 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
         }
       }
       if (task->look.checkedNow && Journal().WantsLinesAhead()) PlanAhead(ahead, files, i, *task, settings);
+      // A link's text is read before its turn, which may rename the link.
+      std::string linkText;
+      const bool isLink = nextLink < links.size() && links[nextLink] == i &&
+                          ReadLinkText(task->folder->fd(), task->name.c_str(), &linkText);
       FileEntry entry{task->folder, tree.SharedPath(slot.folder), tree.Id(slot.folder), std::move(task->name)};
       if (!task->plan.made) task->plan.look = std::move(task->look);
-      Process(entry, task->plan, settings, i + 1, total);
+      FileReport report = Process(entry, task->plan, settings, i + 1, total);
+      if (isLink) {
+        g_links.links.push_back({report.outcome == FileOutcome::kRenamed ? report.newPath : entry.Path(),
+                                 LexicalPath(entry.folderPath.str(), linkText)});
+      }
     }
+    while (nextLink < links.size() && links[nextLink] <= i) ++nextLink;
     SetStatusLine(CounterText(i + 1, total).c_str(), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
   }
@@ -359,6 +405,7 @@ void RunBatch() {
   CancelFlag = false;
   g_notes = {};
   g_end = {};
+  g_links = {};
   Show(controls.runIndicator);
   Observer().RunBegan();
   Hide(controls.idleIndicator);
@@ -366,7 +413,7 @@ void RunBatch() {
   Show(controls.stopButton);
   if (Observer().WantsRunTotal()) {
     int64_t total = 0;
-    for (const FileRef& item : g_documents) total += IsFolder(item) ? CountFilesQuietly(item) : 1;
+    for (const FileRef& item : g_documents) total += IsFolder(item) ? CountFilesQuietly(item, settings.scope) : 1;
     Observer().RunTotal(total);
   }
 
@@ -375,6 +422,8 @@ void RunBatch() {
     MappingTableHold mappingFiles;  // looked at once, here, not for every file
     RunItems(settings);
   }
+  FindBrokenLinks(settings);
+  g_links = {};
   Journal().EndRun();
 
   Hide(controls.runIndicator);

@@ -2,6 +2,7 @@
 #include "batch/folder_expansion.h"
 
 #include <QString>
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,10 +41,13 @@ void FileRefArray::Release() {
   ends_.shrink_to_fit();
   folderOf_.clear();
   folderOf_.shrink_to_fit();
+  links_.clear();
+  links_.shrink_to_fit();
   folders_.Clear();
 }
 
-void FileRefArray::Put(int32_t folder, std::string_view name) {
+void FileRefArray::Put(int32_t folder, std::string_view name, bool isLink) {
+  if (isLink) links_.push_back(int32_t(ends_.size()));
   names_.append(name);
   ends_.push_back(names_.size());
   folderOf_.push_back(folder);
@@ -71,7 +75,7 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
       // Every file the collect pass meets is kept, also beyond the count: a
       // folder that grows while it is walked (a download, a sync) still has
       // all of its files done.
-      CollectedFiles().Put(entry.folder, entry.name);
+      CollectedFiles().Put(entry.folder, entry.name, entry.type == DT_LNK);
       ++CollectedCount;
     }
   }
@@ -81,7 +85,8 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
 namespace {
 std::vector<FolderProblem> g_problems;
 
-int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format) {
+int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format,
+             const WalkScope& scope) {
   g_problems.clear();
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
@@ -98,7 +103,7 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   // their folders, which stay open until their turns.
   tree.SetMaxOpen(DescriptorRoom() / 4);
   std::vector<WalkProblem> problems;
-  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems);
+  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems, scope);
   for (const WalkProblem& p : problems) g_problems.push_back({JoinPath(tree.Path(p.parent), p.name), p.error});
   return static_cast<int16_t>(status);
 }
@@ -106,7 +111,7 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
 
 const std::vector<FolderProblem>& LastPassProblems() { return g_problems; }
 
-int64_t CountFilesQuietly(const FileRef& folder) {
+int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope) {
   Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd) return 0;
   FolderTree tree;
@@ -116,17 +121,17 @@ int64_t CountFilesQuietly(const FileRef& folder) {
   WalkContainer(tree, [](const WalkEntry& entry, void* count) {
     if (!entry.isFolder) ++*static_cast<int64_t*>(count);
     return QuitFlag.load(std::memory_order_relaxed);
-  }, &files);
+  }, &files, nullptr, scope);
   return files;
 }
 
-int16_t CountFolderFiles(const DroppedFolder& folder) {
+int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
   FolderTree tree;
-  return Pass(folder, tree, kWalkCount, "Counting files in %1...");
+  return Pass(folder, tree, kWalkCount, "Counting files in %1...", scope);
 }
 
-int16_t CollectFolderFiles(const DroppedFolder& folder) {
-  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..");
+int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
+  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..", scope);
 }
 
 }  // namespace namorex

@@ -35,13 +35,16 @@ class FileRefArray {
   // when the memory is not there.
   bool Allocate(int32_t slots, uint64_t nameBytes = 0);
   void Release();
-  void Put(int32_t folder, std::string_view name);
+  // `isLink`: the file is a symbolic link, which links() lists.
+  void Put(int32_t folder, std::string_view name, bool isLink = false);
   struct Slot {
     int32_t folder = -1;  // in folders()
     std::string_view name;
   };
   Slot Get(int32_t slot) const;
   int32_t size() const { return int32_t(ends_.size()); }
+  // The slots of the links among the files, in slot order.
+  const std::vector<int32_t>& links() const { return links_; }
   // The folders of the collect pass; the dropped folder is folder 0.
   FolderTree& folders() { return folders_; }
 
@@ -49,6 +52,7 @@ class FileRefArray {
   std::string names_;
   std::vector<uint64_t> ends_;
   std::vector<int32_t> folderOf_;
+  std::vector<int32_t> links_;
   FolderTree folders_;
 };
 
@@ -71,16 +75,17 @@ struct DroppedFolder {
 };
 
 // Shows "Counting files in %@...", yields once, then counts the files at
-// every depth into FileCount. Returns the walk's status (0, or an error).
-int16_t CountFolderFiles(const DroppedFolder& folder);
+// every depth `scope` takes (by default every file at every depth) into
+// FileCount. Returns the walk's status (0, or an error).
+int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
 // Shows "Collecting files in %@..", yields once, then fills CollectedFiles()
-// and counts into CollectedCount.
-int16_t CollectFolderFiles(const DroppedFolder& folder);
+// with the files `scope` takes and counts into CollectedCount.
+int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
 
 // The files at every depth below `folder`, counted by a walk as the count
 // pass walks, but with no text shown and no yield: for the whole run's
 // total. 0 when it cannot be walked.
-int64_t CountFilesQuietly(const FileRef& folder);
+int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope = WalkScope());
 
 // The walk's filter: counts or collects files by WalkMode, walks into
 // folders; answers the QuitFlag.

@@ -2,17 +2,27 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
 
 namespace namorex {
 
+// A link in a dropped folder that led to a file this run renamed, and so
+// leads nowhere now (in a dry run: would).
+struct BrokenLink {
+  FileRef link;       // the link, by its name after the run
+  FileRef target;     // the path it leads to: the file's old one
+  FileRef renamedTo;  // the file's new path
+};
+
 // How a run ended.
 struct RunEnd {
   bool stopped = false;       // by Stop, Quit or a signal, or because it could not go on
   int64_t notReached = 0;     // files of the folder at hand that the run never came to
   int32_t itemsNotReached = 0;  // dropped items after the one at hand, never started
+  std::vector<BrokenLink> brokenLinks;  // in the order the run met the links
 };
 
 // Told what a run does, in order, on the run's own thread. The front ends

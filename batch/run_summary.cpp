@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cerrno>
+
 namespace namorex {
 
 bool RunSummary::IsFailure(FileOutcome o) {
@@ -13,6 +15,10 @@ bool RunSummary::IsFailure(FileOutcome o) {
 }
 
 std::string RunSummary::FailureReason(const FileReport& r) {
+  // A rename that the file system or the folder refuses is refused for
+  // every file there alike: said as what the place is, in plain words.
+  if (r.outcome == FileOutcome::kError && r.renameError == EROFS) return "mounted read-only";
+  if (r.outcome == FileOutcome::kError && r.renameError == EACCES) return "the folder is read-only";
   std::string why = OutcomeName(r.outcome);
   if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
   return why;

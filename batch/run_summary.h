@@ -26,7 +26,8 @@ class RunSummary {
   bool SomethingFailed() const { return failed_ || !failures_.empty(); }
   static bool IsFailure(FileOutcome outcome);
   // The reason a failed file is counted under, in the summary's words:
-  // "name taken", "error: Permission denied".
+  // "name taken", "mounted read-only" and "the folder is read-only" (a
+  // rename refused with EROFS, EACCES), "error: Input/output error".
   static std::string FailureReason(const FileReport& report);
 
   int Count(FileOutcome outcome) const;

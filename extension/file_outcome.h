@@ -33,6 +33,7 @@ struct FileReport {
   ExtensionSource source = ExtensionSource::kNone;
   FileRef newPath;        // set when the file ends up with a new name
   std::string error;      // the reason, for kError and the rename failures
+  int renameError = 0;    // the errno of the rename when it was refused (EROFS, EACCES...), else 0
 };
 
 const char* OutcomeName(FileOutcome outcome);

@@ -177,6 +177,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     // that the journal says only what this run did.
     journal.Unmade();
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+    if (report) report->renameError = error;
     return false;
   }
   journal.Made();

@@ -413,7 +413,37 @@ JournalDescription DescribeJournal(const std::string& journalPath) {
   return d;
 }
 
-QString UndoSummary(const UndoResult& result) {
+std::vector<RunListing> ListRuns() {
+  std::vector<RunListing> runs;
+  std::string why;
+  Descriptor folder = OpenJournalFolder(false, &why);
+  if (!folder) return runs;
+  std::vector<std::string> names = JournalNames(folder.fd(), true);
+  const std::string base = JournalFolder() + "/";
+  for (auto it = names.rbegin(); it != names.rend(); ++it) {
+    RunListing run;
+    run.journal = base + *it;
+    run.run = DescribeJournal(run.journal);
+    if (!IsJournalName(*it, false)) {
+      run.state = RunListing::State::kUndone;
+    } else {
+      UndoResult look = UndoJournal(run.journal, true);
+      run.undoable = look.undone;
+      run.problems = int(look.problems.size());
+      run.refused = look.refused;
+      using State = RunListing::State;
+      run.state = look.locked             ? State::kBeingWritten
+                  : !look.refused.empty() ? State::kRefused
+                  : look.undone > 0       ? State::kUndoable
+                  : run.problems > 0      ? State::kNotUndoable
+                                          : State::kNothingLeft;
+    }
+    runs.push_back(std::move(run));
+  }
+  return runs;
+}
+
+QString UndoSummary(const UndoResult& result, const QString& runName) {
   if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
   if (result.locked) return QStringLiteral("A run is still writing that journal: nothing was undone.");
   if (!result.refused.empty())
@@ -422,10 +452,12 @@ QString UndoSummary(const UndoResult& result) {
   // The numbers as the locale groups them, as everywhere else ("1,705").
   QLocale locale;
   QString undone = locale.toString(result.undone);
-  QString text = result.preview ? (result.undone == 1 ? QStringLiteral("Would undo 1 rename.")
-                                                      : QStringLiteral("Would undo %1 renames.").arg(undone))
-                                : (result.undone == 1 ? QStringLiteral("Undid 1 rename.")
-                                                      : QStringLiteral("Undid %1 renames.").arg(undone));
+  QString text = result.preview ? (result.undone == 1 ? QStringLiteral("Would undo 1 rename")
+                                                      : QStringLiteral("Would undo %1 renames").arg(undone))
+                                : (result.undone == 1 ? QStringLiteral("Undid 1 rename")
+                                                      : QStringLiteral("Undid %1 renames").arg(undone));
+  if (!runName.isEmpty()) text += QStringLiteral(" of ") + runName;
+  text += QLatin1Char('.');
   if (!result.problems.empty())
     text += QStringLiteral(" %1 could not be undone.").arg(locale.toString(qulonglong(result.problems.size())));
   if (result.stopped) text = QStringLiteral("Stopped: ") + text + QStringLiteral(" Undo again for the rest.");

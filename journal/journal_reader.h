@@ -83,7 +83,32 @@ struct JournalDescription {
 };
 JournalDescription DescribeJournal(const std::string& journalPath);
 
-// "Undid 3 renames." or with the problems counted.
-QString UndoSummary(const UndoResult& result);
+// "Undid 3 renames." or with the problems counted; with `runName` ("the run
+// of 2026-12-18 19:26:22 in \"/home/u/Photos\"") "Undid 3 renames of the
+// run of ...", and "Would undo 3 renames of ..." for a preview.
+QString UndoSummary(const UndoResult& result, const QString& runName = QString());
+
+// One run of the journal folder as a list of the runs shows it: what it
+// did, and whether and how much of it an undo would put back now.
+struct RunListing {
+  enum class State {
+    kUndoable,      // `undoable` of its renames can be put back
+    kUndone,        // undone already (its journal is kept as ".undone")
+    kNothingLeft,   // no rename of it is left to put back (none made, or all put back)
+    kNotUndoable,   // its renames are left, but none can be put back now (`problems` of them)
+    kBeingWritten,  // a run still writes it
+    kRefused,       // undo will not read it (`refused` says why)
+  };
+  std::string journal;  // its path
+  JournalDescription run;
+  State state = State::kNothingLeft;
+  int undoable = 0;
+  int problems = 0;
+  std::string refused;
+};
+
+// Every run of the journal folder, undone ones too, newest first; each
+// journal not undone is looked at as --undo --dry-run would look at it.
+std::vector<RunListing> ListRuns();
 
 }  // namespace namorex

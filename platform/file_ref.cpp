@@ -35,6 +35,67 @@ std::string ParentPath(const std::string& path) {
   return p.substr(0, slash);
 }
 
+bool ReadLinkText(int folderFd, const char* name, std::string* text) {
+  // A link's text may be longer than PATH_MAX: the buffer grows until the
+  // whole of it fits.
+  for (size_t size = 256;; size *= 2) {
+    text->resize(size);
+    ssize_t n = readlinkat(folderFd, name, text->data(), size);
+    if (n < 0) return false;
+    if (size_t(n) < size) {
+      text->resize(size_t(n));
+      return true;
+    }
+  }
+}
+
+std::string LexicalPath(const std::string& folder, const std::string& target) {
+  std::vector<std::string_view> names;
+  std::string joined = !target.empty() && target[0] == '/' ? target : folder + "/" + target;
+  std::string_view rest = joined;
+  while (!rest.empty()) {
+    size_t slash = rest.find('/');
+    std::string_view name = rest.substr(0, slash);
+    rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+    if (name.empty() || name == ".") continue;
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+      continue;
+    }
+    names.push_back(name);
+  }
+  std::string path;
+  for (std::string_view name : names) {
+    path += '/';
+    path += name;
+  }
+  return path.empty() ? "/" : path;
+}
+
+namespace {
+// The mount's number (statx's STATX_MNT_ID), or the device where the
+// kernel gives no number; false when `path` cannot be looked at.
+bool MountIdOf(const std::string& path, uint64_t* id) {
+  struct statx st;
+  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_MNT_ID, &st) != 0) return false;
+  *id = (st.stx_mask & STATX_MNT_ID) ? st.stx_mnt_id : (uint64_t(st.stx_dev_major) << 32 | st.stx_dev_minor);
+  return true;
+}
+}  // namespace
+
+std::string MountPointOf(const std::string& path, uint64_t* mountId) {
+  std::string at = WithoutTrailingSlashes(path);
+  *mountId = 0;
+  if (!MountIdOf(at, mountId)) return at;
+  while (at != "/" && at != ".") {
+    std::string parent = ParentPath(at);
+    uint64_t id = 0;
+    if (!MountIdOf(parent, &id) || id != *mountId) break;
+    at = parent;
+  }
+  return at;
+}
+
 std::string AbsolutePath(const std::string& path) {
   std::string p = WithoutTrailingSlashes(path);
   if (!p.empty() && p[0] == '/') return p;

@@ -47,9 +47,25 @@ std::string LastComponent(const std::string& path);
 // The folder part of `path`, without the last component ("/" for a top item).
 std::string ParentPath(const std::string& path);
 
+// The text of the symbolic link `name` in the open folder `folderFd`; false
+// with errno set when it is no link or cannot be read.
+bool ReadLinkText(int folderFd, const char* name, std::string* text);
+
+// The path that a link's text `target` names from the link's `folder` (an
+// absolute path), worked out from the names alone: "." dropped, ".." taking
+// off the name before it, as a path that holds no link would resolve.
+std::string LexicalPath(const std::string& folder, const std::string& target);
+
 // `path` made absolute against the current folder, its trailing slashes
 // dropped. Links are not resolved: a dropped link stays the link.
 std::string AbsolutePath(const std::string& path);
+
+// The folder a file system is mounted on that holds `path` (a folder): the
+// highest one above it, itself included, on the same mount, told apart by
+// the mount's number, so that a bind mount inside one file system counts
+// as a mount of its own. `mountId` gets the number. `path` itself when it
+// cannot be looked at.
+std::string MountPointOf(const std::string& path, uint64_t* mountId);
 
 // True when the object is a folder, following a link (a dropped link to a
 // folder is walked).

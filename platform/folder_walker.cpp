@@ -3,6 +3,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,9 +65,59 @@ void Note(std::vector<WalkProblem>* problems, int32_t parent, const char* name, 
   if (problems && error != ENOENT) problems->push_back({parent, name, error});
 }
 
+// The scope's patterns, each as it is matched: on the name, or on the path
+// below the walked folder; on folders only, or on every object.
+struct Pattern {
+  std::string glob;
+  bool onPath;
+  bool foldersOnly;
+};
+
+std::vector<Pattern> Patterns(const WalkScope& scope) {
+  std::vector<Pattern> patterns;
+  for (std::string glob : scope.exclude) {
+    bool foldersOnly = false;
+    while (glob.size() > 1 && glob.back() == '/') {
+      glob.pop_back();
+      foldersOnly = true;
+    }
+    bool onPath = glob.find('/') != std::string::npos;
+    if (onPath && glob.front() == '/') glob.erase(0, 1);
+    if (!glob.empty()) patterns.push_back({std::move(glob), onPath, foldersOnly});
+  }
+  return patterns;
+}
+
+// True when the scope passes the object over. `pastRoot` is where a
+// folder's path goes on past the walked folder's; the path below the walked
+// folder is made only for a pattern of paths, and once.
+bool PassedOver(const WalkScope& scope, const std::vector<Pattern>& patterns, FolderTree& tree, size_t pastRoot,
+                int32_t folder, const char* name, bool isFolder) {
+  if (scope.skipHidden && name[0] == '.') return true;
+  std::string below;
+  for (const Pattern& p : patterns) {
+    if (p.foldersOnly && !isFolder) continue;
+    if (!p.onPath) {
+      if (fnmatch(p.glob.c_str(), name, 0) == 0) return true;
+      continue;
+    }
+    if (below.empty()) {
+      if (folder != 0) below = tree.Path(folder).substr(pastRoot) + "/";
+      below += name;
+    }
+    if (fnmatch(p.glob.c_str(), below.c_str(), FNM_PATHNAME) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
-int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vector<WalkProblem>* problems) {
+int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vector<WalkProblem>* problems,
+                  const WalkScope& scope) {
+  const std::vector<Pattern> patterns = Patterns(scope);
+  const bool narrowed = scope.skipHidden || !patterns.empty();
+  const std::string& root = tree.Path(0);
+  const size_t pastRoot = root.size() + (!root.empty() && root.back() == '/' ? 0 : 1);
   int fd = tree.Open(0);
   if (fd < 0) return -errno;
   // A dropped folder that cannot be listed is an error too, not an empty one.
@@ -85,8 +136,10 @@ int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vect
     const int level = at.level;
     const char* name = at.listing.names.c_str() + offset;
     const bool isFolder = type == DT_DIR;
+    if (narrowed && PassedOver(scope, patterns, tree, pastRoot, folder, name, isFolder)) continue;
     if (filter({isFolder, level, folder, name, type}, userData)) return 0;
     if (!isFolder) continue;
+    if (scope.maxDepth > 0 && level >= scope.maxDepth) continue;  // what it holds is deeper
     int parentFd = tree.Open(folder);
     if (parentFd < 0) {
       Note(problems, folder, name, errno);

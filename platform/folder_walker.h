@@ -34,14 +34,30 @@ struct WalkProblem {
   int error;
 };
 
-// Walks the tree's root folder at every depth, adding every folder it enters
-// to `tree`. Returns 0 when the walk went through or the filter stopped it,
+// What of the tree a walk takes: by default every object at every depth.
+// With `skipHidden` a name that begins with "." is passed over. A pattern
+// of `exclude` (a glob, fnmatch) passes over an object whose name it
+// matches, or, when it holds a "/", whose path below the walked folder it
+// matches ("2019/raw", "*/cache"), where "*" and "?" match no "/" and a
+// leading "/" only marks the pattern as one of paths; a pattern ending in
+// "/" matches folders only. With `maxDepth` N above 0, the objects N levels
+// down (1: those of the walked folder itself) are the deepest met. An
+// object passed over is not given to the filter; a folder passed over is
+// not entered.
+struct WalkScope {
+  std::vector<std::string> exclude;
+  int maxDepth = 0;  // 0: every depth
+  bool skipHidden = false;
+};
+
+// Walks the tree's root folder as deep as `scope` says, adding every folder
+// it enters to `tree`. Returns 0 when the walk went through or the filter stopped it,
 // else the negated errno of listing the dropped folder. A subfolder that
 // cannot be entered or listed is passed over and named in `problems` (when
 // given); one removed since the listing is passed over in silence. The walk
 // keeps its place in a stack of its own, not on the call stack, so a tree of
 // any depth is walked.
 int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData,
-                  std::vector<WalkProblem>* problems = nullptr);
+                  std::vector<WalkProblem>* problems = nullptr, const WalkScope& scope = WalkScope());
 
 }  // namespace namorex

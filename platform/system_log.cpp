@@ -1,10 +1,8 @@
-// The system log: syslog plus a time-stamped copy on standard error.
+// The system log: syslog plus a plain copy on standard error.
 #include "platform/system_log.h"
 
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <syslog.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -106,28 +104,6 @@ SyslogQueue& Syslog() {
   return *queue;
 }
 
-// "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] ". The date and time part changes
-// once a second; only the milliseconds are formatted for every line.
-void AppendStamp(QByteArray* out) {
-  static time_t cachedSecond = -1;
-  static char date[32];
-  static char tail[32];
-  struct timeval tv;
-  gettimeofday(&tv, nullptr);
-  if (tv.tv_sec != cachedSecond) {
-    struct tm tm;
-    localtime_r(&tv.tv_sec, &tm);
-    strftime(date, sizeof date, "%Y-%m-%d %H:%M:%S.", &tm);
-    snprintf(tail, sizeof tail, " Namorex[%d] ", int(getpid()));
-    cachedSecond = tv.tv_sec;
-  }
-  int ms = int(tv.tv_usec / 1000);
-  char digits[3] = {char('0' + ms / 100), char('0' + ms / 10 % 10), char('0' + ms % 10)};
-  out->append(date);
-  out->append(digits, 3);
-  out->append(tail);
-}
-
 // A terminal acts on C0 and C1 controls (U+009B is CSI, as ESC [ is) and
 // shows text after a bidirectional override in another order, so a name
 // could move the cursor, recolour the screen or pass for another name.
@@ -185,15 +161,15 @@ void Write(const QString& message, int priority) {
   if (SyslogAvailable()) Syslog().Push(priority, utf8);
   if (!g_toStandardError) return;
   if (HasControlCharacters(utf8)) utf8 = EscapeControlCharacters(message).toUtf8();
+  // The line as it is, with no stamp of time or process: a terminal's
+  // reader wants the message, and in 40 columns a stamp would take a line
+  // of its own; the system log stamps its own copy.
   if (g_sink) {
-    QByteArray line;
-    AppendStamp(&line);
-    g_sink(QString::fromUtf8(line + utf8));
+    g_sink(QString::fromUtf8(utf8));
     return;
   }
   // Lines are gathered and written a batch at a time: at yields at most
   // every 100 ms, when the batch is large, and at exit.
-  AppendStamp(&g_pending);
   g_pending.append(utf8);
   g_pending.append('\n');
   if (g_pending.size() >= kBatchSize) FlushLog(false);

@@ -7,8 +7,8 @@
 namespace namorex {
 
 // A per-file line ("Finding extension for ..."): writes `message` to syslog
-// (ident "Namorex") and, unless quieted, one line on standard error:
-// "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message", with the characters
+// (ident "Namorex", which stamps it) and, unless quieted, the message as one
+// line on standard error, with no stamp and with the characters
 // EscapeControlCharacters names escaped, so that a line stays one line and a
 // name cannot drive the terminal. Its callers write it only when the run's
 // settings say verbose: the system log of a desktop is shared and

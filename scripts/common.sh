@@ -6,11 +6,12 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # tests use (gio and the desktop database for the default openers,
 # nautilus-python's bindings, groff for the man page, the desktop file's and
 # AppStream's validators, dpkg-shlibdeps for the package's dependencies),
-# then strace, whose fault injection makes a test's race happen at a known moment.
+# then strace, whose fault injection makes a test's race happen at a known moment,
+# and zsh and fish, whose completions the install test runs.
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6uitools6
           qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev python3
           libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base
-          appstream dpkg-dev strace)
+          appstream dpkg-dev strace zsh fish)
 
 install_missing() {
   local missing=()

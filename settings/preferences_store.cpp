@@ -1,6 +1,9 @@
-// The preferences store: parsing IgnoreExtensions and reading QuitWhenDone.
+// The preferences store: parsing IgnoreExtensions, reading QuitWhenDone, AcceptSynonyms and the scope.
 #include "settings/preferences_store.h"
 
+#include <QJsonArray>
+
+#include <climits>
 #include <string>
 
 #include "platform/mac_roman.h"
@@ -108,5 +111,22 @@ bool ReadQuitWhenDone() { return ReadStoredTrue(kQuitWhenDoneKey); }
 bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
 
 bool ReadPreviewBeforeRenaming() { return ReadStoredTrue(kPreviewBeforeRenamingKey); }
+
+void LoadScope(WalkScope& scope) {
+  scope = WalkScope();
+  PreferencesDomain& domain = StoreDomain();
+  domain.Synchronize();
+  if (std::optional<QJsonValue> exclude = domain.CopyValue(kExcludeKey); exclude && exclude->isArray()) {
+    for (const QJsonValue& pattern : exclude->toArray()) {
+      if (pattern.isString() && !pattern.toString().isEmpty()) scope.exclude.push_back(pattern.toString().toStdString());
+    }
+  }
+  if (std::optional<QJsonValue> depth = domain.CopyValue(kMaxDepthKey); depth && depth->isDouble()) {
+    double d = depth->toDouble();
+    if (d >= 1 && d <= INT_MAX && d == double(int(d))) scope.maxDepth = int(d);
+  }
+  std::optional<QJsonValue> hidden = domain.CopyValue(kSkipHiddenKey);
+  scope.skipHidden = hidden && hidden->isBool() && hidden->toBool();
+}
 
 }  // namespace namorex

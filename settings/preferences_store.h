@@ -1,10 +1,11 @@
-// The preferences, IgnoreExtensions, QuitWhenDone and AcceptSynonyms, and the IgnoreList.
+// The preferences (IgnoreExtensions, QuitWhenDone, AcceptSynonyms, the scope's three) and the IgnoreList.
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "platform/folder_walker.h"
 #include "platform/preferences_domain.h"
 #include "support/pooled_list.h"
 
@@ -14,6 +15,9 @@ inline const QString kIgnoreExtensionsKey = QStringLiteral("IgnoreExtensions");
 inline const QString kQuitWhenDoneKey = QStringLiteral("QuitWhenDone");
 inline const QString kAcceptSynonymsKey = QStringLiteral("AcceptSynonyms");
 inline const QString kPreviewBeforeRenamingKey = QStringLiteral("PreviewBeforeRenaming");
+inline const QString kExcludeKey = QStringLiteral("Exclude");
+inline const QString kMaxDepthKey = QStringLiteral("MaxDepth");
+inline const QString kSkipHiddenKey = QStringLiteral("SkipHidden");
 
 // Extensions never to assign, each as written in the preference (with its
 // dot), and which reading of the preference this is. A run's settings hold
@@ -73,5 +77,11 @@ bool ReadAcceptSynonyms();
 // True only when PreviewBeforeRenaming holds a stored boolean true (the
 // window then shows every drop's plan before renaming); read afresh.
 bool ReadPreviewBeforeRenaming();
+
+// Fills `scope` from the stored scope, read afresh: Exclude's texts (an
+// array; what is not a text in it is passed over), MaxDepth when it is a
+// whole number of 1 or more (else every depth), SkipHidden when it is a
+// stored boolean true. Nothing stored: every file at every depth.
+void LoadScope(WalkScope& scope);
 
 }  // namespace namorex

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/folder_walker.h"
 #include "recogniser/image_recogniser.h"
 #include "settings/preferences_store.h"
 
@@ -23,7 +24,8 @@ using PreviewedRenames = std::unordered_map<std::string, PreviewedRename>;
 // it down to what decides and renames, and nothing below the front ends
 // keeps a copy or a setter of any of them. The window's sheet changes the
 // window's value (the ignore list, AcceptSynonyms), and the very next file
-// goes by the change.
+// goes by the change; the scope is read once, when a front end starts, and
+// handed to each folder's walk.
 struct RunSettings {
   bool dryRun = false;             // plan every rename, make none
   bool journal = true;             // keep a journal; false only on purpose (--no-journal)
@@ -33,6 +35,7 @@ struct RunSettings {
   // Set for a run that carries out a preview: only the renames it shows are
   // made, each to the name it shows; any other file keeps its name. Not owned.
   const PreviewedRenames* previewed = nullptr;
+  WalkScope scope;                 // what of a dropped folder is walked: by default every file at every depth
   bool logToStandardError = true;  // the log's copy on standard error (the front end sets the log up)
   FILE* consoleStream = stdout;    // where the loading lines go
 

@@ -1,6 +1,8 @@
 // JSON strings and names written by hand.
 #include "support/json_text.h"
 
+#include <QJsonObject>
+
 #include <QByteArray>
 #include <cstdio>
 
@@ -71,6 +73,14 @@ void AppendJsonName(std::string* out, std::string_view bytes) {
   *out += "{\"bytes\":\"";
   *out += QByteArray(bytes.data(), qsizetype(bytes.size())).toBase64().toStdString();
   *out += "\"}";
+}
+
+QJsonValue JsonName(std::string_view bytes) {
+  QByteArray raw(bytes.data(), qsizetype(bytes.size()));
+  if (IsUtf8(bytes)) return QString::fromUtf8(raw);
+  QJsonObject named;
+  named.insert(QStringLiteral("bytes"), QString::fromLatin1(raw.toBase64()));
+  return named;
 }
 
 }  // namespace namorex

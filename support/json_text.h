@@ -1,6 +1,7 @@
 // JSON texts written by hand: strings and file names, for the lines written once a file.
 #pragma once
 
+#include <QJsonValue>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -19,5 +20,8 @@ void AppendJsonString(std::string* out, const QString& text);
 // well-formed UTF-8, else {"bytes":"<base64>"}, so that a name that is no
 // text survives byte for byte.
 void AppendJsonName(std::string* out, std::string_view bytes);
+
+// The same as a value for QJsonDocument: a string, or {"bytes":"<base64>"}.
+QJsonValue JsonName(std::string_view bytes);
 
 }  // namespace namorex

@@ -33,8 +33,16 @@ void PrintUsage(FILE* out) {
       "      --accept-synonyms  leave a name whose extension is another of its\n"
       "                     format's (photo.jpeg, scan.tiff) as it is\n"
       "      --no-journal   rename without writing a journal (such a run cannot be undone)\n"
-      "      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL) back;\n"
-      "                     with --dry-run, print NEW -> OLD and rename nothing\n"
+      "      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /\n"
+      "                     on the path below the dropped folder: '*.tmp', '2019/raw');\n"
+      "                     may be given again\n"
+      "      --max-depth N  go at most N levels down into dropped folders (1: their own files)\n"
+      "      --skip-hidden  leave out names beginning with a dot (and what such folders hold)\n"
+      "      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a\n"
+      "                     name --list gives) back; with --dry-run, print NEW -> OLD and\n"
+      "                     rename nothing\n"
+      "      --list         with --undo: list the runs, newest first (when, where, how many\n"
+      "                     renames, whether undone), each with the command that undoes it\n"
       "  -h, --help         show this text\n"
       "  -V, --version      show the version\n"
       "\n"
@@ -45,7 +53,8 @@ void PrintUsage(FILE* out) {
       "display, 128+N ended by signal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,\n"
       "141 the reader of the report went away).\n"
       "Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/\n"
-      "Preferences: ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json\n"
+      "Preferences (the scope's among them: Exclude, MaxDepth, SkipHidden):\n"
+      "  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json\n"
       "Extensions for MIME types the program does not know: ~/.mime.types,\n"
       "then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).\n",
       out);
@@ -78,6 +87,21 @@ int ExecWindow(char** argv, bool verbose, const std::vector<std::string>& paths)
   fprintf(stderr, "namorex: cannot start the window (%s): %s\n", window.c_str(), strerror(errno));
   // Nothing was wrong with the command line: the installation is.
   return namorex::kExitSomeFailed;
+}
+
+// The value of an option that takes one: "--exclude=PATTERN", or the next
+// argument after "--exclude". Null when there is none.
+const char* OptionValue(const char* name, int argc, char** argv, int* i) {
+  const char* arg = argv[*i];
+  size_t n = strlen(name);
+  if (strncmp(arg, name, n) == 0 && arg[n] == '=') return arg + n + 1;
+  if (*i + 1 >= argc) return nullptr;
+  return argv[++*i];
+}
+
+bool IsOption(const char* arg, const char* name) {
+  size_t n = strlen(name);
+  return strncmp(arg, name, n) == 0 && (arg[n] == '\0' || arg[n] == '=');
 }
 }  // namespace
 
@@ -112,6 +136,28 @@ int main(int argc, char** argv) {
         options.acceptSynonyms = true;
       } else if (strcmp(arg, "--undo") == 0) {
         options.undo = true;
+      } else if (strcmp(arg, "--list") == 0) {
+        options.listRuns = true;
+      } else if (IsOption(arg, "--exclude")) {
+        const char* pattern = OptionValue("--exclude", argc, argv, &i);
+        if (!pattern || !pattern[0]) {
+          fputs("namorex: --exclude needs a PATTERN: --exclude '*.tmp'\nTry 'namorex --help'.\n", stderr);
+          return namorex::kExitUsage;
+        }
+        options.exclude.emplace_back(pattern);
+      } else if (IsOption(arg, "--max-depth")) {
+        const char* depth = OptionValue("--max-depth", argc, argv, &i);
+        char* end = nullptr;
+        errno = 0;
+        long n = depth ? strtol(depth, &end, 10) : 0;
+        if (!depth || end == depth || *end || errno || n < 1 || n > INT_MAX) {
+          fprintf(stderr, "namorex: --max-depth takes a whole number of levels, 1 or more%s%s%s\n",
+                  depth ? " (not '" : "", depth ? depth : "", depth ? "')" : "");
+          return namorex::kExitUsage;
+        }
+        options.maxDepth = int(n);
+      } else if (strcmp(arg, "--skip-hidden") == 0) {
+        options.skipHidden = true;
       } else {
         fprintf(stderr, "namorex: unknown option '%s'\nTry 'namorex --help'.\n", arg);
         return namorex::kExitUsage;
@@ -120,7 +166,16 @@ int main(int argc, char** argv) {
     }
     options.paths.emplace_back(arg);
   }
-  // The journal may come anywhere among the options: --undo --dry-run JOURNAL.
+  if (options.listRuns && !options.undo) {
+    fputs("namorex: --list lists the runs that --undo can take: namorex --undo --list\n", stderr);
+    return namorex::kExitUsage;
+  }
+  if (options.listRuns && (options.dryRun || options.quiet || !options.paths.empty())) {
+    fputs("namorex: --undo --list takes nothing more: it lists every run.\nTry 'namorex --help'.\n", stderr);
+    return namorex::kExitUsage;
+  }
+  // The options come in any order, and the journal anywhere among them:
+  // --undo --dry-run JOURNAL, JOURNAL --undo, --dry-run --undo JOURNAL.
   if (options.undo && options.paths.size() == 1) {
     options.undoJournal = options.paths.front();
     options.paths.clear();
@@ -129,13 +184,20 @@ int main(int argc, char** argv) {
     fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);
     return namorex::kExitUsage;
   }
+  const bool scoped = !options.exclude.empty() || options.maxDepth > 0 || options.skipHidden;
   // An undo previews with --dry-run; nothing else goes with it.
-  if (options.undo && (options.json || options.noJournal)) {
+  if (options.undo && (options.json || options.noJournal || scoped)) {
     fputs("namorex: --undo goes with --dry-run (a preview) and --quiet only.\nTry 'namorex --help'.\n", stderr);
     return namorex::kExitUsage;
   }
   if (options.acceptSynonyms && !noWindow && !options.undo) {
     fputs("namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n",
+          stderr);
+    return namorex::kExitUsage;
+  }
+  if (scoped && !noWindow && !options.undo) {
+    fputs("namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the "
+          "preferences (Exclude, MaxDepth, SkipHidden).\n",
           stderr);
     return namorex::kExitUsage;
   }

@@ -14,13 +14,13 @@
 
 #include "terminal/terminal_report.h"
 #include "terminal/terminal_status.h"
+#include "terminal/terminal_undo.h"
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
 #include "batch/run_events.h"
 #include "settings/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
-#include "journal/journal.h"
 #include "extension/rename_with_extension.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
@@ -142,60 +142,6 @@ bool CheckPaths(const std::vector<std::string>& paths) {
   return ok;
 }
 
-int Undo(const TerminalOptions& options) {
-  std::string journal = options.undoJournal.empty() ? LatestJournal() : options.undoJournal;
-  if (journal.empty()) {
-    fputs("namorex: there is no run to undo.\n", stderr);
-    return kExitSomeFailed;
-  }
-  struct stat st;
-  if (!options.undoJournal.empty() && stat(journal.c_str(), &st) != 0) {
-    fprintf(stderr, "namorex: cannot find the journal %s: %s\nTry 'namorex --undo' for the last run.\n",
-            Quoted(journal).toUtf8().constData(), strerror(errno));
-    return kExitUsage;
-  }
-  // Found, not named: said which run it is, as it was before the undo.
-  JournalDescription run;
-  if (options.undoJournal.empty()) run = DescribeJournal(journal);
-  UndoResult result = UndoJournal(journal, options.dryRun);
-  if (result.locked) {
-    fprintf(stderr, "namorex: a run is still writing %s; undo it once that run has ended.\n",
-            Quoted(journal).toUtf8().constData());
-    return kExitSomeFailed;
-  }
-  if (!result.refused.empty()) {
-    fprintf(stderr, "namorex: will not undo %s: %s.\n", Quoted(journal).toUtf8().constData(),
-            EscapeControlCharacters(QString::fromStdString(result.refused)).toUtf8().constData());
-    return kExitSomeFailed;
-  }
-  if (result.empty) {
-    fprintf(stderr, "namorex: %s records no renames: there is nothing to undo.\n", Quoted(journal).toUtf8().constData());
-    return kExitSomeFailed;
-  }
-  if (options.undoJournal.empty())
-    fprintf(stderr, "namorex: the run of %s in %s (%d %s)\n", run.started.c_str(), Quoted(run.folder).toUtf8().constData(),
-            run.renames, run.renames == 1 ? "rename" : "renames");
-  // The preview: NEW -> OLD, raw bytes to a pipe, escaped on a terminal.
-  bool terminal = isatty(STDOUT_FILENO) == 1;
-  for (const auto& [from, to] : result.planned) {
-    if (terminal) {
-      printf("%s -> %s\n", EscapeControlCharacters(DisplayName(from)).toUtf8().constData(),
-             EscapeControlCharacters(DisplayName(to)).toUtf8().constData());
-    } else {
-      fwrite(from.data(), 1, from.size(), stdout);
-      fputs(" -> ", stdout);
-      fwrite(to.data(), 1, to.size(), stdout);
-      fputc('\n', stdout);
-    }
-  }
-  fflush(stdout);
-  for (const std::string& problem : result.problems)
-    fprintf(stderr, "namorex: cannot undo %s\n",
-            EscapeControlCharacters(DisplayName(problem)).toUtf8().constData());
-  fprintf(stderr, "%s\n", UndoSummary(result).toUtf8().constData());
-  return result.problems.empty() ? kExitOk : kExitSomeFailed;
-}
-
 }  // namespace
 
 // What the terminal hears of a run: the status line's progress and the
@@ -221,7 +167,10 @@ class TerminalListener : public RunObserver {
       for (int i = 0; i < seamTimes_; ++i) raise(seamSignal_);
 #endif
   }
-  void RunEnded(const RunEnd& end) override { status_->RunEnded(end); }
+  void RunEnded(const RunEnd& end) override {
+    status_->RunEnded(end);
+    report_->RunEnded(end);
+  }
 
  private:
   TerminalStatus* status_;
@@ -232,10 +181,10 @@ class TerminalListener : public RunObserver {
 };
 
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
-  if (options.undo) return Undo(options);
+  if (options.undo) return options.listRuns ? ListRunsFromTerminal() : UndoFromTerminal(options);
   if (!CheckPaths(options.paths)) return kExitUsage;
   QCoreApplication app(argc, argv);
-  RunReport runReport(options.json, options.dryRun, stdout);
+  RunReport runReport(options.json, options.dryRun, !options.noJournal, stdout);
   // The run's settings, settled once from the options and the preferences.
   RunSettings settings;
   settings.dryRun = options.dryRun;
@@ -243,6 +192,11 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   settings.verbose = options.verbose;
   settings.acceptSynonyms = options.acceptSynonyms || ReadAcceptSynonyms();
   LoadIgnoreList(settings.ignore);
+  // The scope: the preferences', narrowed further by the options.
+  LoadScope(settings.scope);
+  settings.scope.exclude.insert(settings.scope.exclude.end(), options.exclude.begin(), options.exclude.end());
+  if (options.maxDepth > 0) settings.scope.maxDepth = options.maxDepth;
+  settings.scope.skipHidden = settings.scope.skipHidden || options.skipHidden;
   settings.logToStandardError = !options.quiet;
   // With a report on standard output, the loading lines move to standard error.
   settings.consoleStream = options.json || options.dryRun ? stderr : stdout;
@@ -291,8 +245,13 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   }
   DocumentList items;
   for (const std::string& path : options.paths) items.push_back(AbsolutePath(path));
-  QTimer::singleShot(0, [&items] {
+  QTimer::singleShot(0, [&items, &runReport] {
+    // Stopped before the run began: none of the items was started.
     if (g_interrupts) {
+      RunEnd end;
+      end.stopped = true;
+      end.itemsNotReached = int32_t(items.size());
+      runReport.RunEnded(end);
       QCoreApplication::exit(0);
       return;
     }

@@ -14,7 +14,11 @@ struct TerminalOptions {
   bool verbose = false;            // the per-file log lines and the loading lines too
   bool noJournal = false;          // rename without a journal, on purpose
   bool acceptSynonyms = false;     // a.jpeg stays a.jpeg, whatever the preference says
+  std::vector<std::string> exclude;  // --exclude's patterns, beside the preference's
+  int maxDepth = 0;                // --max-depth; 0: as the preference says
+  bool skipHidden = false;         // names beginning with "." left out, whatever the preference says
   bool undo = false;               // undo a run instead
+  bool listRuns = false;           // with undo: list the runs instead
   std::string undoJournal;         // which one ("" the latest)
 };
 

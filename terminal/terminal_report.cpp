@@ -1,6 +1,7 @@
 // The terminal's report of a run.
 #include "terminal/terminal_report.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <unistd.h>
@@ -44,15 +45,15 @@ void WriteLine(FILE* out, const QByteArray& bytes) {
 }
 }  // namespace
 
-RunReport::RunReport(bool json, bool dryRun, FILE* out)
-    : json_(json), dryRun_(dryRun), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
+RunReport::RunReport(bool json, bool dryRun, bool journal, FILE* out)
+    : json_(json), dryRun_(dryRun), journal_(journal), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
 
 void RunReport::Add(const FileRef& file, const FileReport& r) {
   summary_.Add(r);
   if (r.outcome == FileOutcome::kFolderNotRead) {
     LogProblem(QStringLiteral("Left out \"%1\": the folder could not be read: %2")
                    .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str())));
-  } else if (RunSummary::IsFailure(r.outcome)) {
+  } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
     LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
                    .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
                         QString::fromStdString(RunSummary::FailureReason(r))));
@@ -71,6 +72,29 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     }
     Write(line);
   }
+}
+
+bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
+  if (r.renameError != EROFS && r.renameError != EACCES) return false;
+  // The files of one folder come one after the other: the folder's place is
+  // looked up once.
+  std::string folder = ParentPath(file);
+  if (folder == lastSaidFolder_) return true;
+  lastSaidFolder_ = folder;
+  if (r.renameError == EROFS) {
+    uint64_t mount = 0;
+    std::string mountPoint = MountPointOf(folder, &mount);
+    if (readOnlyMounts_.insert(mount).second) {
+      LogProblem(QStringLiteral("\"%1\" is mounted read-only: nothing there can be renamed; remount it read-write, "
+                                "or use --dry-run to see what would change")
+                     .arg(DisplayName(mountPoint)));
+    }
+  } else if (readOnlyFolders_.insert(folder).second) {
+    LogProblem(QStringLiteral("\"%1\" is read-only to this user: permission denied to rename in it; make it "
+                              "writable, or use --dry-run to see what would change")
+                   .arg(WhereInDrop(folder)));
+  }
+  return true;
 }
 
 // Written by hand, as the journal's lines are, since it is one line a file;
@@ -131,7 +155,48 @@ void RunReport::Write(const QByteArray& line) const {
   }
 }
 
-QString RunReport::Summary() const { return summary_.Text(dryRun_); }
+namespace {
+QString Counted(int64_t n, const char* one, const char* many) {
+  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+}
+}  // namespace
+
+QString RunReport::Counts() const {
+  QString text = summary_.Text(dryRun_);
+  if (int64_t n = int64_t(end_.brokenLinks.size())) {
+    text += QStringLiteral(", ") + Counted(n, "link", "links") +
+            QLatin1String(dryRun_ ? " would lead nowhere" : n == 1 ? " leads nowhere now" : " lead nowhere now");
+  }
+  return text;
+}
+
+QString RunReport::Summary() const {
+  if (!end_.stopped) return Counts();
+  const bool nothingDone = summary_.counts().empty();
+  QString text = nothingDone ? QStringLiteral("Stopped before its first file") : QStringLiteral("Stopped: ") + Counts();
+  // The items never started were never counted: their files are not known.
+  QString files = end_.notReached ? Counted(end_.notReached, "file", "files") + QStringLiteral(" not reached")
+                                  : QString();
+  QString items;
+  if (end_.itemsNotReached) {
+    items = Counted(end_.itemsNotReached, nothingDone ? "item" : "more item", nothingDone ? "items" : "more items");
+    items = files.isEmpty() ? items + QStringLiteral(" not reached") : QStringLiteral(", and ") + items;
+  }
+  if (!files.isEmpty() || !items.isEmpty()) text += QStringLiteral("; ") + files + items;
+  return text;
+}
+
+QString RunReport::NextStep() const {
+  if (!end_.stopped || (end_.notReached == 0 && end_.itemsNotReached == 0)) return QString();
+  if (dryRun_) return QStringLiteral("To see the rest, run the same command again.");
+  QString next = QStringLiteral("To do the rest, run the same command again (what is renamed stays as it is)");
+  if (journal_ && summary_.Count(FileOutcome::kRenamed) > 0) {
+    next += QStringLiteral("; to put back the names this run changed: namorex --undo");
+  } else {
+    next += QLatin1Char('.');
+  }
+  return next;
+}
 
 void RunReport::WriteJsonSummary() const {
   QJsonObject counts;
@@ -140,17 +205,43 @@ void RunReport::WriteJsonSummary() const {
   QJsonObject summary;
   summary.insert("summary", counts);
   summary.insert("text", Summary());
+  if (!end_.brokenLinks.empty()) {
+    QJsonArray links;
+    for (const BrokenLink& b : end_.brokenLinks) {
+      QJsonObject link;
+      link.insert("link", JsonName(b.link));
+      link.insert("ledTo", JsonName(b.target));
+      link.insert("renamedTo", JsonName(b.renamedTo));
+      links.append(link);
+    }
+    summary.insert("linksLeadingNowhere", links);
+  }
+  if (end_.stopped) {
+    summary.insert("stopped", true);
+    summary.insert("notReached", qint64(end_.notReached));
+    summary.insert("itemsNotReached", end_.itemsNotReached);
+  }
   WriteLine(out_, QJsonDocument(summary).toJson(QJsonDocument::Compact));
   fflush(out_);
 }
 
 void RunReport::Finish() const {
+  // Each link left leading nowhere, with the file's new name: so that it
+  // can be mended.
+  for (const BrokenLink& b : end_.brokenLinks) {
+    const QString line = dryRun_ ? QStringLiteral("Link \"%1\" would lead nowhere: it leads to \"%2\", which would be "
+                                                  "renamed \"%3\"")
+                                 : QStringLiteral("Link \"%1\" leads nowhere now: it led to \"%2\", which this run "
+                                                  "renamed \"%3\"");
+    LogProblem(line.arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo))));
+  }
   if (json_) WriteJsonSummary();
   fflush(out_);
   QString summary = Summary();
   FlushLog();  // the problems come first
   fprintf(stderr, "%s\n", summary.toUtf8().constData());
   SystemLogOnly(summary);
+  if (QString next = NextStep(); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
 }
 
 bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }

@@ -123,10 +123,13 @@ def options_aspect():
     differ("--help's options", [e.head for e in options], listed)
     check(set(OPTION.findall(help_text)) <= option_names,
           f"--help names options the list lacks: {sorted(set(OPTION.findall(help_text)) - option_names)}")
-    # The parser takes each one (an unknown option is refused before --help).
-    for name in sorted(option_names):
-        r = subprocess.run([program, name, "--help"], capture_output=True)
-        check(r.returncode == 0, f"the parser refuses {name}")
+    # The parser takes each one (an unknown option is refused before --help),
+    # with a value when it needs one ("--max-depth N").
+    for e in options:
+        value = ["1"] if e.argument() and not e.argument().startswith("[") else []
+        for name in e.names():
+            r = subprocess.run([program, name, *value, "--help"], capture_output=True)
+            check(r.returncode == 0, f"the parser refuses {name}")
 
     differ("the man page's OPTIONS", [e.head for e in options], [h for h, _ in man_items("OPTIONS")])
     in_synopsis = set(OPTION.findall(man_text("SYNOPSIS")))

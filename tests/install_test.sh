@@ -158,8 +158,12 @@ docs() {
   want="$(help_options)"
   [ "$(wc -l <<<"$want")" -ge 10 ] || fail "--help lists too few options: $want"
   # The parser knows each one: an unknown option would be refused first.
+  # (with a value for one that --help shows taking one: "--max-depth N").
+  local value
   for option in $want; do
-    "$prefix/bin/namorex" "$option" --help >/dev/null 2>&1 || fail "the parser refuses $option, which --help lists"
+    value=()
+    "$prefix/bin/namorex" --help | grep -qE "^ +(-[A-Za-z], )?$option [A-Z]" && value=(1)
+    "$prefix/bin/namorex" "$option" "${value[@]}" --help >/dev/null 2>&1 || fail "the parser refuses $option, which --help lists"
   done
   # The man page's OPTIONS section lists the same.
   local man="$prefix/share/man/man1/namorex.1"
@@ -179,13 +183,46 @@ docs() {
          _ "$prefix/share/bash-completion/completions/namorex")"
   [ "$got" = "$(printf -- '--verbose\n--version')" ] || fail "bash completes --v as: $got"
   # zsh's and fish's: the options they name.
-  got="$(grep -oE "(^|[^A-Za-z-])--?[A-Za-z][a-z-]*" "$prefix/share/zsh/site-functions/_namorex" |
+  # zsh's option specs: the quoted lines of its _arguments call.
+  got="$(grep -E "^ +'" "$prefix/share/zsh/site-functions/_namorex" | grep -oE "(^|[^A-Za-z-])--?[A-Za-z][a-z-]*" |
          grep -oE -- '--?[A-Za-z][a-z-]*' | grep -v '^-S$\|^-s$' | sort -u)"
   [ "$got" = "$want" ] || fail "zsh's completion differs from --help: $(diff <(echo "$want") <(echo "$got") | grep '^[<>]' | tr '\n' ' ')"
   got="$(grep -oE -- ' -[sl] [A-Za-z-]+' "$prefix/share/fish/vendor_completions.d/namorex.fish" |
          sed -E 's/ -s /-/; s/ -l /--/' | sort -u)"
   [ "$got" = "$want" ] || fail "fish's completion differs from --help: $(diff <(echo "$want") <(echo "$got") | grep '^[<>]' | tr '\n' ' ')"
-  echo "the man page and the bash, zsh and fish completions name the $(wc -l <<<"$want") options of --help"
+  undo_completions
+  echo "the man page and the bash, zsh and fish completions name the $(wc -l <<<"$want") options of --help;" \
+       "after --undo they offer the journals not undone, newest first"
+}
+
+# What each shell offers after --undo, wherever it came among the options:
+# the journals not undone yet, by name, newest first.
+undo_completions() {
+  command -v zsh >/dev/null || { echo "SKIP: zsh is missing (Debian package zsh)"; exit 77; }
+  command -v fish >/dev/null || { echo "SKIP: fish is missing (Debian package fish)"; exit 77; }
+  local journals="$work/state/namorex/journal" name want got
+  mkdir -p "$journals"
+  for name in 20260101T090000.000001-11.jsonl 20260301T090000.000001-13.jsonl.undone \
+              20260201T090000.000001-12.jsonl 20260401T090000.000001-14.jsonl; do
+    : > "$journals/$name"
+  done
+  want="$(printf '%s\n' 20260401T090000.000001-14.jsonl 20260201T090000.000001-12.jsonl 20260101T090000.000001-11.jsonl)"
+  export XDG_STATE_HOME="$work/state"
+  for words in "--undo ''" "--undo --dry-run ''" "--dry-run --undo ''"; do
+    got="$(bash -c 'source "$1"; eval "COMP_WORDS=(namorex $2)"; COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _namorex
+                    printf "%s\n" "${COMPREPLY[@]}"' _ "$prefix/share/bash-completion/completions/namorex" "$words")"
+    [ "$got" = "$want" ] || fail "bash completes namorex $words as: $got"
+    # zsh's own completion needs a line editor: its function, with what it
+    # hands to compadd printed.
+    got="$(zsh -f -c 'compadd() { print -rl -- "${(@P)argv[-1]}" }; _files() { print files }; _arguments() { : }
+                      source "$1"; eval "words=(namorex $2)"; PREFIX=; _namorex_items' _ \
+           "$prefix/share/zsh/site-functions/_namorex" "$words")"
+    [ "$got" = "$want" ] || fail "zsh completes namorex $words as: $got"
+    got="$(fish --no-config -c 'source $argv[1]; complete -C"namorex $argv[2] "' "$prefix/share/fish/vendor_completions.d/namorex.fish" \
+           "${words% \'\'}" | cut -f1)"
+    [ "$got" = "$want" ] || fail "fish completes namorex $words as: $got"
+  done
+  unset XDG_STATE_HOME
 }
 
 "$what"

@@ -204,7 +204,7 @@ TEST_F(NothingLostTest, AReadOnlyFileSystem) {
                               "mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" && shift && exec \"$@\"",
                               "sh", t});
   EXPECT_EQ(r.status, 1) << r.err.toStdString();
-  EXPECT_TRUE(r.err.contains("error: Read-only file system")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("left as they were: mounted read-only")) << r.err.toStdString();
   EXPECT_EQ(Check(), 0);
 }
 

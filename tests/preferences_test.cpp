@@ -86,6 +86,43 @@ TEST(PreferencesStoreTest, QuitWhenDoneOnlyForABooleanTrue) {
   }
 }
 
+// The scope's three keys: Exclude an array of texts, MaxDepth a whole
+// number of 1 or more, SkipHidden a boolean; anything else counts as not
+// there, which is every file at every depth.
+TEST(PreferencesStoreTest, TheScopeIsReadFromItsThreeKeys) {
+  struct Case {
+    const char* json;
+    std::vector<std::string> exclude;
+    int maxDepth;
+    bool skipHidden;
+  };
+  const Case cases[] = {
+      {"{}", {}, 0, false},
+      {R"({"Exclude": ["*.tmp", "2019/raw"], "MaxDepth": 3, "SkipHidden": true})", {"*.tmp", "2019/raw"}, 3, true},
+      {R"({"Exclude": ["*.tmp", 7, "", null, ".git"]})", {"*.tmp", ".git"}, 0, false},
+      {R"({"Exclude": "*.tmp"})", {}, 0, false},
+      {R"({"MaxDepth": 0})", {}, 0, false},
+      {R"({"MaxDepth": -2})", {}, 0, false},
+      {R"({"MaxDepth": 1.5})", {}, 0, false},
+      {R"({"MaxDepth": "2"})", {}, 0, false},
+      {R"({"MaxDepth": 1e12})", {}, 0, false},
+      {R"({"MaxDepth": 1})", {}, 1, false},
+      {R"({"SkipHidden": "true"})", {}, 0, false},
+      {R"({"SkipHidden": false})", {}, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    TempPreferences prefs;
+    prefs.Write(c.json);
+    WalkScope scope;
+    scope.exclude = {"left from before"};
+    LoadScope(scope);
+    EXPECT_EQ(scope.exclude, c.exclude);
+    EXPECT_EQ(scope.maxDepth, c.maxDepth);
+    EXPECT_EQ(scope.skipHidden, c.skipHidden);
+  }
+}
+
 TEST(PreferencesDomainTest, UnreadableFilesReadAsNoValues) {
   const char* files[] = {"", "not json at all", "[1, 2, 3]", "{\"QuitWhenDone\": tr"};
   for (const char* content : files) {

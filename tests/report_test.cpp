@@ -5,7 +5,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -101,6 +103,172 @@ TEST_F(ReportTest, TheJsonReportExplainsEachFile) {
   // The loading lines (asked for with --verbose) went to standard error, out
   // of the report's way.
   EXPECT_TRUE(r.err.startsWith("Namorex: Loading ")) << r.err.toStdString();
+}
+
+// A stopped run's report says so in its summary line, with what it never
+// came to: the files of the folder at hand, and the items never started.
+TEST_F(ReportTest, TheJsonSummaryOfAStoppedRunSaysWhatItNeverReached) {
+  MakeDir(tree_ / "folder");
+  for (int i = 0; i < 30; ++i) WriteFile(tree_ / ("folder/photo " + std::to_string(i)), SampleBytes("holiday"));
+  WriteFile(tree_ / "after", SampleBytes("holiday"));
+  testing::ScopedEnv signal("NAMOREX_TEST_SIGNAL", "2@5");
+  BinaryRun r = Namorex({"--no-window", "--json", QString::fromStdString(tree_ / "folder"),
+                         QString::fromStdString(tree_ / "after")});
+  EXPECT_EQ(r.status, 130);
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  ASSERT_EQ(lines.size(), 6);  // five files and the summary
+  EXPECT_EQ(lines.last(), "{\"itemsNotReached\":1,\"notReached\":25,\"stopped\":true,\"summary\":{\"renamed\":5},"
+                          "\"text\":\"Stopped: 5 renamed; 25 files not reached, and 1 more item\"}");
+}
+
+// A folder an ordinary user may not rename in is said once, with what to
+// do, and its files are counted under it; the JSON report keeps a line for
+// each file, in its own stable words.
+TEST_F(ReportTest, AReadOnlyFolderIsSaidOnceWithItsFilesCountedUnderIt) {
+  MakeDir(tree_ / "album");
+  MakeDir(tree_ / "album/locked");
+  for (int i = 0; i < 5; ++i) WriteFile(tree_ / ("album/locked/photo " + std::to_string(i)), SampleBytes("holiday"));
+  WriteFile(tree_ / "album/open", SampleBytes("holiday"));
+  ASSERT_EQ(chmod((tree_ / "album/locked").c_str(), 0555), 0);
+  BinaryRun r = testing::RunAsOrdinaryUser(home_, {tree_.path()}, {"--no-window", "--json", Tree() + "/album"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "\"album/locked\" is read-only to this user: permission denied to rename in it; make it writable, "
+                   "or use --dry-run to see what would change\n"
+                   "1 renamed, 5 left as they were: the folder is read-only\n");
+  QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 7);  // six files and the summary
+  int refused = 0;
+  for (const QString& line : lines.mid(0, 6)) {
+    QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+    if (!o.value("path").toString().contains("/locked/")) continue;
+    ++refused;
+    EXPECT_EQ(o.value("outcome").toString(), "error");
+    EXPECT_EQ(o.value("reason").toString(), "Permission denied");
+  }
+  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(Names(tree_ / "album/locked").front(), "photo 0");
+}
+
+// The scope, from the options and from the preferences, decides what a run
+// takes of a tree: its dry run, its JSON report and the run itself follow
+// it alike.
+TEST_F(ReportTest, TheScopeDecidesWhatTheRunAndItsReportTake) {
+  struct Case {
+    const char* what;
+    QStringList options;
+    const char* preferences;
+    std::vector<std::string> taken;  // below the tree, sorted
+  };
+  const Case cases[] = {
+      {"every file at every depth by default", {}, "{}",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+      {"--skip-hidden", {"--skip-hidden"}, "{}", {"album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+      {"--max-depth", {"--max-depth", "2"}, "{}", {".git/object", ".hidden", "album/cover", "album/draft.tmp", "top"}},
+      {"--exclude, twice, on a name and on a path", {"--exclude", "*.tmp", "--exclude=album/2019"}, "{}",
+       {".git/object", ".hidden", "album/cover", "top"}},
+      {"the preferences", {}, R"({"SkipHidden": true, "MaxDepth": 1})", {"top"}},
+      {"the preferences' patterns and the options' together", {"--exclude", "top"}, R"({"Exclude": ["*.tmp"]})",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover"}},
+      {"an option's depth before the preferences'", {"--max-depth", "3"}, R"({"MaxDepth": 1})",
+       {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    for (const char* folder : {".git", "album", "album/2019"}) MakeDir(tree / folder);
+    for (const char* file : {".git/object", ".hidden", "album/2019/deep", "album/cover", "album/draft.tmp", "top"})
+      WriteFile(tree / file, SampleBytes("holiday"));
+    MakeDir(home / "config");
+    MakeDir(home / "config/namorex");
+    WriteFile(home / "config/namorex/namorex.json", c.preferences);
+    const QString t = QString::fromStdString(tree.path());
+    auto below = [&t](QString path) { return path.mid(t.size() + 1).toStdString(); };
+
+    BinaryRun json = testing::RunNamorex(home, QStringList{"--no-window", "--dry-run", "--json"} + c.options + QStringList{t});
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    std::vector<std::string> reported;
+    QJsonObject summary;
+    for (const QString& line : json.out.split('\n', Qt::SkipEmptyParts)) {
+      QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+      if (o.contains("summary")) summary = o;
+      if (o.value("outcome").toString() == "would be renamed") reported.push_back(below(o.value("path").toString()));
+    }
+    std::sort(reported.begin(), reported.end());
+    EXPECT_EQ(reported, c.taken);
+    EXPECT_EQ(summary.value("summary").toObject().value("would be renamed").toInt(), int(c.taken.size()));
+
+    BinaryRun dry = testing::RunNamorex(home, QStringList{"--no-window", "--dry-run"} + c.options + QStringList{t});
+    std::vector<std::string> planned;
+    for (const QString& line : dry.out.split('\n', Qt::SkipEmptyParts)) planned.push_back(below(line.section(" -> ", 0, 0)));
+    std::sort(planned.begin(), planned.end());
+    EXPECT_EQ(planned, c.taken);
+
+    BinaryRun run = testing::RunNamorex(home, QStringList{"--no-window", "--quiet"} + c.options + QStringList{t});
+    EXPECT_EQ(run.err, QStringLiteral("%1 renamed\n").arg(c.taken.size()));
+    for (const std::string& file : c.taken) EXPECT_TRUE(testing::Exists(tree / (file + ".jpg"))) << file;
+  }
+}
+
+// What narrows a run goes with a run in the terminal: never with an undo,
+// and the window has it in its preferences only; a depth is 1 or more.
+TEST_F(ReportTest, TheScopeOptionsAreRefusedWhereTheyDoNotGo) {
+  struct Case {
+    QStringList args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"--no-window", "--max-depth", "0", "TREE"}, "namorex: --max-depth takes a whole number of levels, 1 or more (not '0')"},
+      {{"--no-window", "--max-depth=two", "TREE"}, "namorex: --max-depth takes a whole number of levels, 1 or more (not 'two')"},
+      {{"--no-window", "TREE", "--exclude"}, "namorex: --exclude needs a PATTERN: --exclude '*.tmp'"},
+      {{"--skip-hidden", "TREE"}, "namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window "
+                                  "takes them from the preferences (Exclude, MaxDepth, SkipHidden)."},
+      {{"--undo", "--exclude", "*.tmp"}, "namorex: --undo goes with --dry-run (a preview) and --quiet only."},
+  };
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression("^TREE$"), Tree());
+    BinaryRun r = Namorex(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err.section('\n', 0, 0), c.said);
+  }
+  EXPECT_EQ(Names(tree_.path()), std::vector<std::string>{"holiday"});
+}
+
+// The JSON summary lists the links the run left leading nowhere, each with
+// where it led and where that file is now; a link and its file in one
+// folder count, whichever of the two the walk met first.
+TEST_F(ReportTest, TheJsonSummaryListsTheLinksLeftLeadingNowhere) {
+  MakeDir(tree_ / "shoot");
+  WriteFile(tree_ / "shoot/photo", SampleBytes("holiday"));
+  WriteFile(tree_ / "shoot/bad\xFF", SampleBytes("holiday"));
+  ASSERT_EQ(symlink("photo", (tree_ / "shoot/best").c_str()), 0);
+  ASSERT_EQ(symlink("bad\xFF", (tree_ / "shoot/worst").c_str()), 0);
+  BinaryRun r = Namorex({"--no-window", "--json", Tree() + "/shoot"});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  QList<QByteArray> lines = r.rawOut.split('\n');
+  lines.removeAll(QByteArray());
+  ASSERT_FALSE(lines.isEmpty());
+  QJsonArray links = QJsonDocument::fromJson(lines.last()).object().value("linksLeadingNowhere").toArray();
+  ASSERT_EQ(links.size(), 2) << lines.last().toStdString();
+  // Each link by its name after the run: renamed too when it was read
+  // through to its image before that image was renamed.
+  auto onDisk = [this](const std::string& name) {
+    return QString::fromStdString(tree_ / ("shoot/" + (testing::Exists(tree_ / ("shoot/" + name)) ? name : name + ".jpg")));
+  };
+  std::map<QString, QJsonObject> byLink;
+  for (const QJsonValue& v : links) byLink[v.toObject().value("link").toString()] = v.toObject();
+  QJsonObject best = byLink[onDisk("best")];
+  EXPECT_EQ(best.value("ledTo").toString(), Tree() + "/shoot/photo");
+  EXPECT_EQ(best.value("renamedTo").toString(), Tree() + "/shoot/photo.jpg");
+  QJsonObject worst = byLink[onDisk("worst")];
+  EXPECT_EQ(QByteArray::fromBase64(worst.value("ledTo").toObject().value("bytes").toString().toLatin1()),
+            QByteArray::fromStdString(tree_ / "shoot/bad\xFF"));
+  EXPECT_EQ(QByteArray::fromBase64(worst.value("renamedTo").toObject().value("bytes").toString().toLatin1()),
+            QByteArray::fromStdString(tree_ / "shoot/bad\xFF.jpg"));
+  EXPECT_TRUE(QJsonDocument::fromJson(lines.last()).object().value("text").toString().endsWith(", 2 links lead nowhere now"));
 }
 
 TEST_F(ReportTest, QuitWhenDoneStillEndsTheReport) {

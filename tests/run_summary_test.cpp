@@ -3,6 +3,8 @@
 
 #include <QLocale>
 
+#include <cerrno>
+
 #include "batch/run_summary.h"
 
 namespace namorex {
@@ -32,6 +34,10 @@ TEST(RunSummaryTest, Texts) {
       {"failures by reason, singular and plural",
        {{FileOutcome::kRenamed, 3}, {FileOutcome::kNameTaken, 2}, {FileOutcome::kNameTooLong, 1}},
        false, false, "3 renamed, 2 left as they were: name taken, 1 left as it was: name too long"},
+      {"files moved or removed by another before their turn",
+       {{FileOutcome::kRenamed, 2}, {FileOutcome::kGone, 3}, {FileOutcome::kNameTaken, 1}}, false, false,
+       "2 renamed, 3 gone, 1 left as it was: name taken"},
+      {"one gone", {{FileOutcome::kGone, 1}}, false, false, "1 gone"},
       {"a dry run", {{FileOutcome::kRenamed, 2}}, true, false, "2 would be renamed"},
       {"thousands grouped for the window",
        {{FileOutcome::kRenamed, 15000}, {FileOutcome::kNameTaken, 2}}, false, true,
@@ -50,6 +56,34 @@ TEST(RunSummaryTest, Texts) {
     EXPECT_EQ(summary.Total(), total);
   }
   QLocale::setDefault(QLocale::c());
+}
+
+// A rename refused for a whole place is counted as what the place is, in
+// the plain words of "name taken"; another error by its own text.
+TEST(RunSummaryTest, ARefusedRenameIsCountedUnderThePlacesWords) {
+  struct Case {
+    const char* what;
+    int renameError;
+    const char* error;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a read-only mount", EROFS, "Read-only file system", "2 left as they were: mounted read-only"},
+      {"a folder the user may not write", EACCES, "Permission denied", "2 left as they were: the folder is read-only"},
+      {"another refusal", EPERM, "Operation not permitted", "2 left as they were: error: Operation not permitted"},
+      {"a file that could not be read", 0, "Permission denied", "2 left as they were: error: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunSummary summary;
+    for (int i = 0; i < 2; ++i) {
+      FileReport r = Report(FileOutcome::kError, c.error);
+      r.renameError = c.renameError;
+      summary.Add(r);
+    }
+    EXPECT_EQ(summary.Text(false).toStdString(), c.expected);
+    EXPECT_TRUE(summary.SomethingFailed());
+  }
 }
 
 TEST(RunSummaryTest, AnErrorIsCountedUnderItsReason) {

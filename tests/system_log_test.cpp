@@ -54,7 +54,7 @@ TEST(SystemLogTest, TheStandardErrorCopyIsEscaped) {
 // ways). A per-file line and a problem go out alike, in order.
 TEST(SystemLogTest, PerFileLinesAndProblemsGoOutInOrder) {
   QStringList lines;
-  SetLogSink([&lines](const QString& line) { lines << line.mid(line.indexOf(QLatin1String("] ")) + 2); });
+  SetLogSink([&lines](const QString& line) { lines << line; });
   LogLine("Finding extension for \"a\"");
   LogProblem("Left \"a\" as it was: name taken");
   SetLogSink(nullptr);

@@ -43,10 +43,10 @@ Ran RunNamorex(const QStringList& args, const TempDir& home) {
   p.waitForFinished(60000);
   Ran r{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
         QString::fromUtf8(p.readAllStandardOutput()), {}};
-  // Log lines lose their time stamp, "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] ".
-  static const QRegularExpression stamp("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} Namorex\\[\\d+\\] ");
-  for (QString line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
-    r.errLines.push_back(line.remove(stamp));
+  // Standard error's lines as they are: a pipe gets the lines the README
+  // shows, with no stamp of time or process.
+  for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+    r.errLines.push_back(line);
   return r;
 }
 

@@ -111,11 +111,7 @@ std::string SampleBytes(const std::string& kind) {
 
 LogCapture::LogCapture() : wasVerbose_(CurrentRunSettings().verbose) {
   CurrentRunSettings().verbose = true;
-  SetLogSink([this](const QString& line) {
-    // "YYYY-MM-DD HH:MM:SS.mmm Namorex[pid] message"
-    qsizetype start = line.indexOf(QLatin1String("] "));
-    lines_.push_back(start < 0 ? line : line.mid(start + 2));
-  });
+  SetLogSink([this](const QString& line) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture() {

@@ -50,7 +50,7 @@ std::vector<std::string> CorpusNames();
 std::string SampleBytes(const std::string& kind);
 
 // Log lines written while it lives, the per-file ones too (it makes the
-// current run settings verbose), without their time stamp.
+// current run settings verbose), as standard error would get them.
 class LogCapture {
  public:
   LogCapture();

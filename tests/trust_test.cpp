@@ -108,17 +108,22 @@ class TrustTest : public ::testing::Test {
     env.insert("ASAN_OPTIONS", (asan.isEmpty() ? QString() : asan + ":") + "detect_leaks=0");
     return env;
   }
-  // A plain --undo first names the run it found: when, where (`folder`, or
-  // a folder below it when every rename was made there), how many renames
-  // it made. What it says after that line.
-  static QString AfterTheRunsName(const QString& err, const std::string& folder, int renames) {
-    QString first = err.section('\n', 0, 0);
-    QRegularExpression named(QStringLiteral("^namorex: the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in "
-                                            "\"%1(/[^\"]*)?\" \\(%2 renames?\\)$")
-                                 .arg(QRegularExpression::escape(QString::fromStdString(folder)))
-                                 .arg(renames));
-    EXPECT_TRUE(named.match(first).hasMatch()) << err.toStdString();
-    return err.section('\n', 1);
+  // Every undo message names the run: when, and where (`folder`, or a
+  // folder below it when every rename was made there). What `err` says,
+  // with that name made "RUN".
+  static QString NamingTheRun(const QString& err, const std::string& folder) {
+    QRegularExpression run(QStringLiteral("the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in \"%1(/[^\"]*)?\"")
+                               .arg(QRegularExpression::escape(QString::fromStdString(folder))));
+    return QString(err).replace(run, QStringLiteral("RUN"));
+  }
+  // What a run stopped after `renamed` files of a folder says last, with
+  // the `left` files it never came to.
+  static QString Stopped(int renamed, int left) {
+    return QStringLiteral("Stopped: %1 renamed; %2 files not reached\n"
+                          "To do the rest, run the same command again (what is renamed stays as it is); "
+                          "to put back the names this run changed: namorex --undo\n")
+        .arg(renamed)
+        .arg(left);
   }
 
   TempDir home_;
@@ -240,7 +245,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
                     {QStringLiteral("NAMOREX_TEST_SIGNAL=%1@100").arg(signal)});
     EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
     EXPECT_EQ(CountRenamed(), 100);
-    EXPECT_TRUE(r.err.endsWith("100 renamed\n")) << r.err.toStdString();
+    EXPECT_EQ(r.err, Stopped(100, 200));
     std::vector<std::string> notCome;
     for (const auto& [ino, path] : Snapshot(tree_))
       if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
@@ -249,7 +254,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
     Ran undo = Namorex({"--undo"});
     for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
     EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
-    EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 100), "Undid 100 renames.\n");
+    EXPECT_EQ(NamingTheRun(undo.err, tree_), "Undid 100 renames of RUN.\n");
     EXPECT_EQ(CountRenamed(), 0);
   }
 }
@@ -278,7 +283,7 @@ TEST_F(TrustTest, EachCtrlCCounts) {
       EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
       EXPECT_EQ(p.exitCode(), 130);
       EXPECT_EQ(CountRenamed(), 10);
-      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), "10 renamed\n");
+      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), Stopped(10, 90));
     }
     EXPECT_EQ(Namorex({"--undo"}).status, 0);
     EXPECT_EQ(CountRenamed(), 0);
@@ -351,7 +356,7 @@ TEST_F(TrustTest, AnUndoPreviewChangesNothing) {
     ASSERT_EQ(halves.size(), 2) << line.toStdString();
     EXPECT_EQ(halves[0], halves[1] + ".jpg");
   }
-  EXPECT_EQ(AfterTheRunsName(preview.err, tree_, 3), "Would undo 3 renames.\n");
+  EXPECT_EQ(NamingTheRun(preview.err, tree_), "Would undo 3 renames of RUN.\n");
   EXPECT_EQ(Names(state_ + "/namorex/journal").size(), 1u);  // not marked undone
   EXPECT_EQ(Namorex({"--undo", "--json"}).status, 2);
   EXPECT_EQ(Namorex({"--undo", "--no-journal"}).status, 2);
@@ -431,7 +436,8 @@ TEST_F(TrustTest, ConcurrentRunsEachJournalExactlyTheirOwnRenames) {
     ASSERT_NE(journal, "");
     EXPECT_EQ(DescribeJournal(journal).renames, renamed);
     Ran preview = Namorex({"--undo", "--dry-run", QString::fromStdString(journal)});
-    EXPECT_EQ(preview.err, QStringLiteral("Would undo %1 rename%2.\n").arg(QLocale().toString(renamed)).arg(renamed == 1 ? "" : "s"));
+    EXPECT_EQ(NamingTheRun(preview.err, tree_),
+              QStringLiteral("Would undo %1 rename%2 of RUN.\n").arg(QLocale().toString(renamed)).arg(renamed == 1 ? "" : "s"));
   }
   EXPECT_EQ(total, 1999);  // every file once, but the one whose name is taken
 }
@@ -456,7 +462,7 @@ TEST_F(TrustTest, AnUndoAsARunMakesItsJournalFindsNoneOfIt) {
   EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
   EXPECT_EQ(CountRenamed(), 50);
   Ran undo = Namorex({"--undo"});
-  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, 50), "Undid 50 renames.\n");
+  EXPECT_EQ(NamingTheRun(undo.err, tree_), "Undid 50 renames of RUN.\n");
   EXPECT_EQ(CountRenamed(), 0);
 }
 
@@ -549,9 +555,9 @@ TEST_F(TrustTest, AReportWhoseReaderGoesStopsTheRunWithItsSummary) {
   QString err = QString::fromStdString(testing::ReadFile(home_ / "err"));
   int renamed = CountRenamed();
   EXPECT_LT(renamed, 3000);
-  EXPECT_TRUE(err.endsWith(QStringLiteral("%1 renamed\n").arg(renamed))) << err.toStdString();
+  EXPECT_TRUE(err.endsWith(Stopped(renamed, 3000 - renamed))) << err.toStdString();
   Ran undo = Namorex({"--undo"});
-  EXPECT_EQ(AfterTheRunsName(undo.err, tree_, renamed), QStringLiteral("Undid %1 renames.\n").arg(QLocale().toString(renamed)));
+  EXPECT_EQ(NamingTheRun(undo.err, tree_), QStringLiteral("Undid %1 renames of RUN.\n").arg(QLocale().toString(renamed)));
   EXPECT_EQ(CountRenamed(), 0);
 }
 

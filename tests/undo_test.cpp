@@ -2,6 +2,8 @@
 // what it refuses and says, and which journals are kept.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -47,7 +49,9 @@ TEST_F(UndoTest, TheJournalUndoesARunAndSaysWhatItCouldNot) {
   EXPECT_TRUE(undo.err.contains("moved away.jpg: it is no longer there")) << undo.err.toStdString();
   EXPECT_TRUE(undo.err.contains("replaced.jpg: it is not the file that was renamed"));
   EXPECT_TRUE(undo.err.contains("old name taken.jpg: its old name old name taken is taken"));
-  EXPECT_TRUE(undo.err.contains("Undid 3 renames. 3 could not be undone."));
+  const QRegularExpression undid("\nUndid 3 renames of the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in \"" +
+                                 QRegularExpression::escape(Tree()) + "\"\\. 3 could not be undone\\.\n$");
+  EXPECT_TRUE(undid.match(undo.err).hasMatch()) << undo.err.toStdString();
   for (const char* n : {"holiday", "screenshot", "bad\xFF name", "notes", "taken"})
     EXPECT_TRUE(testing::Exists(tree_ / n)) << n;
   EXPECT_EQ(testing::ReadFile(tree_ / "old name taken"), "new arrival");
@@ -62,6 +66,82 @@ TEST_F(UndoTest, AFullyUndoneRunIsNotUndoneTwice) {
   testing::BinaryRun again = Namorex({"--undo"});
   EXPECT_EQ(again.status, 1);
   EXPECT_EQ(again.err, "namorex: there is no run to undo.\n");
+}
+
+// --undo --list: each run, newest first, with when, where, how many renames
+// it made, and whether it is undone or can be undone with which command;
+// the name it gives is a JOURNAL that --undo takes.
+TEST_F(UndoTest, TheListOfRunsSaysWhatEachDidAndWhetherItIsUndone) {
+  testing::MakeDir(tree_ / "first");
+  testing::MakeDir(tree_ / "second");
+  for (const char* name : {"first/a", "first/b", "second/c"}) WriteFile(tree_ / name, SampleBytes("holiday"));
+  ASSERT_EQ(Namorex({"--no-window", Tree() + "/first"}).status, 0);
+  sleep(1);  // the journals' names begin with the second their run began
+  ASSERT_EQ(Namorex({"--no-window", Tree() + "/second"}).status, 0);
+  ASSERT_EQ(Namorex({"--undo"}).status, 0);  // the second run
+  testing::BinaryRun list = Namorex({"--undo", "--list"});
+  EXPECT_EQ(list.status, 0);
+  EXPECT_EQ(list.err, "");
+  const QString date = "\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d";
+  const QString in = QRegularExpression::escape(" in \"" + Tree());
+  QStringList lines = list.out.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2) << list.out.toStdString();
+  EXPECT_TRUE(QRegularExpression("^" + date + in + "/second\": 1 rename, undone$").match(lines[0]).hasMatch())
+      << lines[0].toStdString();
+  QRegularExpressionMatch first =
+      QRegularExpression("^" + date + in + "/first\": 2 renames, can be undone: namorex --undo (\\S+\\.jsonl)$")
+          .match(lines[1]);
+  ASSERT_TRUE(first.hasMatch()) << lines[1].toStdString();
+  testing::BinaryRun undo = Namorex({first.captured(1), "--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+  EXPECT_EQ(testing::Names(tree_ / "first"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(Namorex({"--list", "--undo"}).out.split('\n', Qt::SkipEmptyParts).last().endsWith(", undone"));
+
+  testing::TempDir empty;
+  testing::BinaryRun none = testing::RunNamorex(empty, {"--undo", "--list"});
+  EXPECT_EQ(none.status, 0);
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, QString::fromStdString("namorex: no run has kept a journal in \"" + empty / "state" +
+                                             "/namorex/journal\".\n"));
+}
+
+// The options of an undo come in any order, the journal anywhere among them;
+// what does not go with an undo is refused whatever its place.
+TEST_F(UndoTest, TheOptionsOfAnUndoComeInAnyOrder) {
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  ASSERT_EQ(Namorex({"--no-window", Tree()}).status, 0);
+  ASSERT_EQ(Journals().size(), 1u);
+  const QString name = QString::fromStdString(Journals()[0]);
+  const QString path = QString::fromStdString(home_ / "state/namorex/journal/") + name;
+  struct Case {
+    const char* what;
+    QStringList args;  // JOURNAL stands for the journal's name, PATH for its path
+    int status;
+    bool renamesBack;  // else a preview, or refused
+  };
+  const Case cases[] = {
+      {"the README's form", {"--undo", "--dry-run", "PATH"}, 0, false},
+      {"the preview first", {"--dry-run", "--undo", "JOURNAL"}, 0, false},
+      {"the journal first", {"JOURNAL", "--undo", "--dry-run"}, 0, false},
+      {"the journal between", {"--undo", "PATH", "--dry-run", "-q"}, 0, false},
+      {"--list alone", {"--list"}, 2, false},
+      {"--list with a journal", {"--undo", "--list", "JOURNAL"}, 2, false},
+      {"--json after the journal", {"--undo", "JOURNAL", "--json"}, 2, false},
+      {"two journals", {"JOURNAL", "--undo", "PATH"}, 2, false},
+      {"undone by its name, given first", {"JOURNAL", "--undo"}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression("^JOURNAL$"), name).replaceInStrings(QRegularExpression("^PATH$"), path);
+    testing::BinaryRun r = Namorex(args);
+    EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+    if (c.status == 0 && !c.renamesBack) {
+      EXPECT_EQ(r.out, Tree() + "/holiday.jpg -> " + Tree() + "/holiday\n");
+      EXPECT_TRUE(r.err.startsWith("Would undo 1 rename of the run of ")) << r.err.toStdString();
+    }
+    EXPECT_EQ(testing::Names(tree_.path()), std::vector<std::string>{c.renamesBack ? "holiday" : "holiday.jpg"});
+  }
 }
 
 TEST_F(UndoTest, OldAndSurplusJournalsAreRemoved) {

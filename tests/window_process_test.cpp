@@ -69,6 +69,24 @@ TEST(WindowProcessTest, QuitWhenDoneEndsTheProcessAboutOneSecondAfterTheRun) {
   EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
 }
 
+// The window's start-up reads the scope from the preferences, and what is
+// dropped on it follows it.
+TEST(WindowProcessTest, ADropFollowsTheScopeOfThePreferences) {
+  TempDir home, tree;
+  testing::MakeDir(home / "config");
+  testing::MakeDir(home / "config/namorex");
+  WriteFile(home / "config/namorex/namorex.json",
+            R"({"QuitWhenDone": true, "SkipHidden": true, "MaxDepth": 1, "Exclude": ["*.tmp"]})");
+  testing::MakeDir(tree / "album");
+  for (const char* file : {"album/photo", "album/.hidden", "album/draft.tmp"}) WriteFile(tree / file, SampleBytes("holiday"));
+  testing::MakeDir(tree / "album/deeper");
+  WriteFile(tree / "album/deeper/photo", SampleBytes("holiday"));
+  WindowRun r = RunWindow(home, {QString::fromStdString(tree / "album")});
+  EXPECT_EQ(r.status, 0) << r.err.toStdString();
+  EXPECT_EQ(Names(tree / "album"), (std::vector<std::string>{".hidden", "deeper", "draft.tmp", "photo.jpg"}));
+  EXPECT_EQ(Names(tree / "album/deeper"), std::vector<std::string>{"photo"});
+}
+
 TEST(WindowProcessTest, StartUpEndsWhenTheInterfaceFileOrTheWindowIsMissing) {
   TempDir home, tree, partial;
   EXPECT_EQ(RunWindow(home, {}, QString::fromStdString(tree / "missing")).status, 1);
@@ -112,8 +130,7 @@ TEST(WindowProcessTest, TheWindowLogsEachFileOnlyWhenVerbose) {
     WindowRun r = RunWindow(home, c.options + QStringList{QString::fromStdString(tree / "photo")});
     EXPECT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
-    EXPECT_EQ(r.err.contains("Namorex[") && r.err.contains("] Appending extension \".jpg\" to file \"photo\"\n"),
-              c.perFileLines)
+    EXPECT_EQ(("\n" + r.err).contains("\nAppending extension \".jpg\" to file \"photo\"\n"), c.perFileLines)
         << r.err.toStdString();
   }
 }

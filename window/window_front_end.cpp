@@ -253,6 +253,9 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   g_settings.verbose = verbose;
   g_settings.acceptSynonyms = ReadAcceptSynonyms();
   LoadIgnoreList(g_settings.ignore);
+  // What of a dropped folder is walked: the preferences' Exclude, MaxDepth
+  // and SkipHidden, as the terminal takes them.
+  LoadScope(g_settings.scope);
   UseRunSettings(&g_settings);
   g_listener.observeFile = InstallRunSummary(window);
   UseRunObserver(&g_listener);
