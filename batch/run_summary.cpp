@@ -14,14 +14,45 @@ bool RunSummary::IsFailure(FileOutcome o) {
          o == FileOutcome::kNotAsPreviewed;
 }
 
-std::string RunSummary::FailureReason(const FileReport& r) {
+std::string RunSummary::FailureReason(const FileReport& r) { return FailureReason(r, Speech::Log()).toStdString(); }
+
+QString RunSummary::OutcomeText(FileOutcome outcome, const Speech& say) {
+  switch (outcome) {
+    case FileOutcome::kRenamed: return say.translate("FileOutcome", "renamed");
+    //: The file's name already ends in the extension its content calls for.
+    case FileOutcome::kAlreadyCarries: return say.translate("FileOutcome", "already carries it");
+    case FileOutcome::kNotAnImage: return say.translate("FileOutcome", "not an image");
+    case FileOutcome::kNoExtension: return say.translate("FileOutcome", "no extension found");
+    //: Moved, removed or changed by someone else before its turn.
+    case FileOutcome::kGone: return say.translate("FileOutcome", "gone");
+    //: Another file already bears the new name.
+    case FileOutcome::kNameTaken: return say.translate("FileOutcome", "name taken");
+    //: The new name does not fit the file system.
+    case FileOutcome::kNameTooLong: return say.translate("FileOutcome", "name too long");
+    //: The extension holds a character a file name cannot take.
+    case FileOutcome::kRefused: return say.translate("FileOutcome", "refused");
+    //: The undo journal's line could not be written, so the file was not renamed.
+    case FileOutcome::kJournalFailed: return say.translate("FileOutcome", "journal not written");
+    case FileOutcome::kError: return say.translate("FileOutcome", "error");
+    case FileOutcome::kFolderNotRead: return say.translate("FileOutcome", "folder not read");
+    //: A run carrying out a preview found the file other than the preview showed.
+    case FileOutcome::kNotAsPreviewed: return say.translate("FileOutcome", "not as previewed");
+  }
+  return say.translate("FileOutcome", "error");
+}
+
+QString RunSummary::FailureReason(const FileReport& r, const Speech& say) {
   // A rename that the file system or the folder refuses is refused for
   // every file there alike: said as what the place is, in plain words.
-  if (r.outcome == FileOutcome::kError && r.renameError == EROFS) return "mounted read-only";
-  if (r.outcome == FileOutcome::kError && r.renameError == EACCES) return "the folder is read-only";
-  std::string why = OutcomeName(r.outcome);
-  if (r.outcome == FileOutcome::kError && !r.error.empty()) why += ": " + r.error;
-  return why;
+  if (r.outcome == FileOutcome::kError && r.renameError == EROFS)
+    //: Why files kept their names: the disk they are on is mounted read-only.
+    return say.translate("FileOutcome", "mounted read-only");
+  if (r.outcome == FileOutcome::kError && r.renameError == EACCES)
+    return say.translate("FileOutcome", "the folder is read-only");
+  if (r.outcome == FileOutcome::kError && !r.error.empty())
+    //: %1 is the system's own description of the error, e.g. "Input/output error".
+    return say.translate("FileOutcome", "error: %1").arg(QString::fromStdString(r.error));
+  return OutcomeText(r.outcome, say);
 }
 
 void RunSummary::Add(const FileReport& r) {
@@ -32,7 +63,10 @@ void RunSummary::Add(const FileReport& r) {
     return;
   }
   ++total_;
-  if (IsFailure(r.outcome)) ++failures_[FailureReason(r)];
+  if (IsFailure(r.outcome)) {
+    Failure& failure = failures_[FailureReason(r)];
+    if (failure.count++ == 0) failure.example = r;
+  }
 }
 
 void RunSummary::Clear() {
@@ -48,23 +82,35 @@ int RunSummary::Count(FileOutcome o) const {
 }
 
 QString RunSummary::Text(bool dryRun, bool groupDigits) const {
-  QLocale locale;
-  auto number = [&](int n) { return groupDigits ? locale.toString(n) : QString::number(n); };
+  return Text(groupDigits ? Speech::User() : Speech::UserPlainNumbers(), dryRun);
+}
+
+QString RunSummary::Text(const Speech& say, bool dryRun) const {
   QStringList parts;
-  if (int n = Count(FileOutcome::kRenamed))
-    parts << QStringLiteral("%1 %2").arg(number(n), dryRun ? "would be renamed" : "renamed");
-  if (int n = Count(FileOutcome::kAlreadyCarries)) parts << QStringLiteral("%1 already right").arg(number(n));
-  if (int n = Count(FileOutcome::kNotAnImage))
-    parts << QStringLiteral("%1 %2").arg(number(n), n == 1 ? "not an image" : "not images");
-  if (int n = Count(FileOutcome::kNoExtension)) parts << QStringLiteral("%1 with no extension found").arg(number(n));
+  if (int n = Count(FileOutcome::kRenamed)) {
+    //: A part of the run's summary: how many files got a new name.
+    parts << (dryRun ? say.translate("RunSummary", "%n would be renamed", nullptr, n)
+                     : say.translate("RunSummary", "%n renamed", nullptr, n));
+  }
+  //: A part of the run's summary: files whose name already had the right extension.
+  if (int n = Count(FileOutcome::kAlreadyCarries)) parts << say.translate("RunSummary", "%n already right", nullptr, n);
+  if (int n = Count(FileOutcome::kNotAnImage)) parts << say.translate("RunSummary", "%n not an image", nullptr, n);
+  if (int n = Count(FileOutcome::kNoExtension))
+    parts << say.translate("RunSummary", "%n with no extension found", nullptr, n);
   // Moved, removed or changed by someone else before its turn: not this run's failure.
-  if (int n = Count(FileOutcome::kGone)) parts << QStringLiteral("%1 gone").arg(number(n));
-  for (const auto& [why, n] : failures_)
-    parts << QStringLiteral("%1 left as %2: %3")
-                 .arg(number(n), n == 1 ? "it was" : "they were", QString::fromStdString(why));
+  //: Files moved, removed or changed by someone else before the run reached them.
+  if (int n = Count(FileOutcome::kGone)) parts << say.translate("RunSummary", "%n gone", nullptr, n);
+  for (const auto& [english, failure] : failures_) {
+    //: %1 is why the files kept their names, e.g. "name taken" (from the FileOutcome context).
+    parts << say.translate("RunSummary", "%n left as it was: %1", nullptr, failure.count)
+                 .arg(FailureReason(failure.example, say));
+  }
   if (int n = Count(FileOutcome::kFolderNotRead))
-    parts << QStringLiteral("%1 %2").arg(number(n), n == 1 ? "folder could not be read" : "folders could not be read");
-  return parts.isEmpty() ? QStringLiteral("no files") : parts.join(QStringLiteral(", "));
+    parts << say.translate("RunSummary", "%n folder could not be read", nullptr, n);
+  //: The run's summary when it met no file at all.
+  if (parts.isEmpty()) return say.translate("RunSummary", "no files");
+  //: What goes between the parts of the run's summary ("3 renamed, 2 gone").
+  return parts.join(say.translate("RunSummary", ", "));
 }
 
 }  // namespace namorex

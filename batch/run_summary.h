@@ -7,6 +7,7 @@
 #include <string>
 
 #include "extension/file_outcome.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -20,6 +21,8 @@ class RunSummary {
   // "would be renamed". With `groupDigits` the counts carry the default
   // locale's thousands separators ("15,000 renamed").
   QString Text(bool dryRun, bool groupDigits = false) const;
+  // The same in `speech`'s words and numbers (the system log's in English).
+  QString Text(const Speech& speech, bool dryRun) const;
 
   // True when some image that needed a new name did not get it, or a file
   // or a folder could not be read.
@@ -29,6 +32,11 @@ class RunSummary {
   // "name taken", "mounted read-only" and "the folder is read-only" (a
   // rename refused with EROFS, EACCES), "error: Input/output error".
   static std::string FailureReason(const FileReport& report);
+  // The same in `speech`'s words.
+  static QString FailureReason(const FileReport& report, const Speech& speech);
+  // An outcome in the user's words ("name taken"); OutcomeName() is the
+  // JSON report's and the system log's.
+  static QString OutcomeText(FileOutcome outcome, const Speech& speech);
 
   int Count(FileOutcome outcome) const;
   int Total() const { return total_; }
@@ -36,7 +44,11 @@ class RunSummary {
 
  private:
   std::map<FileOutcome, int> counts_;
-  std::map<std::string, int> failures_;  // by reason
+  struct Failure {
+    int count = 0;
+    FileReport example;  // the reason's words are made from it
+  };
+  std::map<std::string, Failure> failures_;  // by the reason's English words
   int total_ = 0;
   bool failed_ = false;  // a folder could not be read
 };

@@ -156,10 +156,10 @@ QString EscapeControlCharacters(const QString& text) {
 }
 
 namespace {
-void Write(const QString& message, int priority) {
-  QByteArray utf8 = message.toUtf8();
-  if (SyslogAvailable()) Syslog().Push(priority, utf8);
+void Write(const QString& logMessage, const QString& message, int priority) {
+  if (SyslogAvailable()) Syslog().Push(priority, logMessage.toUtf8());
   if (!g_toStandardError) return;
+  QByteArray utf8 = message.toUtf8();
   if (HasControlCharacters(utf8)) utf8 = EscapeControlCharacters(message).toUtf8();
   // The line as it is, with no stamp of time or process: a terminal's
   // reader wants the message, and in 40 columns a stamp would take a line
@@ -176,9 +176,13 @@ void Write(const QString& message, int priority) {
 }
 }  // namespace
 
-void LogLine(const QString& message) { Write(message, LOG_NOTICE); }
+void LogLine(const QString& message) { Write(message, message, LOG_NOTICE); }
 
-void LogProblem(const QString& message) { Write(message, LOG_WARNING); }
+void LogProblem(const QString& message) { Write(message, message, LOG_WARNING); }
+
+void LogProblem(const QString& logMessage, const QString& userMessage) {
+  Write(logMessage, userMessage, LOG_WARNING);
+}
 
 void SystemLogOnly(const QString& message) {
   if (SyslogAvailable()) Syslog().Push(LOG_NOTICE, message.toUtf8());

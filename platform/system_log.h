@@ -17,6 +17,9 @@ void LogLine(const QString& message);
 // A problem (a file that kept its name, a journal that cannot be written):
 // the same two copies as LogLine, whether verbose or not.
 void LogProblem(const QString& message);
+// The same with the system log's copy in the source's English and the
+// standard-error copy in the user's language.
+void LogProblem(const QString& logMessage, const QString& userMessage);
 // The syslog copy alone, for a line that the front end writes on standard
 // error in its own form (the run's summary).
 void SystemLogOnly(const QString& message);

@@ -9,12 +9,15 @@
 
 #include "terminal/terminal_front_end.h"
 #include "platform/display.h"
+#include "support/speech.h"
 
 namespace {
 // The options' list is also what the man page and the shell completions are
 // checked against: one option a line, "  -x, --long" or "      --long".
 void PrintUsage(FILE* out) {
-  fputs(
+  //: The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the
+  //: ${...} paths as they are; keep each option at the start of its line.
+  const QString usage = namorex::Speech::User().translate("TerminalHelp",
       "Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)\n"
       "       namorex --no-window PATH...  run in the terminal\n"
       "Gives every image file among PATH (and in folders, at every depth) the\n"
@@ -56,8 +59,8 @@ void PrintUsage(FILE* out) {
       "Preferences (the scope's among them: Exclude, MaxDepth, SkipHidden):\n"
       "  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json\n"
       "Extensions for MIME types the program does not know: ~/.mime.types,\n"
-      "then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).\n",
-      out);
+      "then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).\n");
+  fputs(usage.toUtf8().constData(), out);
 }
 // The window lives in an executable of its own beside this one (or in the
 // installed libexec folder), so that a terminal run starts without the GUI
@@ -106,6 +109,7 @@ bool IsOption(const char* arg, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  namorex::LoadTranslations(false);
   bool noWindow = false;
   namorex::TerminalOptions options;
   bool onlyPaths = false;

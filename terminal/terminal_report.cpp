@@ -12,6 +12,7 @@
 #include "journal/journal.h"
 #include "platform/system_log.h"
 #include "support/json_text.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -51,12 +52,20 @@ RunReport::RunReport(bool json, bool dryRun, bool journal, FILE* out)
 void RunReport::Add(const FileRef& file, const FileReport& r) {
   summary_.Add(r);
   if (r.outcome == FileOutcome::kFolderNotRead) {
-    LogProblem(QStringLiteral("Left out \"%1\": the folder could not be read: %2")
-                   .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str())));
+    auto line = [&](const Speech& say) {
+      //: %1 is the folder's path inside what was dropped; %2 the system's reason, e.g. "Permission denied".
+      return say.translate("TerminalProblems", "Left out \"%1\": the folder could not be read: %2")
+          .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str()));
+    };
+    LogProblem(line(Speech::Log()), line(Speech::User()));
   } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
-    LogProblem(QStringLiteral("%1 \"%2\" as it was: %3")
-                   .arg(dryRun_ ? "Would leave" : "Left", WhereInDrop(file),
-                        QString::fromStdString(RunSummary::FailureReason(r))));
+    auto line = [&](const Speech& say) {
+      //: %1 is the file's path inside what was dropped; %2 why it kept its name (from the FileOutcome context).
+      return (dryRun_ ? say.translate("TerminalProblems", "Would leave \"%1\" as it was: %2")
+                      : say.translate("TerminalProblems", "Left \"%1\" as it was: %2"))
+          .arg(WhereInDrop(file), RunSummary::FailureReason(r, say));
+    };
+    LogProblem(line(Speech::Log()), line(Speech::User()));
   }
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
@@ -85,14 +94,22 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
     uint64_t mount = 0;
     std::string mountPoint = MountPointOf(folder, &mount);
     if (readOnlyMounts_.insert(mount).second) {
-      LogProblem(QStringLiteral("\"%1\" is mounted read-only: nothing there can be renamed; remount it read-write, "
-                                "or use --dry-run to see what would change")
-                     .arg(DisplayName(mountPoint)));
+      auto line = [&](const Speech& say) {
+        //: %1 is the mount point, e.g. "/media/card". --dry-run is the option's name: keep it as it is.
+        return say.translate("TerminalProblems", "\"%1\" is mounted read-only: nothing there can be renamed; "
+                                                 "remount it read-write, or use --dry-run to see what would change")
+            .arg(DisplayName(mountPoint));
+      };
+      LogProblem(line(Speech::Log()), line(Speech::User()));
     }
   } else if (readOnlyFolders_.insert(folder).second) {
-    LogProblem(QStringLiteral("\"%1\" is read-only to this user: permission denied to rename in it; make it "
-                              "writable, or use --dry-run to see what would change")
-                   .arg(WhereInDrop(folder)));
+    auto line = [&](const Speech& say) {
+      //: %1 is the folder's path. --dry-run is the option's name: keep it as it is.
+      return say.translate("TerminalProblems", "\"%1\" is read-only to this user: permission denied to rename in "
+                                               "it; make it writable, or use --dry-run to see what would change")
+          .arg(WhereInDrop(folder));
+    };
+    LogProblem(line(Speech::Log()), line(Speech::User()));
   }
   return true;
 }
@@ -155,47 +172,54 @@ void RunReport::Write(const QByteArray& line) const {
   }
 }
 
-namespace {
-QString Counted(int64_t n, const char* one, const char* many) {
-  return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-}  // namespace
-
-QString RunReport::Counts() const {
-  QString text = summary_.Text(dryRun_);
-  if (int64_t n = int64_t(end_.brokenLinks.size())) {
-    text += QStringLiteral(", ") + Counted(n, "link", "links") +
-            QLatin1String(dryRun_ ? " would lead nowhere" : n == 1 ? " leads nowhere now" : " lead nowhere now");
+QString RunReport::Counts(const Speech& say) const {
+  QString text = summary_.Text(say, dryRun_);
+  if (int n = int(end_.brokenLinks.size())) {
+    //: Follows the run's summary: symbolic links that led to a renamed file.
+    text += say.translate("TerminalSummary", ", ") +
+            (dryRun_ ? say.translate("TerminalSummary", "%n link would lead nowhere", nullptr, n)
+                     : say.translate("TerminalSummary", "%n link leads nowhere now", nullptr, n));
   }
   return text;
 }
 
-QString RunReport::Summary() const {
-  if (!end_.stopped) return Counts();
+QString RunReport::Summary(const Speech& say) const {
+  if (!end_.stopped) return Counts(say);
   const bool nothingDone = summary_.counts().empty();
-  QString text = nothingDone ? QStringLiteral("Stopped before its first file") : QStringLiteral("Stopped: ") + Counts();
+  //: The summary of a run stopped by Ctrl-C or a signal; %1 is the run's summary ("3 renamed, 1 gone").
+  QString text = nothingDone ? say.translate("TerminalSummary", "Stopped before its first file")
+                             : say.translate("TerminalSummary", "Stopped: %1").arg(Counts(say));
   // The items never started were never counted: their files are not known.
-  QString files = end_.notReached ? Counted(end_.notReached, "file", "files") + QStringLiteral(" not reached")
-                                  : QString();
-  QString items;
-  if (end_.itemsNotReached) {
-    items = Counted(end_.itemsNotReached, nothingDone ? "item" : "more item", nothingDone ? "items" : "more items");
-    items = files.isEmpty() ? items + QStringLiteral(" not reached") : QStringLiteral(", and ") + items;
+  const int files = int(end_.notReached), items = end_.itemsNotReached;
+  QString rest;
+  if (files && items) {
+    //: After a stopped run's summary: %1 is "N files not reached" of its own entry; %n the dropped items never started.
+    const QString notReached = say.translate("TerminalSummary", "%n file not reached", nullptr, files);
+    rest = nothingDone ? say.translate("TerminalSummary", "%1, and %n item", nullptr, items).arg(notReached)
+                       : say.translate("TerminalSummary", "%1, and %n more item", nullptr, items).arg(notReached);
+  } else if (files) {
+    rest = say.translate("TerminalSummary", "%n file not reached", nullptr, files);
+  } else if (items) {
+    //: Dropped items (files, folders) the stopped run never started.
+    rest = nothingDone ? say.translate("TerminalSummary", "%n item not reached", nullptr, items)
+                       : say.translate("TerminalSummary", "%n more item not reached", nullptr, items);
   }
-  if (!files.isEmpty() || !items.isEmpty()) text += QStringLiteral("; ") + files + items;
+  //: %1 is the stopped run's summary, %2 what it did not reach.
+  if (!rest.isEmpty()) text = say.translate("TerminalSummary", "%1; %2").arg(text, rest);
   return text;
 }
 
-QString RunReport::NextStep() const {
+QString RunReport::NextStep(const Speech& say) const {
   if (!end_.stopped || (end_.notReached == 0 && end_.itemsNotReached == 0)) return QString();
-  if (dryRun_) return QStringLiteral("To see the rest, run the same command again.");
-  QString next = QStringLiteral("To do the rest, run the same command again (what is renamed stays as it is)");
+  if (dryRun_) return say.translate("TerminalSummary", "To see the rest, run the same command again.");
   if (journal_ && summary_.Count(FileOutcome::kRenamed) > 0) {
-    next += QStringLiteral("; to put back the names this run changed: namorex --undo");
-  } else {
-    next += QLatin1Char('.');
+    //: "namorex --undo" is a command: keep it as it is.
+    return say.translate("TerminalSummary",
+                         "To do the rest, run the same command again (what is renamed stays as it is); to put "
+                         "back the names this run changed: namorex --undo");
   }
-  return next;
+  return say.translate("TerminalSummary",
+                       "To do the rest, run the same command again (what is renamed stays as it is).");
 }
 
 void RunReport::WriteJsonSummary() const {
@@ -204,7 +228,7 @@ void RunReport::WriteJsonSummary() const {
     counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
   QJsonObject summary;
   summary.insert("summary", counts);
-  summary.insert("text", Summary());
+  summary.insert("text", Summary(Speech::Log()));
   if (!end_.brokenLinks.empty()) {
     QJsonArray links;
     for (const BrokenLink& b : end_.brokenLinks) {
@@ -229,19 +253,23 @@ void RunReport::Finish() const {
   // Each link left leading nowhere, with the file's new name: so that it
   // can be mended.
   for (const BrokenLink& b : end_.brokenLinks) {
-    const QString line = dryRun_ ? QStringLiteral("Link \"%1\" would lead nowhere: it leads to \"%2\", which would be "
-                                                  "renamed \"%3\"")
-                                 : QStringLiteral("Link \"%1\" leads nowhere now: it led to \"%2\", which this run "
-                                                  "renamed \"%3\"");
-    LogProblem(line.arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo))));
+    auto line = [&](const Speech& say) {
+      //: %1 is the symbolic link, %2 the file it leads to, %3 that file's new name.
+      return (dryRun_ ? say.translate("TerminalProblems", "Link \"%1\" would lead nowhere: it leads to \"%2\", "
+                                                          "which would be renamed \"%3\"")
+                      : say.translate("TerminalProblems", "Link \"%1\" leads nowhere now: it led to \"%2\", "
+                                                          "which this run renamed \"%3\""))
+          .arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo)));
+    };
+    LogProblem(line(Speech::Log()), line(Speech::User()));
   }
   if (json_) WriteJsonSummary();
   fflush(out_);
-  QString summary = Summary();
+  QString summary = Summary(Speech::User());
   FlushLog();  // the problems come first
   fprintf(stderr, "%s\n", summary.toUtf8().constData());
-  SystemLogOnly(summary);
-  if (QString next = NextStep(); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
+  SystemLogOnly(Summary(Speech::Log()));
+  if (QString next = NextStep(Speech::User()); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
 }
 
 bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }

@@ -9,6 +9,7 @@
 #include <string>
 #include "batch/run_events.h"
 #include "batch/run_summary.h"
+#include "support/speech.h"
 #include "extension/file_outcome.h"
 
 namespace namorex {
@@ -32,10 +33,10 @@ class RunReport {
   // items" (the items: dropped ones never started, whose files were never
   // counted); "..., 2 links lead nowhere now" when links in the dropped
   // folders led to files the run renamed.
-  QString Summary() const;
+  QString Summary(const Speech& speech) const;
   // What to do after a stopped run that left something undone, or "": run
   // the same command again, and `namorex --undo` to put back what it renamed.
-  QString NextStep() const;
+  QString NextStep(const Speech& speech) const;
   // The end of the report: a problem line for each link left leading
   // nowhere, the JSON summary line (with --json, the links listed in it) on
   // its stream, then the summary line on standard error and in the system
@@ -51,7 +52,7 @@ class RunReport {
  private:
   bool SaidForItsPlace(const FileRef& file, const FileReport& report);
   // The counts of the summary, the links left leading nowhere among them.
-  QString Counts() const;
+  QString Counts(const Speech& speech) const;
   void WriteJsonLine(const FileRef& file, const FileReport& report) const;
   void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;

@@ -16,6 +16,7 @@
 
 #include "batch/batch_run.h"
 #include "platform/system_log.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -192,9 +193,12 @@ QString TerminalStatus::Compose(int columns, Clock::time_point now) const {
       double seconds = std::chrono::duration<double>(now - counterSince_).count();
       if (now - counterSince_ >= kLongRun && done > 0 && done < total) {
         double perSecond = done / seconds;
-        rate = perSecond >= 10 ? QString::asprintf("%.0f files/s", perSecond)
-                               : QString::asprintf("%.1f files/s", perSecond);
-        left = FormatDuration((total - done) / perSecond) + QStringLiteral(" left");
+        const Speech say = Speech::User();
+        //: The status line's rate; %1 is a number of files a second, e.g. "12" or "2.5".
+        rate = say.translate("TerminalStatus", "%1 files/s")
+                   .arg(QLocale().toString(perSecond, 'f', perSecond >= 10 ? 0 : 1));
+        //: The status line's time left in the folder; %1 is e.g. "1:05" or "1:02:03".
+        left = say.translate("TerminalStatus", "%1 left").arg(FormatDuration((total - done) / perSecond));
       }
     }
   }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <unistd.h>
 
+#include "support/speech.h"
 #include "window/commands.h"
 #include "window/drop_target.h"
 #include "window/fit_wrapped_text.h"
@@ -306,6 +307,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));
   QApplication::setDesktopFileName(QStringLiteral("namorex"));
+  LoadTranslations(true);
   int status = StartUp(absolute, verbose);
   if (status != 0) return status;
   InstanceListener listener([](std::vector<std::string> forwarded) {

@@ -1,0 +1,118 @@
+// The user's language: the translations, the locale's order of asking.
+#include "support/speech.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace namorex {
+
+namespace {
+// The program's own translation first, then Qt's. Kept here as well as in
+// the application: a Speech looks the raw text up in them, the %n still in
+// it, to write the number its own way.
+std::vector<std::unique_ptr<QTranslator>>& Translators() {
+  static std::vector<std::unique_ptr<QTranslator>> translators;
+  return translators;
+}
+
+// The source's own plural forms ("%n file" and "%n files"): English is a
+// translation too, for the texts with a count, for the user and the log alike.
+QTranslator* English() {
+  static QTranslator* english = [] {
+    auto* t = new QTranslator;
+    if (!t->load(QStringLiteral(":/i18n/namorex_en.qm"))) {
+      delete t;
+      return static_cast<QTranslator*>(nullptr);
+    }
+    return t;
+  }();
+  return english;
+}
+
+QString ReplaceCount(QString text, const QString& number) {
+  text.replace(QLatin1String("%Ln"), number);
+  text.replace(QLatin1String("%n"), number);
+  return text;
+}
+
+QString Variable(const char* name) {
+  const char* value = getenv(name);
+  return value ? QString::fromLocal8Bit(value) : QString();
+}
+
+// "de_DE.UTF-8@euro" -> "de_DE".
+QString LanguageOf(QString locale) {
+  if (int at = int(locale.indexOf(QLatin1Char('@'))); at >= 0) locale.truncate(at);
+  if (int dot = int(locale.indexOf(QLatin1Char('.'))); dot >= 0) locale.truncate(dot);
+  return locale;
+}
+}  // namespace
+
+Speech Speech::User() { return Speech(true, QLocale()); }
+Speech Speech::UserPlainNumbers() {
+  QLocale plain;
+  plain.setNumberOptions(QLocale::OmitGroupSeparator);
+  return Speech(true, plain);
+}
+Speech Speech::Log() { return Speech(false, QLocale::c()); }
+
+QString Speech::translate(const char* context, const char* source, const char* disambiguation, int n) const {
+  QString text;
+  if (translated_) {
+    for (const auto& t : Translators()) {
+      text = t->translate(context, source, disambiguation, n);
+      if (!text.isEmpty()) break;
+    }
+  }
+  if (text.isEmpty() && n >= 0 && English()) text = English()->translate(context, source, disambiguation, n);
+  if (text.isEmpty()) text = QString::fromUtf8(source);
+  return n >= 0 ? ReplaceCount(text, Number(n)) : text;
+}
+
+QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
+
+QString Isolated(const QString& name) { return QChar(0x2068) + name + QChar(0x2069); }
+
+QStringList RequestedLanguages() {
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    locale = Variable(name);
+    if (!locale.isEmpty()) break;
+  }
+  locale = LanguageOf(locale);
+  // gettext too speaks English under C whatever LANGUAGE says.
+  if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX")) return {};
+  QStringList languages;
+  for (const QString& l : Variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+    languages << LanguageOf(l);
+  languages << locale;
+  return languages;
+}
+
+QString LoadTranslations(bool qtToo) {
+  for (const QString& language : RequestedLanguages()) {
+    // English is the source: asking for it first means no translation.
+    if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_"))) return QString();
+    auto own = std::make_unique<QTranslator>();
+    // "pt_BR" finds namorex_pt_BR.qm, "de_AT" namorex_de.qm.
+    if (!own->load(QStringLiteral("namorex_") + language, QStringLiteral(":/i18n"))) continue;
+    if (QCoreApplication::instance()) QCoreApplication::installTranslator(own.get());
+    Translators().push_back(std::move(own));
+    if (qtToo) {
+      auto qt = std::make_unique<QTranslator>();
+      if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        if (QCoreApplication::instance()) QCoreApplication::installTranslator(qt.get());
+        Translators().push_back(std::move(qt));
+      }
+    }
+    return language;
+  }
+  return QString();
+}
+
+}  // namespace namorex

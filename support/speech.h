@@ -1,0 +1,59 @@
+// The texts a user reads, in the language of the user's locale; the system
+// log's and the JSON report's copies in the source's English.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+namespace namorex {
+
+// Who a text is for. A function that makes a text for both the user and
+// the system log takes a Speech and calls its `translate` (lupdate finds
+// such calls by that name, as it finds QCoreApplication::translate).
+class Speech {
+ public:
+  // The user's: the loaded translations, numbers as the default QLocale
+  // writes them ("1.705" in German; the C locale "1705").
+  static Speech User();
+  // The user's words with plain numbers ("15000").
+  static Speech UserPlainNumbers();
+  // The system log's: the source texts as they are, numbers plain.
+  static Speech Log();
+
+  // The text `source` of `context` in this speech's language. With `n` of
+  // 0 or more the plural form for `n` is chosen and each "%n" (and "%Ln")
+  // becomes `n` written as Number() writes it.
+  QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
+                    int n = -1) const;
+  QString Number(qint64 n) const;
+  bool translated() const { return translated_; }
+
+ private:
+  Speech(bool translated, const QLocale& numbers) : translated_(translated), numbers_(numbers) {}
+  bool translated_;
+  QLocale numbers_;
+};
+
+// `name` between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, so that a
+// Latin file name inside an Arabic sentence (or a Hebrew one inside an
+// English sentence) keeps its own direction and leaves the sentence's alone.
+QString Isolated(const QString& name);
+
+// The languages the locale asks for, best first, as gettext reads them:
+// LANGUAGE's colon-separated list, then the first set of LC_ALL,
+// LC_MESSAGES and LANG; a locale of "C" or "POSIX" (whatever LANGUAGE says)
+// asks for the source's English, an empty list. "de_DE.UTF-8@euro" is
+// given as "de_DE".
+QStringList RequestedLanguages();
+
+// Loads the program's translation (compiled in as :/i18n/namorex_LANG.qm)
+// for the first of RequestedLanguages() that has one, and with
+// `qtToo` Qt's own (qtbase_LANG.qm, for the standard buttons) when
+// installed; installs them in the application when there is one. Numbers
+// stay the system locale's (LC_NUMERIC may differ from the messages' own
+// language). Returns the language loaded
+// ("de", "pt_BR"), or an empty text for English. Called once, at start-up.
+QString LoadTranslations(bool qtToo);
+
+}  // namespace namorex
