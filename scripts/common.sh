@@ -11,7 +11,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6uitools6
           qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev python3
           libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base
-          appstream dpkg-dev strace zsh fish)
+          appstream dpkg-dev strace zsh fish qt6-l10n-tools qt6-translations-l10n locales)
 
 install_missing() {
   local missing=()

@@ -40,11 +40,6 @@ QString ReplaceCount(QString text, const QString& number) {
   return text;
 }
 
-QString Variable(const char* name) {
-  const char* value = getenv(name);
-  return value ? QString::fromLocal8Bit(value) : QString();
-}
-
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString LanguageOf(QString locale) {
   if (int at = int(locale.indexOf(QLatin1Char('@'))); at >= 0) locale.truncate(at);
@@ -79,16 +74,14 @@ QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
 QString Isolated(const QString& name) { return QChar(0x2068) + name + QChar(0x2069); }
 
 QStringList RequestedLanguages() {
-  QString locale;
-  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    locale = Variable(name);
-    if (!locale.isEmpty()) break;
-  }
+  QString locale = QString::fromLocal8Bit(getenv("LC_ALL"));
+  if (locale.isEmpty()) locale = QString::fromLocal8Bit(getenv("LC_MESSAGES"));
+  if (locale.isEmpty()) locale = QString::fromLocal8Bit(getenv("LANG"));
   locale = LanguageOf(locale);
   // gettext too speaks English under C whatever LANGUAGE says.
   if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX")) return {};
   QStringList languages;
-  for (const QString& l : Variable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts))
+  for (const QString& l : QString::fromLocal8Bit(getenv("LANGUAGE")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
     languages << LanguageOf(l);
   languages << locale;
   return languages;

@@ -57,7 +57,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
       return say.translate("TerminalProblems", "Left out \"%1\": the folder could not be read: %2")
           .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str()));
     };
-    LogProblem(line(Speech::Log()), line(Speech::User()));
+    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
     auto line = [&](const Speech& say) {
       //: %1 is the file's path inside what was dropped; %2 why it kept its name (from the FileOutcome context).
@@ -65,7 +65,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
                       : say.translate("TerminalProblems", "Left \"%1\" as it was: %2"))
           .arg(WhereInDrop(file), RunSummary::FailureReason(r, say));
     };
-    LogProblem(line(Speech::Log()), line(Speech::User()));
+    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
@@ -100,7 +100,7 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
                                                  "remount it read-write, or use --dry-run to see what would change")
             .arg(DisplayName(mountPoint));
       };
-      LogProblem(line(Speech::Log()), line(Speech::User()));
+      LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
     }
   } else if (readOnlyFolders_.insert(folder).second) {
     auto line = [&](const Speech& say) {
@@ -109,7 +109,7 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
                                                "it; make it writable, or use --dry-run to see what would change")
           .arg(WhereInDrop(folder));
     };
-    LogProblem(line(Speech::Log()), line(Speech::User()));
+    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }
   return true;
 }
@@ -261,15 +261,15 @@ void RunReport::Finish() const {
                                                           "which this run renamed \"%3\""))
           .arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo)));
     };
-    LogProblem(line(Speech::Log()), line(Speech::User()));
+    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }
   if (json_) WriteJsonSummary();
   fflush(out_);
-  QString summary = Summary(Speech::User());
+  QString summary = Summary(Speech::UserPlainNumbers());
   FlushLog();  // the problems come first
   fprintf(stderr, "%s\n", summary.toUtf8().constData());
   SystemLogOnly(Summary(Speech::Log()));
-  if (QString next = NextStep(Speech::User()); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
+  if (QString next = NextStep(Speech::UserPlainNumbers()); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
 }
 
 bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }

@@ -196,7 +196,7 @@ QString TerminalStatus::Compose(int columns, Clock::time_point now) const {
         const Speech say = Speech::User();
         //: The status line's rate; %1 is a number of files a second, e.g. "12" or "2.5".
         rate = say.translate("TerminalStatus", "%1 files/s")
-                   .arg(QLocale().toString(perSecond, 'f', perSecond >= 10 ? 0 : 1));
+                   .arg(QString::number(perSecond, 'f', perSecond >= 10 ? 0 : 1));
         //: The status line's time left in the folder; %1 is e.g. "1:05" or "1:02:03".
         left = say.translate("TerminalStatus", "%1 left").arg(FormatDuration((total - done) / perSecond));
       }
