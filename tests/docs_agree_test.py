@@ -2,7 +2,7 @@
 """The documents agree with the command line's list (resources/command-line.txt)
 and with the program, as installed by `cmake --install` into a prefix of its own:
 
-    docs_agree_test.py options|environment|exit-status CMAKE BUILD_DIR SOURCE_DIR
+    docs_agree_test.py options|environment|exit-status|manual CMAKE BUILD_DIR SOURCE_DIR
 
 options      --help, the man page (OPTIONS, SYNOPSIS and every option it names),
              the bash, zsh and fish completions and the README's usage block
@@ -10,6 +10,8 @@ options      --help, the man page (OPTIONS, SYNOPSIS and every option it names),
 environment  the man page's ENVIRONMENT and the README name the list's
              variables, --help and the completions none other, and the
              program's sources read exactly those (and the internal ones)
+manual       the user manual names the list's options, variables, exit statuses
+             and files, and the window's menu items and preferences
 exit-status  --help, the man page and the README give the list's exit statuses
              and signals, the README puts each case under the same status as
              the list, and each "run:" line ends with its status
@@ -306,8 +308,42 @@ def exit_status_aspect():
     return f"{len(statuses)} statuses, signals {sorted(want_signals)}, {runs} command lines run"
 
 
+def manual_aspect():
+    # The installed manual names every option, variable, exit status and file
+    # of the list, and every menu item and preference that the window shows.
+    import html as html_module
+    from xml.etree import ElementTree
+    page = installed("share", "doc", "namorex", "manual.html")
+    text = html_module.unescape(re.sub(r"<[^>]+>", "", page))
+    check("Quick start" not in text, "the manual is the developers' README")
+    for e in entries:
+        if e.kind in ("option", "environment"):
+            for name in e.names():
+                check(re.search(rf"(?<![\w-]){re.escape(name)}(?![\w-])", text), f"the manual leaves out {name}")
+        elif e.kind in ("status", "file"):
+            check(e.head in text, f"the manual leaves out {e.kind} {e.head}")
+    shown = []
+    for form in ("MenuBar.ui", "PreferencesWindow.ui"):
+        tree = ElementTree.parse(os.path.join(source, "resources", "main", form))
+        for widget in tree.iter():
+            # Menu items, check boxes and the labels of fields ("…:"), not hints.
+            if widget.tag != "action" and widget.get("class") not in ("QCheckBox", "QLabel"):
+                continue
+            for prop in widget.findall("property"):
+                if prop.get("name") == "text" and prop.find("string") is not None:
+                    label = prop.find("string").text or ""
+                    if widget.get("class") == "QLabel" and not label.endswith(":"):
+                        continue
+                    label = label.replace("&", "").rstrip(":\u2026").strip()
+                    if label and label != "Quit":
+                        shown.append(label)
+    for label in shown:
+        check(label.lower() in text.lower(), f"the manual does not say what \"{label}\" does")
+    return f"{len(entries)} entries, {len(shown)} window texts"
+
+
 said = {"options": options_aspect, "environment": environment_aspect,
-        "exit-status": exit_status_aspect}[aspect]()
+        "exit-status": exit_status_aspect, "manual": manual_aspect}[aspect]()
 if problems:
     for p in problems:
         print("FAIL:", p)

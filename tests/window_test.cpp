@@ -33,6 +33,7 @@
 #include <QTextDocumentFragment>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
@@ -1275,7 +1276,10 @@ class WindowTest : public QObject {
     g_openedPages.clear();
     help->actions()[0]->trigger();
     MenuAction(FourCharCode("HELP"))->trigger();
-    QCOMPARE(g_openedPages, (std::vector<std::string>{NAMOREX_WEB_PAGE, NAMOREX_WEB_PAGE}));
+    // The web page item opens the web page; Help, the manual beside the program.
+    QVERIFY(!ManualFile().isEmpty());
+    QCOMPARE(g_openedPages, (std::vector<std::string>{NAMOREX_WEB_PAGE,
+                                                      QUrl::fromLocalFile(ManualFile()).toString().toStdString()}));
     QCOMPARE(HandleCommand(FourCharCode("abou")), kEventNotHandledErr);
     QCOMPARE(HandleHelpMenuCommand(FourCharCode("HELP")), kEventNotHandledErr);
     QCOMPARE(HandleHelpMenuCommand(FourCharCode("MAS1")), kEventNotHandledErr);
@@ -1313,7 +1317,12 @@ class WindowTest : public QObject {
     if (item == "HELP") {
       QVERIFY(ManualWindow() && ManualWindow()->isVisible());
       auto* text = ManualWindow()->findChild<QTextBrowser*>("manualText");
-      QVERIFY(text->toPlainText().contains("Namorex gives image files the filename extension"));
+      // The manual, not the developers' README; its sections link within it.
+      QString plain = text->toPlainText();
+      QVERIFY(plain.contains("Namorex gives image files the filename extension"));
+      QVERIFY(plain.contains("Preview: see it first") && plain.contains("--undo") && !plain.contains("Quick start"));
+      text->setSource(QUrl(QStringLiteral("#undo")));
+      QVERIFY(text->verticalScrollBar()->value() > 0);
       ManualWindow()->hide();
     } else {
       QCOMPARE(StatusText()->text(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,10 +57,14 @@ void SetPageOpener(PageOpener opener) { g_opener = opener ? opener : OpenWithDes
 
 int32_t HandleCommand(uint32_t command) {
   switch (command) {
-    case kHelp:
-      // Without a browser the manual that comes with the program stands in.
-      OpenPage(NAMOREX_WEB_PAGE, ShowManual);
+    case kHelp: {
+      // The manual in the desktop's browser; without one (or without the
+      // installed file) the window's own viewer shows its copy.
+      QString manual = ManualFile();
+      if (manual.isEmpty()) ShowManual();
+      else OpenPage(QUrl::fromLocalFile(manual).toEncoded().constData(), ShowManual);
       return 0;
+    }
     case kOpen:
     case kOpenFolder:
       ChooseItemsToOpen(command == kOpenFolder);

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -72,8 +72,9 @@ void ShowManual() {
     auto* layout = new QVBoxLayout(g_manual);
     auto* text = new QTextBrowser(g_manual);
     text->setObjectName(QStringLiteral("manualText"));
-    QFile manual(QStringLiteral(":/manual/README.md"));
-    if (manual.open(QIODevice::ReadOnly)) text->setMarkdown(QString::fromUtf8(manual.readAll()));
+    text->setOpenExternalLinks(true);
+    // Its own copy, with the links between its sections working.
+    text->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html")), QTextDocument::HtmlResource);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, g_manual);
     QObject::connect(buttons, &QDialogButtonBox::rejected, g_manual, &QDialog::reject);
@@ -85,6 +86,18 @@ void ShowManual() {
 }
 
 QWidget* ManualWindow() { return g_manual; }
+
+QString ManualFile() {
+  // Installed, the window's executable is in PREFIX/libexec and the manual in
+  // PREFIX/share/doc/namorex; in a build, the manual is made beside it.
+  QString here = QCoreApplication::applicationDirPath();
+  for (const QString& candidate : {here + QStringLiteral("/../share/doc/namorex/manual.html"),
+                                   here + QStringLiteral("/manual.html")}) {
+    QFileInfo file(candidate);
+    if (file.isFile()) return file.canonicalFilePath();
+  }
+  return {};
+}
 
 void OpenInBrowser(const QString& address, std::function<void()> onFailure) {
   // xdg-open, rather than QDesktopServices, says when it found nothing to

@@ -17,6 +17,9 @@ QWidget* AboutBox();  // null before it was first shown
 // Shows the manual in a window of its own.
 void ShowManual();
 QWidget* ManualWindow();  // null before it was first shown
+// The manual's file as installed (or as the build made it), to open in a
+// browser; empty when there is none.
+QString ManualFile();
 
 // Hands `address` to the desktop's opener (xdg-open); `onFailure` is called,
 // later, when there is no opener or it could open nothing.
