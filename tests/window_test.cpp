@@ -406,6 +406,23 @@ class WindowTest : public QObject {
   // The Details of a run: what was renamed and what kept its name in one
   // list that a choice and a text narrow, a long name that pushes no column
   // away, the folder opened, the rows copied, and the run undone from there.
+  // A run of more files than a screenful of thousands: every one listed and
+  // counted where it belongs, none of the renamed counted as kept.
+  void theDetailsListEveryFileOfABigRun() {
+    TempDir tree;
+    std::string jpeg = SampleBytes("holiday");
+    for (int i = 0; i < 12000; ++i) WriteFile(tree / ("f" + std::to_string(i)), jpeg);
+    WriteFile(tree / "f0.jpg", "someone else's");
+    RunItems({tree.path()});
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    QCOMPARE(details->findChild<QLabel*>("detailsHeading")->text(),
+             QStringLiteral("11,999 files renamed, 1 kept its name."));
+    QCOMPARE(RunFilesView(details)->model()->rowCount(), 12000);
+    details->hide();
+  }
+
   void theDetailsSayWhatChanged() {
     TempDir tree;
     std::string jpeg = SampleBytes("holiday");

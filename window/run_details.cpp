@@ -134,21 +134,19 @@ QTreeView* RunFilesView(QDialog* window) {
   return window ? window->findChild<QTreeView*>(QStringLiteral("runFiles")) : nullptr;
 }
 
-void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, size_t notListed, const std::string& journal) {
+void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& counts, const std::string& journal) {
   delete g_details;  // each run's Details are its own
   auto* dialog = new QDialog(parent);
   g_details = dialog;
   dialog->setObjectName(QStringLiteral("runDetailsWindow"));
   dialog->setWindowTitle(QStringLiteral("What the Run Did"));
-  size_t renamed = size_t(std::count_if(rows.begin(), rows.end(), [](const RunRow& r) { return r.renamed; }));
-  size_t kept = rows.size() - renamed + notListed;
   auto* layout = new QVBoxLayout(dialog);
   auto* heading = new QLabel(dialog);
   heading->setObjectName(QStringLiteral("detailsHeading"));
-  QString text = Counted(renamed, "1 file renamed", "%1 files renamed") + QStringLiteral(", ") +
-                 Counted(kept, "1 kept its name", "%1 kept their names");
-  if (notListed > 0)
-    text += QStringLiteral(" (%1 of them not listed)").arg(QLocale().toString(qulonglong(notListed)));
+  QString text = Counted(counts.renamed, "1 file renamed", "%1 files renamed") + QStringLiteral(", ") +
+                 Counted(counts.kept, "1 kept its name", "%1 kept their names");
+  if (counts.notListed > 0)
+    text += QStringLiteral(" (%1 not listed)").arg(QLocale().toString(qulonglong(counts.notListed)));
   heading->setText(text + QLatin1Char('.'));
   heading->setWordWrap(true);
   layout->addWidget(heading);

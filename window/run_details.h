@@ -54,9 +54,15 @@ void SetFolderOpener(FolderOpener opener);
 // in its middle and the name column kept from pushing the others away. Open
 // Folder shows the selected file's folder (or the run's), Copy puts the
 // selected rows on the clipboard as text, Undo This Run asks to undo the
-// run of `journal` (none: the button is not there). `heading` says what the
-// list holds; `notListed` rows were more than it keeps.
-void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, size_t notListed, const std::string& journal);
+// run of `journal` (none: the button is not there). The heading gives the
+// run's counts, which hold files beyond those listed when a run had more
+// than the window keeps (`counts.notListed` of them).
+struct RunCounts {
+  size_t renamed = 0;
+  size_t kept = 0;
+  size_t notListed = 0;
+};
+void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& counts, const std::string& journal);
 QDialog* RunDetailsWindow();
 // The view of the Details window (or of a preview), for whoever reads it.
 QTreeView* RunFilesView(QDialog* window);

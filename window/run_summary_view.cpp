@@ -26,16 +26,15 @@ namespace namorex {
 
 namespace {
 
-// A run over a million unreadable files must not keep a million lines: the
-// window lists this many and counts the rest.
-constexpr size_t kMaxListed = 10000;
+// A run over millions of files must not keep a line for each: the window
+// lists this many (a few tens of megabytes) and counts the rest.
+constexpr size_t kMaxListed = 250000;
 
 struct RunAccount {
   RunSummary summary;
   std::vector<RunRow> unreadable;  // items set aside before the run
   std::vector<RunRow> rows;        // files of the run renamed, or that kept their names
-  size_t kept = 0;                 // of the rows
-  size_t notListed = 0;
+  RunCounts counts;                // every file renamed or kept, listed or not
   std::string journal;             // the run's, when it renamed something
 };
 
@@ -90,16 +89,13 @@ void Observe(const FileRef& file, const FileReport& report) {
   std::optional<QString> why = WhyKept(file, report);
   bool renamed = report.outcome == FileOutcome::kRenamed;
   if (!why && !renamed) return;
+  ++(renamed ? g_run.counts.renamed : g_run.counts.kept);
   if (g_run.rows.size() + g_run.unreadable.size() >= kMaxListed) {
-    ++g_run.notListed;
+    ++g_run.counts.notListed;
     return;
   }
-  if (renamed) {
-    g_run.rows.push_back({file, DisplayName(LastComponent(report.newPath)), true});
-  } else {
-    g_run.rows.push_back({file, *why, false});
-    ++g_run.kept;
-  }
+  if (renamed) g_run.rows.push_back({file, DisplayName(LastComponent(report.newPath)), true});
+  else g_run.rows.push_back({file, *why, false});
 }
 
 std::optional<QString> WhyUnreadable(const std::string& path) {
@@ -156,7 +152,7 @@ void NoteRunEnded(bool stopped, const std::string& journal) {
     g_line->setText(SummaryText(stopped));
     g_line->show();
   }
-  bool anyListed = !g_run.rows.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
+  bool anyListed = !g_run.rows.empty() || !g_run.unreadable.empty() || g_run.counts.notListed > 0;
   if (g_button) g_button->setVisible(anyListed);
   if (RunDetailsWindow() && RunDetailsWindow()->isVisible()) ShowKeptFiles();
 }
@@ -181,7 +177,9 @@ void ShowKeptFiles() {
   // The items that could not be read first, then the run's files in its order.
   std::vector<RunRow> rows = g_run.unreadable;
   rows.insert(rows.end(), g_run.rows.begin(), g_run.rows.end());
-  ShowRunDetails(g_window, std::move(rows), g_run.notListed, g_run.journal);
+  RunCounts counts = g_run.counts;
+  counts.kept += g_run.unreadable.size();
+  ShowRunDetails(g_window, std::move(rows), counts, g_run.journal);
 }
 
 }  // namespace namorex
