@@ -1,6 +1,8 @@
 // The batch run, its end sequence and the runs held behind it.
 #include "batch/batch_run.h"
 
+#include <QtGlobal>
+
 #include <QString>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <chrono>
@@ -26,6 +27,7 @@
 #include "journal/journal.h"
 #include "platform/mapping_files.h"
 #include "settings/preferences_store.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -111,7 +113,7 @@ void PassOver(FileRefArray::Slot slot, const std::string& folderPath, int error,
   FileReport report;
   const bool replaced = error == ESTALE || error == ELOOP || error == ENOTDIR;
   report.outcome = replaced || error == ENOENT ? FileOutcome::kGone : FileOutcome::kError;
-  report.error = replaced ? "its folder was moved or replaced" : strerror(error);
+  report.error = replaced ? QT_TRANSLATE_NOOP("FileReason", "its folder was moved or replaced") : strerror(error);
   Observer().FileDone(JoinPath(folderPath, slot.name), report, done, total);
 }
 
@@ -137,15 +139,11 @@ void ArmRun() {
   });
 }
 
-// "(%d of %d)"
+// "(%d of %d)", numbers plain (the window writes its own counter).
 std::string CounterText(int32_t done, int32_t total) {
-  char digits[16];
-  std::string text = "(";
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, done).ptr);
-  text += " of ";
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, total).ptr);
-  text += ')';
-  return text;
+  const Speech say = Speech::UserPlainNumbers();
+  //: The counter of a folder's files, after the status line in the terminal: %1 done of %2.
+  return say.translate("StatusLine", "(%1 of %2)").arg(say.Number(done), say.Number(total)).toStdString();
 }
 
 // The bar's values are 16-bit; a larger folder is shown to scale.
@@ -246,7 +244,9 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       break;
     }
     FileRefArray::Slot slot = files.Get(i);
-    SetControlCFString(controls.statusText, QStringLiteral("File: ") + DisplayName(slot.name), true);
+    //: The status line during a run; %1 is the name of the file at hand.
+    SetControlCFString(controls.statusText, Speech::User().translate("StatusLine", "File: %1").arg(DisplayName(slot.name)),
+                       true);
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and
     // early enough for them to be awake and ahead when the run gets there.
@@ -343,7 +343,8 @@ void RunItems(const RunSettings& settings) {
       MainWindowControls& controls = MainControls();
       Hide(controls.progressBar);
       Hide(controls.counterText);
-      g_notes.stopReason = "there was not enough memory to go on";
+      //: Why a run stopped; shown on its own in the window's status line and after "namorex: " in the terminal.
+      g_notes.stopReason = QT_TRANSLATE_NOOP("StopReason", "there was not enough memory to go on");
       CancelFlag = true;
     }
     if (result == ItemResult::kEndRun) {
@@ -436,9 +437,11 @@ void RunBatch() {
   Disable(controls.stopButton);
   // A run that could not go on says why, where the idle text would stand.
   if (g_notes.stopReason.empty()) {
-    SetStatusLine(kIdleText, 1);
+    // The same text and context as the window's form, so one translation serves both.
+    SetControlCFString(controls.statusText, Speech::User().translate("MainWindow", kIdleText), true);
+    CurrentShell().Yield();
   } else {
-    SetControlCFString(controls.statusText, QString::fromLocal8Bit(g_notes.stopReason.c_str()), true);
+    SetControlCFString(controls.statusText, Speech::User().translate("StopReason", g_notes.stopReason.c_str()), true);
   }
   g_running = false;
   CurrentShell().Present();
@@ -480,7 +483,8 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
   Show(controls.stopButton);
   JournalDescription run = DescribeJournal(journal);
   SetControlCFString(controls.statusText,
-                     QStringLiteral("Undoing the run of %1 in %2...")
+                     //: The status line while a run is undone: %1 is when that run started, %2 its folder.
+                     Speech::User().translate("StatusLine", "Undoing the run of %1 in %2...")
                          .arg(QString::fromStdString(run.started), DisplayName(run.folder)),
                      true);
   CurrentShell().Yield();
@@ -532,7 +536,9 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
 }
 
 void QuitAfterRun() {
-  SetStatusLine("Bye.", 1);
+  //: The status line as the program quits after a run.
+  SetControlCFString(MainControls().statusText, Speech::User().translate("StatusLine", "Bye."), true);
+  CurrentShell().Yield();
   CurrentShell().HideMainWindowWithFade();
   CurrentShell().ExitToShell(0);
 }

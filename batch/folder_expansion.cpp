@@ -1,6 +1,7 @@
 // The two passes over a folder and the walk filter they share.
 #include "batch/folder_expansion.h"
 
+
 #include <QString>
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include "batch/shell.h"
 #include "extension/extension_resolution.h"
 #include "platform/folder_walker.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -91,7 +93,7 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
   if (!name) return -43;  // no name, no text, no walk
-  SetControlCFString(MainControls().statusText, QString::fromLatin1(format).arg(*name), true);
+  SetControlCFString(MainControls().statusText, Speech::User().translate("StatusLine", format).arg(*name), true);
   CurrentShell().Yield();
   if (!folder.fd) return static_cast<int16_t>(-folder.error);
   // The tree gets a descriptor of its own: the dropped folder's stays open
@@ -127,11 +129,14 @@ int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope) {
 
 int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
   FolderTree tree;
-  return Pass(folder, tree, kWalkCount, "Counting files in %1...", scope);
+  //: The status line while the files of a folder are counted; %1 is the folder's name.
+  return Pass(folder, tree, kWalkCount, QT_TRANSLATE_NOOP("StatusLine", "Counting files in %1..."), scope);
 }
 
 int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
-  return Pass(folder, CollectedFiles().folders(), kWalkCollect, "Collecting files in %1..", scope);
+  //: The status line while the files of a folder are gathered; %1 is the folder's name.
+  return Pass(folder, CollectedFiles().folders(), kWalkCollect, QT_TRANSLATE_NOOP("StatusLine", "Collecting files in %1.."),
+              scope);
 }
 
 }  // namespace namorex

@@ -1,6 +1,8 @@
 // The plan of one file: the extension its format calls for, and the name that makes.
 #include "extension/file_plan.h"
 
+#include <QtGlobal>
+
 #include <QStringDecoder>
 #include <cstring>
 
@@ -42,13 +44,13 @@ RenamePlan PlanRename(const std::string& name, const FixedString& extension,
                       const std::optional<QString>& existingExtension) {
   RenamePlan plan;
   if (name.empty()) {
-    plan.why = "no file";
+    plan.why = QT_TRANSLATE_NOOP("FileReason", "no file");
     return plan;
   }
   // A "/" would make the name a path into another folder: never applied.
   if (strchr(extension.c_str(), '/')) {
     plan.outcome = FileOutcome::kRefused;
-    plan.why = "the extension holds a \"/\"";
+    plan.why = QT_TRANSLATE_NOOP("FileReason", "the extension holds a \"/\"");
     return plan;
   }
   plan.newName = name;

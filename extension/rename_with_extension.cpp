@@ -1,6 +1,8 @@
 // A plan carried out: the check, the journal line and the rename that replaces nothing.
 #include "extension/rename_with_extension.h"
 
+#include <QtGlobal>
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -96,7 +98,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     report->extension = FixedString(std::string(plan.Extension(*chosen)).c_str());
   const RenamePlan& rename = plan.rename;
   if (file.fd() < 0) {
-    SetOutcome(report, FileOutcome::kError, "no file");
+    SetOutcome(report, FileOutcome::kError, QT_TRANSLATE_NOOP("FileReason", "no file"));
     return false;
   }
   if (rename.outcome == FileOutcome::kAlreadyCarries) {
@@ -120,10 +122,10 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     // not show as renamed, one that would now get another name, or one that
     // is no longer the file it read keeps its name, and says why.
     auto shown = settings.previewed->find(file.Path());
-    const char* why = shown == settings.previewed->end()        ? "the preview did not show it renamed"
-                      : shown->second.newName != rename.newName ? "it would now get another name than the preview showed"
+    const char* why = shown == settings.previewed->end()        ? QT_TRANSLATE_NOOP("FileReason", "the preview did not show it renamed")
+                      : shown->second.newName != rename.newName ? QT_TRANSLATE_NOOP("FileReason", "it would now get another name than the preview showed")
                       : !SameIdentity(shown->second.identity, plan.look.recognition.identity)
-                          ? "it changed after the preview"
+                          ? QT_TRANSLATE_NOOP("FileReason", "it changed after the preview")
                           : nullptr;
     if (why) {
       // A file the preview showed kept because its new name was taken (or
@@ -157,7 +159,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
       return false;
     }
     if (plan.look.made && !SameFile(st, identity)) {
-      SetOutcome(report, FileOutcome::kGone, "it changed after it was read");
+      SetOutcome(report, FileOutcome::kGone, QT_TRANSLATE_NOOP("FileReason", "it changed after it was read"));
       return false;
     }
     identity = IdentityOf(st);
@@ -209,7 +211,7 @@ bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString
                   .arg(QString::fromUtf8(extension.c_str()), fileName));
     if (report) report->extension = extension;
     SetOutcome(report, file.empty() ? FileOutcome::kError : OutcomeOfErrno(errno),
-               file.empty() ? "no file" : strerror(errno));
+               file.empty() ? QT_TRANSLATE_NOOP("FileReason", "no file") : strerror(errno));
     return false;
   }
   FileEntry renamed;

@@ -21,6 +21,7 @@
 #include "platform/read_all.h"
 #include "platform/rename_no_replace.h"
 #include "support/json_text.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -444,23 +445,30 @@ std::vector<RunListing> ListRuns() {
 }
 
 QString UndoSummary(const UndoResult& result, const QString& runName) {
-  if (result.journal.empty()) return QStringLiteral("There is no run to undo.");
-  if (result.locked) return QStringLiteral("A run is still writing that journal: nothing was undone.");
+  const Speech say = Speech::User();
+  //: Said after Undo (the window's status line, the terminal) when no run has kept a journal.
+  if (result.journal.empty()) return say.translate("UndoSummary", "There is no run to undo.");
+  if (result.locked) return say.translate("UndoSummary", "A run is still writing that journal: nothing was undone.");
   if (!result.refused.empty())
-    return QStringLiteral("That journal was not undone: %1.").arg(QString::fromStdString(result.refused));
-  if (result.empty) return QStringLiteral("That run made no renames: there is nothing to undo.");
+    //: %1 is why the journal is refused, in English (it comes from the journal's own checks).
+    return say.translate("UndoSummary", "That journal was not undone: %1.").arg(QString::fromStdString(result.refused));
+  if (result.empty) return say.translate("UndoSummary", "That run made no renames: there is nothing to undo.");
   // The numbers as the locale groups them, as everywhere else ("1,705").
-  QLocale locale;
-  QString undone = locale.toString(result.undone);
-  QString text = result.preview ? (result.undone == 1 ? QStringLiteral("Would undo 1 rename")
-                                                      : QStringLiteral("Would undo %1 renames").arg(undone))
-                                : (result.undone == 1 ? QStringLiteral("Undid 1 rename")
-                                                      : QStringLiteral("Undid %1 renames").arg(undone));
-  if (!runName.isEmpty()) text += QStringLiteral(" of ") + runName;
-  text += QLatin1Char('.');
+  const int undone = PluralCount(qint64(result.undone));
+  QString text = runName.isEmpty()
+                     ? (result.preview ? say.translate("UndoSummary", "Would undo %n rename(s).", nullptr, undone)
+                                       : say.translate("UndoSummary", "Undid %n rename(s).", nullptr, undone))
+                     //: %1 names the run: "the run of 2026-03-01 10:00:00 in "Photos"".
+                     : (result.preview ? say.translate("UndoSummary", "Would undo %n rename(s) of %1.", nullptr, undone)
+                                       : say.translate("UndoSummary", "Undid %n rename(s) of %1.", nullptr, undone))
+                           .arg(runName);
   if (!result.problems.empty())
-    text += QStringLiteral(" %1 could not be undone.").arg(locale.toString(qulonglong(result.problems.size())));
-  if (result.stopped) text = QStringLiteral("Stopped: ") + text + QStringLiteral(" Undo again for the rest.");
+    //: %1 is the sentence before ("Undid 5 renames."); %n the renames that could not be undone.
+    text = say.translate("UndoSummary", "%1 %n could not be undone.", nullptr,
+                         PluralCount(qint64(result.problems.size())))
+               .arg(text);
+  //: An undo the user stopped; %1 is what it did ("Undid 5 renames.").
+  if (result.stopped) text = say.translate("UndoSummary", "Stopped: %1 Undo again for the rest.").arg(text);
   return text;
 }
 

@@ -1,14 +1,17 @@
 // The display check, from the environment the platform plugins read.
 #include "platform/display.h"
 
+#include <QtGlobal>
+
 #include <cstdlib>
 #include <string>
 
 namespace namorex {
 
-const char* const kNoDisplayMessage =
+//: The variables' names and the command stay as they are.
+const char* const kNoDisplayMessage = QT_TRANSLATE_NOOP("TerminalOptions",
     "namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
-    "not set); to run in the terminal: namorex --no-window PATH...\n";
+    "not set); to run in the terminal: namorex --no-window PATH...\n");
 
 namespace {
 bool Set(const char* name) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/mac_roman.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -70,19 +71,21 @@ std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
     if (i > 0) result += QLatin1Char(' ');
     if (token.isEmpty()) continue;
     for (QChar c : token) {
-      const char* what = c == QLatin1Char(',')   ? "a comma"
-                         : c == QLatin1Char(';') ? "a semicolon"
-                         : c.isSpace()           ? "a tab or a line break"
+      // A sentence for each sign, so that each language words it its own way.
+      //: The Preferences' problem with the extensions typed; %1 is the extension typed, with its sign.
+      const char* what = c == QLatin1Char(',')   ? QT_TRANSLATE_NOOP("PreferencesWindow", "“%1” holds a comma: separate the extensions with spaces only.")
+                         //: The Preferences' problem with the extensions typed; %1 is the extension typed, with its sign.
+                         : c == QLatin1Char(';') ? QT_TRANSLATE_NOOP("PreferencesWindow", "“%1” holds a semicolon: separate the extensions with spaces only.")
+                         //: The Preferences' problem with the extensions typed; %1 is the extension typed.
+                         : c.isSpace()           ? QT_TRANSLATE_NOOP("PreferencesWindow", "“%1” holds a tab or a line break: separate the extensions with spaces only.")
                                                  : nullptr;
       if (what) {
-        if (problem)
-          *problem = QStringLiteral("“%1” holds %2: separate the extensions with spaces only.")
-                         .arg(token, QLatin1String(what));
+        if (problem) *problem = Speech::User().translate("PreferencesWindow", what).arg(Speech::User().Name(token));
         return std::nullopt;
       }
     }
     if (token == QLatin1String(".")) {
-      if (problem) *problem = QStringLiteral("A dot alone is no extension: write its letters too, as in .tif.");
+      if (problem) *problem = Speech::User().translate("PreferencesWindow", "A dot alone is no extension: write its letters too, as in .tif.");
       return std::nullopt;
     }
     result += token.startsWith(QLatin1Char('.')) ? token : QLatin1Char('.') + token;
@@ -92,15 +95,18 @@ std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
     QString one = QString::fromUcs4(&point, 1);
     if (!ToMacRoman(one, &bytes, 4)) {
       if (problem)
-        *problem = QStringLiteral("“%1” cannot be stored: an extension here may hold only the letters, "
-                                  "digits and signs of Western European languages.")
-                       .arg(one);
+        //: The Preferences' problem with the extensions typed; %1 is the character that cannot be stored.
+        *problem = Speech::User().translate("PreferencesWindow", "“%1” cannot be stored: an extension here may hold only "
+                                            "the letters, digits and signs of Western European languages.")
+                       .arg(Speech::User().Name(one));
       return std::nullopt;
     }
   }
   if (!ToMacRoman(result, &bytes, 255)) {
     if (problem)
-      *problem = QStringLiteral("The text is %1 characters long; at most 255 can be stored.").arg(result.size());
+      //: The Preferences' problem with the extensions typed: %n is the length of the text typed.
+      *problem = Speech::User().translate("PreferencesWindow", "The text is %n characters long; at most 255 can be stored.",
+                                          nullptr, int(result.size()));
     return std::nullopt;
   }
   return result;

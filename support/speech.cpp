@@ -40,6 +40,8 @@ QString ReplaceCount(QString text, const QString& number) {
   return text;
 }
 
+bool g_rightToLeft = false;
+
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString LanguageOf(QString locale) {
   if (int at = int(locale.indexOf(QLatin1Char('@'))); at >= 0) locale.truncate(at);
@@ -71,6 +73,10 @@ QString Speech::translate(const char* context, const char* source, const char* d
 
 QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
 
+QString Speech::Name(const QString& name) const {
+  return translated_ && RightToLeftLanguage() ? Isolated(name) : name;
+}
+
 QString Isolated(const QString& name) { return QChar(0x2068) + name + QChar(0x2069); }
 
 QStringList RequestedLanguages() {
@@ -96,6 +102,7 @@ QString LoadTranslations(bool qtToo) {
     if (!own->load(QStringLiteral("namorex_") + language, QStringLiteral(":/i18n"))) continue;
     if (QCoreApplication::instance()) QCoreApplication::installTranslator(own.get());
     Translators().push_back(std::move(own));
+    g_rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
     if (qtToo) {
       auto qt = std::make_unique<QTranslator>();
       if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -108,4 +115,8 @@ QString LoadTranslations(bool qtToo) {
   return QString();
 }
 
+}  // namespace namorex
+
+namespace namorex {
+bool RightToLeftLanguage() { return g_rightToLeft; }
 }  // namespace namorex

@@ -27,6 +27,10 @@ class Speech {
   QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                     int n = -1) const;
   QString Number(qint64 n) const;
+  // A file or folder name to put in one of this speech's sentences: in a
+  // language written right to left, Isolated(); else as it is, so that an
+  // English or German text holds no invisible character.
+  QString Name(const QString& name) const;
   bool translated() const { return translated_; }
 
  private:
@@ -34,6 +38,10 @@ class Speech {
   bool translated_;
   QLocale numbers_;
 };
+
+// A count as translate() takes it for the plural choice: a larger one is
+// said as the largest int.
+inline int PluralCount(qint64 n) { return n > 2147483647 ? 2147483647 : int(n); }
 
 // `name` between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE, so that a
 // Latin file name inside an Arabic sentence (or a Hebrew one inside an
@@ -55,5 +63,8 @@ QStringList RequestedLanguages();
 // language). Returns the language loaded
 // ("de", "pt_BR"), or an empty text for English. Called once, at start-up.
 QString LoadTranslations(bool qtToo);
+
+// Whether the language LoadTranslations() loaded is written right to left.
+bool RightToLeftLanguage();
 
 }  // namespace namorex

@@ -12,6 +12,9 @@
 #include "support/speech.h"
 
 namespace {
+// Writes `text` and a line break to standard error.
+void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
 // The options' list is also what the man page and the shell completions are
 // checked against: one option a line, "  -x, --long" or "      --long".
 void PrintUsage(FILE* out) {
@@ -87,7 +90,10 @@ int ExecWindow(char** argv, bool verbose, const std::vector<std::string>& paths)
   for (const std::string& p : paths) args.push_back(const_cast<char*>(p.c_str()));
   args.push_back(nullptr);
   execv(window.c_str(), args.data());
-  fprintf(stderr, "namorex: cannot start the window (%s): %s\n", window.c_str(), strerror(errno));
+  //: %1 is the window's program file, %2 the system's reason.
+  Tell(namorex::Speech::User()
+           .translate("TerminalOptions", "namorex: cannot start the window (%1): %2")
+           .arg(QString::fromLocal8Bit(window.c_str()), QString::fromLocal8Bit(strerror(errno))));
   // Nothing was wrong with the command line: the installation is.
   return namorex::kExitSomeFailed;
 }
@@ -145,7 +151,7 @@ int main(int argc, char** argv) {
       } else if (IsOption(arg, "--exclude")) {
         const char* pattern = OptionValue("--exclude", argc, argv, &i);
         if (!pattern || !pattern[0]) {
-          fputs("namorex: --exclude needs a PATTERN: --exclude '*.tmp'\nTry 'namorex --help'.\n", stderr);
+          Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --exclude needs a PATTERN: --exclude '*.tmp'\nTry 'namorex --help'."));
           return namorex::kExitUsage;
         }
         options.exclude.emplace_back(pattern);
@@ -155,15 +161,21 @@ int main(int argc, char** argv) {
         errno = 0;
         long n = depth ? strtol(depth, &end, 10) : 0;
         if (!depth || end == depth || *end || errno || n < 1 || n > INT_MAX) {
-          fprintf(stderr, "namorex: --max-depth takes a whole number of levels, 1 or more%s%s%s\n",
-                  depth ? " (not '" : "", depth ? depth : "", depth ? "')" : "");
+          const namorex::Speech say = namorex::Speech::User();
+          //: %1 is what was given instead of a number.
+          Tell(depth ? say.translate("TerminalOptions", "namorex: --max-depth takes a whole number of levels, 1 or more "
+                                                        "(not '%1')").arg(QString::fromLocal8Bit(depth))
+                     : say.translate("TerminalOptions", "namorex: --max-depth takes a whole number of levels, 1 or more"));
           return namorex::kExitUsage;
         }
         options.maxDepth = int(n);
       } else if (strcmp(arg, "--skip-hidden") == 0) {
         options.skipHidden = true;
       } else {
-        fprintf(stderr, "namorex: unknown option '%s'\nTry 'namorex --help'.\n", arg);
+        //: %1 is the option given.
+        Tell(namorex::Speech::User()
+                 .translate("TerminalOptions", "namorex: unknown option '%1'\nTry 'namorex --help'.")
+                 .arg(QString::fromLocal8Bit(arg)));
         return namorex::kExitUsage;
       }
       continue;
@@ -171,11 +183,11 @@ int main(int argc, char** argv) {
     options.paths.emplace_back(arg);
   }
   if (options.listRuns && !options.undo) {
-    fputs("namorex: --list lists the runs that --undo can take: namorex --undo --list\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --list lists the runs that --undo can take: namorex --undo --list"));
     return namorex::kExitUsage;
   }
   if (options.listRuns && (options.dryRun || options.quiet || !options.paths.empty())) {
-    fputs("namorex: --undo --list takes nothing more: it lists every run.\nTry 'namorex --help'.\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --undo --list takes nothing more: it lists every run.\nTry 'namorex --help'."));
     return namorex::kExitUsage;
   }
   // The options come in any order, and the journal anywhere among them:
@@ -185,44 +197,40 @@ int main(int argc, char** argv) {
     options.paths.clear();
   }
   if (options.undo && !options.paths.empty()) {
-    fputs("namorex: --undo takes one journal, not paths.\nTry 'namorex --help'.\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --undo takes one journal, not paths.\nTry 'namorex --help'."));
     return namorex::kExitUsage;
   }
   const bool scoped = !options.exclude.empty() || options.maxDepth > 0 || options.skipHidden;
   // An undo previews with --dry-run; nothing else goes with it.
   if (options.undo && (options.json || options.noJournal || scoped)) {
-    fputs("namorex: --undo goes with --dry-run (a preview) and --quiet only.\nTry 'namorex --help'.\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --undo goes with --dry-run (a preview) and --quiet only.\nTry 'namorex --help'."));
     return namorex::kExitUsage;
   }
   if (options.acceptSynonyms && !noWindow && !options.undo) {
-    fputs("namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n",
-          stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences."));
     return namorex::kExitUsage;
   }
   if (scoped && !noWindow && !options.undo) {
-    fputs("namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the "
-          "preferences (Exclude, MaxDepth, SkipHidden).\n",
-          stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden)."));
     return namorex::kExitUsage;
   }
   bool terminalOnly = options.undo || options.dryRun || options.json || options.quiet || options.noJournal;
   if (terminalOnly && !noWindow && !options.undo) {
-    fputs("namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --dry-run, --json, --quiet and --no-journal go with --no-window."));
     return namorex::kExitUsage;
   }
   if (options.quiet && options.verbose) {
-    fputs("namorex: --quiet and --verbose cannot go together.\n", stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --quiet and --verbose cannot go together."));
     return namorex::kExitUsage;
   }
   if (noWindow && !options.undo && options.paths.empty()) {
-    fputs("namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)\n",
-          stderr);
+    Tell(namorex::Speech::User().translate("TerminalOptions", "namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)"));
     return namorex::kExitUsage;
   }
   if (!noWindow && !options.undo) {
     // Qt would abort the window's start-up ("could not connect to display").
     if (!namorex::DisplayAvailable()) {
-      fputs(namorex::kNoDisplayMessage, stderr);
+      Tell(namorex::Speech::User().translate("TerminalOptions", namorex::kNoDisplayMessage).trimmed());
       return namorex::kExitUsage;
     }
     return ExecWindow(argv, options.verbose, options.paths);

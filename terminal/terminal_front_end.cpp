@@ -25,10 +25,14 @@
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
+#include "support/speech.h"
 
 namespace namorex {
 
 namespace {
+// Writes `text` and a line break to standard error.
+void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
+
 std::atomic<int> g_interrupts{0};
 std::atomic<int> g_signal{0};  // the first that arrived
 }  // namespace
@@ -78,11 +82,15 @@ int ExitStatus(const RunReport* report, int otherwise) {
 void ReportRunNotes() {
   const RunNotes& notes = LastRunNotes();
   for (const FileRef& folder : notes.changedFolders)
-    fprintf(stderr, "namorex: %s changed while it was read: its files were done as they were found.\n",
-            Quoted(folder).toUtf8().constData());
+    //: %1 is the quoted folder.
+    Tell(Speech::UserPlainNumbers()
+             .translate("TerminalProblems", "namorex: %1 changed while it was read: its files were done as they were found.")
+             .arg(Quoted(folder)));
   if (!notes.stopReason.empty())
-    fprintf(stderr, "namorex: %s; the run stopped there and renamed nothing more.\n",
-            EscapeControlCharacters(QString::fromLocal8Bit(notes.stopReason.c_str())).toUtf8().constData());
+    //: %1 is why the run stopped, e.g. "there was not enough memory to go on" (from the StopReason context).
+    Tell(Speech::UserPlainNumbers()
+             .translate("TerminalProblems", "namorex: %1; the run stopped there and renamed nothing more.")
+             .arg(EscapeControlCharacters(Speech::UserPlainNumbers().translate("StopReason", notes.stopReason.c_str()))));
 }
 
 class TerminalShell : public Shell {
@@ -128,17 +136,19 @@ bool CheckPaths(const std::vector<std::string>& paths) {
     struct stat st;
     QString problem;
     if (lstat(path.c_str(), &st) != 0) {
-      problem = QStringLiteral("cannot find %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+      //: %1 is the quoted path given, %2 the system's reason.
+      problem = Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot find %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
     } else if (stat(path.c_str(), &st) == 0 &&
                access(path.c_str(), S_ISDIR(st.st_mode) ? (R_OK | X_OK) : R_OK) != 0) {
-      problem = QStringLiteral("cannot read %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+      //: %1 is the quoted path given, %2 the system's reason.
+      problem = Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot read %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
     }
     if (!problem.isEmpty()) {
-      fprintf(stderr, "namorex: %s\n", problem.toUtf8().constData());
+      Tell(problem);
       ok = false;
     }
   }
-  if (!ok) fputs("namorex: nothing was renamed.\n", stderr);
+  if (!ok) Tell(Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: nothing was renamed."));
   return ok;
 }
 

@@ -11,6 +11,7 @@
 #include "journal/journal_files.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
+#include "support/speech.h"
 #include "terminal/terminal_front_end.h"
 
 namespace namorex {
@@ -23,27 +24,42 @@ QString Quoted(const std::string& path) {
 
 QByteArray Utf8(const QString& text) { return text.toUtf8(); }
 
-QString Renames(int n) { return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? "rename" : "renames"); }
+// Numbers plain, as in the terminal's other lines.
+Speech Say() { return Speech::UserPlainNumbers(); }
+
+// When a run started, as its journal says.
+QString StartedText(const std::string& started) { return QString::fromStdString(started); }
+
+// Writes `text` and a line break to standard error.
+void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 
 // What can be done with a listed run, in a few words and, where there is
 // one, with the command that does it.
 QString StateText(const RunListing& run) {
   const QString name = EscapeControlCharacters(DisplayName(LastComponent(run.journal)));
+  const Speech say = Say();
   switch (run.state) {
     case RunListing::State::kUndoable:
-      return (run.undoable == run.run.renames ? QStringLiteral("can be undone")
-                                              : QStringLiteral("%1 of them can be undone").arg(run.undoable)) +
-             QStringLiteral(": namorex --undo ") + name;
+      //: A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).
+      return run.undoable == run.run.renames
+                 ? say.translate("TerminalUndo", "can be undone: %1").arg(QStringLiteral("namorex --undo ") + name)
+                 //: %n of the run's renames can be undone; %1 is the command that does it (not translated).
+                 : say.translate("TerminalUndo", "%n of them can be undone: %1", nullptr, run.undoable)
+                       .arg(QStringLiteral("namorex --undo ") + name);
     case RunListing::State::kUndone:
-      return QStringLiteral("undone");
+      return say.translate("TerminalUndo", "undone");
     case RunListing::State::kNothingLeft:
-      return QStringLiteral("nothing left to undo");
+      return say.translate("TerminalUndo", "nothing left to undo");
     case RunListing::State::kNotUndoable:
-      return QStringLiteral("none can be put back now (namorex --undo --dry-run %1 says why)").arg(name);
+      //: %1 is the command that says why (not translated).
+      return say.translate("TerminalUndo", "none can be put back now (%1 says why)")
+          .arg(QStringLiteral("namorex --undo --dry-run ") + name);
     case RunListing::State::kBeingWritten:
-      return QStringLiteral("a run is still writing it");
+      return say.translate("TerminalUndo", "a run is still writing it");
     case RunListing::State::kRefused:
-      return QStringLiteral("will not be undone: ") + EscapeControlCharacters(QString::fromStdString(run.refused));
+      //: %1 is why, in English (from the journal's own checks).
+      return say.translate("TerminalUndo", "will not be undone: %1")
+          .arg(EscapeControlCharacters(QString::fromStdString(run.refused)));
   }
   return QString();
 }
@@ -52,9 +68,11 @@ QString StateText(const RunListing& run) {
 
 QString RunName(const JournalDescription& run, const std::string& journal) {
   if (run.started.empty()) return Quoted(journal);
-  QString name = QStringLiteral("the run of ") + QString::fromStdString(run.started);
-  if (!run.folder.empty()) name += QStringLiteral(" in ") + Quoted(run.folder);
-  return name;
+  //: Names a run in the terminal's undo messages; %1 is when it started, %2 its quoted folder.
+  if (!run.folder.empty())
+    return Say().translate("TerminalUndo", "the run of %1 in %2").arg(StartedText(run.started), Quoted(run.folder));
+  //: Names a run in the terminal's undo messages; %1 is when it started.
+  return Say().translate("TerminalUndo", "the run of %1").arg(StartedText(run.started));
 }
 
 std::string ResolveJournal(const std::string& given) {
@@ -70,30 +88,36 @@ int UndoFromTerminal(const TerminalOptions& options) {
   const bool named = !options.undoJournal.empty();
   std::string journal = named ? ResolveJournal(options.undoJournal) : LatestJournal();
   if (journal.empty()) {
-    fputs("namorex: there is no run to undo.\n", stderr);
+    Tell(Say().translate("TerminalUndo", "namorex: there is no run to undo."));
     return kExitSomeFailed;
   }
   struct stat st;
   if (named && stat(journal.c_str(), &st) != 0) {
-    fprintf(stderr, "namorex: cannot find the journal %s: %s\nTry 'namorex --undo --list' for the runs there are.\n",
-            Utf8(Quoted(journal)).constData(), strerror(errno));
+    //: %1 is the quoted journal given, %2 the system's reason; the command stays as it is.
+    Tell(Say().translate("TerminalUndo", "namorex: cannot find the journal %1: %2\n"
+                                         "Try 'namorex --undo --list' for the runs there are.")
+             .arg(Quoted(journal), QString::fromLocal8Bit(strerror(errno))));
     return kExitUsage;
   }
   // Described before the undo: which run it is, as it was.
   const QString run = RunName(DescribeJournal(journal), journal);
   UndoResult result = UndoJournal(journal, options.dryRun);
   if (result.locked) {
-    fprintf(stderr, "namorex: %s is still under way: a run is still writing its journal; undo it once it has ended.\n",
-            Utf8(run).constData());
+    //: %1 names the run ("the run of ... in ...").
+    Tell(Say().translate("TerminalUndo",
+                         "namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.")
+             .arg(run));
     return kExitSomeFailed;
   }
   if (!result.refused.empty()) {
-    fprintf(stderr, "namorex: will not undo %s: %s.\n", Utf8(run).constData(),
-            Utf8(EscapeControlCharacters(QString::fromStdString(result.refused))).constData());
+    //: %1 names the run, %2 is why, in English (from the journal's own checks).
+    Tell(Say().translate("TerminalUndo", "namorex: will not undo %1: %2.")
+             .arg(run, EscapeControlCharacters(QString::fromStdString(result.refused))));
     return kExitSomeFailed;
   }
   if (result.empty) {
-    fprintf(stderr, "namorex: %s made no renames: there is nothing to undo.\n", Utf8(run).constData());
+    //: %1 names the run.
+    Tell(Say().translate("TerminalUndo", "namorex: %1 made no renames: there is nothing to undo.").arg(run));
     return kExitSomeFailed;
   }
   // The preview: NEW -> OLD, raw bytes to a pipe, escaped on a terminal.
@@ -111,7 +135,8 @@ int UndoFromTerminal(const TerminalOptions& options) {
   }
   fflush(stdout);
   for (const std::string& problem : result.problems)
-    fprintf(stderr, "namorex: cannot undo %s\n", Utf8(EscapeControlCharacters(DisplayName(problem))).constData());
+    //: %1 is a file's name.
+    Tell(Say().translate("TerminalUndo", "namorex: cannot undo %1").arg(EscapeControlCharacters(DisplayName(problem))));
   fprintf(stderr, "%s\n", Utf8(UndoSummary(result, run)).constData());
   return result.problems.empty() ? kExitOk : kExitSomeFailed;
 }
@@ -122,18 +147,24 @@ int ListRunsFromTerminal() {
     // Nothing to list is no failure: the list is as it should be.
     std::string folder = JournalFolder();
     if (folder.empty()) {
-      fputs("namorex: no run has kept a journal.\n", stderr);
+      Tell(Say().translate("TerminalUndo", "namorex: no run has kept a journal."));
     } else {
-      fprintf(stderr, "namorex: no run has kept a journal in %s.\n", Utf8(Quoted(folder)).constData());
+      //: %1 is the quoted journals' folder.
+      Tell(Say().translate("TerminalUndo", "namorex: no run has kept a journal in %1.").arg(Quoted(folder)));
     }
     return kExitOk;
   }
   for (const RunListing& run : runs) {
-    QString line = run.run.started.empty() ? Quoted(run.journal) : QString::fromStdString(run.run.started);
-    if (!run.run.folder.empty()) line += QStringLiteral(" in ") + Quoted(run.run.folder);
-    line += QStringLiteral(": ");
-    if (run.state != RunListing::State::kRefused) line += Renames(run.run.renames) + QStringLiteral(", ");
-    line += StateText(run);
+    const Speech say = Say();
+    const QString when = run.run.started.empty() ? Quoted(run.journal) : StartedText(run.run.started);
+    //: A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.
+    QString line = run.run.folder.empty() ? say.translate("TerminalUndo", "%1: %3")
+                                          : say.translate("TerminalUndo", "%1 in %2: %3");
+    //: A line of --undo --list: %n renames the run made, %1 what can be done.
+    QString what = run.state == RunListing::State::kRefused
+                       ? StateText(run)
+                       : say.translate("TerminalUndo", "%n rename(s), %1", nullptr, run.run.renames).arg(StateText(run));
+    line = run.run.folder.empty() ? line.arg(when, what) : line.arg(when, Quoted(run.run.folder), what);
     printf("%s\n", Utf8(line).constData());
   }
   fflush(stdout);

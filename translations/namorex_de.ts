@@ -2,6 +2,51 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>About</name>
+    <message>
+        <source>About Namorex</source>
+        <translation>Über Namorex</translation>
+    </message>
+    <message>
+        <source>Gives image files the filename extension their content calls for.</source>
+        <translation>Gibt Bilddateien die Dateiendung, die ihr Inhalt verlangt.</translation>
+    </message>
+    <message>
+        <source>Preferences: %1</source>
+        <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
+        <translation>Einstellungen: %1</translation>
+    </message>
+    <message>
+        <source>Journals of the runs: %1</source>
+        <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
+        <translation>Protokolle der Durchläufe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Counter</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s)</source>
+        <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Datei</numerusform>
+            <numerusform>%1 von %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) in all</source>
+        <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Datei insgesamt</numerusform>
+            <numerusform>%1 von %n Dateien insgesamt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2 left</source>
+        <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 · noch %2</translation>
+    </message>
+</context>
+<context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
@@ -71,6 +116,44 @@
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>no file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>the preview did not show it renamed</source>
+        <translation>die Vorschau zeigte sie nicht umbenannt</translation>
+    </message>
+    <message>
+        <source>it would now get another name than the preview showed</source>
+        <translation>sie bekäme jetzt einen anderen Namen, als die Vorschau zeigte</translation>
+    </message>
+    <message>
+        <source>it changed after the preview</source>
+        <translation>sie hat sich nach der Vorschau geändert</translation>
+    </message>
+    <message>
+        <source>it changed after it was read</source>
+        <translation>sie hat sich geändert, nachdem sie gelesen wurde</translation>
+    </message>
+    <message>
+        <source>its folder was moved or replaced</source>
+        <translation>ihr Ordner wurde verschoben oder ersetzt</translation>
+    </message>
+    <message>
+        <source>the extension holds a &quot;/&quot;</source>
+        <translation>die Endung enthält einen „/“</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Namorex Help</source>
+        <translation>Namorex-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -202,6 +285,41 @@
         <source>Namorex &amp;Help</source>
         <translation>Namorex-&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>&amp;View in Corvane Website...</source>
+        <translation>Auf der Corvane-&amp;Website ansehen …</translation>
+    </message>
+    <message>
+        <source>&amp;About Namorex</source>
+        <translation>&amp;Über Namorex</translation>
+    </message>
+</context>
+<context>
+    <name>OpenChooser</name>
+    <message>
+        <source>Preview Folder</source>
+        <translation>Vorschau für Ordner</translation>
+    </message>
+    <message>
+        <source>Preview Files</source>
+        <translation>Vorschau für Dateien</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation>Dateien öffnen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -252,6 +370,215 @@
     <message>
         <source>&amp;Quit</source>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>“%1” holds a comma: separate the extensions with spaces only.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
+        <translation>„%1“ enthält ein Komma: Trennen Sie die Endungen nur durch Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
+        <translation>„%1“ enthält ein Semikolon: Trennen Sie die Endungen nur durch Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
+        <translation>„%1“ enthält einen Tabulator oder Zeilenumbruch: Trennen Sie die Endungen nur durch Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>A dot alone is no extension: write its letters too, as in .tif.</source>
+        <translation>Ein Punkt allein ist keine Endung: Schreiben Sie auch ihre Buchstaben, etwa .tif.</translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
+        <translation>„%1“ kann nicht gespeichert werden: Eine Endung darf hier nur Buchstaben, Ziffern und Zeichen westeuropäischer Sprachen enthalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The text is %n characters long; at most 255 can be stored.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
+        <translation>
+            <numerusform>Der Text ist %n Zeichen lang; höchstens 255 können gespeichert werden.</numerusform>
+            <numerusform>Der Text ist %n Zeichen lang; höchstens 255 können gespeichert werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keeps the preferences as they are set here</source>
+        <translation>Übernimmt die Einstellungen, wie sie hier gesetzt sind</translation>
+    </message>
+    <message>
+        <source>Closes the preferences, keeping them as they were</source>
+        <translation>Schließt die Einstellungen und lässt sie, wie sie waren</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) would be renamed</source>
+        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
+        <translation>
+            <numerusform>%n Datei würde umbenannt</numerusform>
+            <numerusform>%n Dateien würden umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would keep its name</source>
+        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
+        <translation>
+            <numerusform>%n würde ihren Namen behalten</numerusform>
+            <numerusform>%n würden ihre Namen behalten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1, %2. Nichts wird umbenannt, bevor Sie „Umbenennen“ wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>Makes the renames shown here, each file checked again first</source>
+        <translation>Benennt um, wie hier gezeigt; jede Datei wird vorher noch einmal geprüft</translation>
+    </message>
+    <message>
+        <source>Closes the preview, renaming nothing</source>
+        <translation>Schließt die Vorschau, ohne etwas umzubenennen</translation>
+    </message>
+</context>
+<context>
+    <name>Quoted</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+</context>
+<context>
+    <name>RunDetails</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>New name, or why it kept its name</source>
+        <translation>Neuer Name oder warum der Name blieb</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Files of the run</source>
+        <translation>Dateien des Durchlaufs</translation>
+    </message>
+    <message>
+        <source>Each file with its new name, or why it kept its name, and its folder</source>
+        <translation>Jede Datei mit ihrem neuen Namen oder dem Grund, warum sie ihren Namen behielt, und ihrem Ordner</translation>
+    </message>
+    <message>
+        <source>What the Run Did</source>
+        <translation>Was der Durchlauf getan hat</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) renamed</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
+        <translation>
+            <numerusform>%n Datei umbenannt</numerusform>
+            <numerusform>%n Dateien umbenannt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept its name</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
+        <translation>
+            <numerusform>%n behielt ihren Namen</numerusform>
+            <numerusform>%n behielten ihre Namen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n not listed).</source>
+        <translation>
+            <numerusform>%1, %2 (%n nicht aufgeführt).</numerusform>
+            <numerusform>%1, %2 (%n nicht aufgeführt).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
+        <translation>%1, %2.</translation>
+    </message>
+    <message>
+        <source>Every file</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation>Umbenannt</translation>
+    </message>
+    <message>
+        <source>Kept their names</source>
+        <translation>Namen behalten</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Which of the run&apos;s files the list shows</source>
+        <translation>Welche Dateien des Durchlaufs die Liste zeigt</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Anzeigen:</translation>
+    </message>
+    <message>
+        <source>Filter by name or folder</source>
+        <translation>Nach Name oder Ordner filtern</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Lists only the files whose name or folder holds this text</source>
+        <translation>Listet nur die Dateien auf, deren Name oder Ordner diesen Text enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>Ordner ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Shows the selected file&apos;s folder in the file manager</source>
+        <translation>Zeigt den Ordner der ausgewählten Datei in der Dateiverwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Puts the selected rows on the clipboard as text</source>
+        <translation>Legt die ausgewählten Zeilen als Text in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>&amp;Undo This Run…</source>
+        <translation>Diesen Durchlauf &amp;rückgängig machen …</translation>
+    </message>
+    <message>
+        <source>Asks, then gives every renamed file its old name back</source>
+        <translation>Fragt nach und gibt dann jeder umbenannten Datei ihren alten Namen zurück</translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
+        <translation>Schließt dieses Fenster</translation>
     </message>
 </context>
 <context>
@@ -325,6 +652,102 @@
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>RunSummaryView</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read</source>
+        <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
+        <translation>
+            <numerusform>%n konnte nicht gelesen werden</numerusform>
+            <numerusform>%n konnten nicht gelesen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Angehalten.</translation>
+    </message>
+    <message>
+        <source>No files.</source>
+        <translation>Keine Dateien.</translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
+        <translation>Angehalten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Counting files in %1...</source>
+        <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
+        <translation>Dateien in %1 werden gezählt …</translation>
+    </message>
+    <message>
+        <source>Collecting files in %1..</source>
+        <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
+        <translation>Dateien in %1 werden gesammelt …</translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
+        <translation>(%1 von %2)</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Undoing the run of %1 in %2...</source>
+        <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
+        <translation>Der Durchlauf vom %1 in %2 wird rückgängig gemacht …</translation>
+    </message>
+    <message>
+        <source>Bye.</source>
+        <extracomment>The status line as the program quits after a run.</extracomment>
+        <translation>Auf Wiedersehen.</translation>
+    </message>
+    <message>
+        <source>No web browser could open %1</source>
+        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <translation>Kein Webbrowser konnte %1 öffnen</translation>
+    </message>
+    <message>
+        <source>A run is under way: undo the last run once it has ended.</source>
+        <translation>Ein Durchlauf ist im Gange: Machen Sie den letzten Durchlauf rückgängig, sobald er beendet ist.</translation>
+    </message>
+    <message>
+        <source>There is no run to undo.</source>
+        <translation>Es gibt keinen Durchlauf, der rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed yet.</source>
+        <translation>Vorschau: Noch wird nichts umbenannt.</translation>
+    </message>
+    <message>
+        <source>Preview stopped: nothing was renamed.</source>
+        <translation>Vorschau angehalten: Nichts wurde umbenannt.</translation>
+    </message>
+    <message>
+        <source>Preferences not saved: %1</source>
+        <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
+        <translation>Einstellungen nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StopReason</name>
+    <message>
+        <source>there was not enough memory to go on</source>
+        <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
+        <translation>es war nicht genug Speicher da, um weiterzumachen</translation>
     </message>
 </context>
 <context>
@@ -421,6 +844,85 @@ dann /etc/mime.types (oder die Dateien in NAMOREX_MIME_TYPES, durch Doppelpunkte
     </message>
 </context>
 <context>
+    <name>TerminalOptions</name>
+    <message>
+        <source>namorex: cannot start the window (%1): %2</source>
+        <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
+        <translation>namorex: Das Fenster kann nicht gestartet werden (%1): %2</translation>
+    </message>
+    <message>
+        <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
+Try &apos;namorex --help&apos;.</source>
+        <translation>namorex: --exclude braucht ein PATTERN: --exclude &apos;*.tmp&apos;
+»namorex --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
+        <extracomment>%1 is what was given instead of a number.</extracomment>
+        <translation>namorex: --max-depth nimmt eine ganze Zahl von Ebenen, 1 oder mehr (nicht &apos;%1&apos;)</translation>
+    </message>
+    <message>
+        <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
+        <translation>namorex: --max-depth nimmt eine ganze Zahl von Ebenen, 1 oder mehr</translation>
+    </message>
+    <message>
+        <source>namorex: unknown option &apos;%1&apos;
+Try &apos;namorex --help&apos;.</source>
+        <extracomment>%1 is the option given.</extracomment>
+        <translation>namorex: Unbekannte Option &apos;%1&apos;
+»namorex --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
+        <translation>namorex: --list listet die Durchläufe auf, die --undo nehmen kann: namorex --undo --list</translation>
+    </message>
+    <message>
+        <source>namorex: --undo --list takes nothing more: it lists every run.
+Try &apos;namorex --help&apos;.</source>
+        <translation>namorex: --undo --list nimmt nichts weiter: Es listet jeden Durchlauf auf.
+»namorex --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>namorex: --undo takes one journal, not paths.
+Try &apos;namorex --help&apos;.</source>
+        <translation>namorex: --undo nimmt ein Protokoll, keine Pfade.
+»namorex --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
+Try &apos;namorex --help&apos;.</source>
+        <translation>namorex: --undo geht nur mit --dry-run (einer Vorschau) und --quiet zusammen.
+»namorex --help« gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
+        <translation>namorex: --accept-synonyms geht mit --no-window zusammen; das Fenster hat es unter Datei &gt; Einstellungen.</translation>
+    </message>
+    <message>
+        <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
+        <translation>namorex: --exclude, --max-depth und --skip-hidden gehen mit --no-window zusammen; das Fenster nimmt sie aus den Einstellungen (Exclude, MaxDepth, SkipHidden).</translation>
+    </message>
+    <message>
+        <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
+        <translation>namorex: --dry-run, --json, --quiet und --no-journal gehen mit --no-window zusammen.</translation>
+    </message>
+    <message>
+        <source>namorex: --quiet and --verbose cannot go together.</source>
+        <translation>namorex: --quiet und --verbose gehen nicht zusammen.</translation>
+    </message>
+    <message>
+        <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
+        <translation>namorex: --no-window braucht einen PATH, auf dem es läuft: namorex --no-window PATH... (siehe namorex --help)</translation>
+    </message>
+    <message>
+        <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
+</source>
+        <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
+        <translation>namorex: Es gibt keine Anzeige, auf der sich das Fenster öffnen ließe (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); für einen Lauf im Terminal: namorex --no-window PATH...
+</translation>
+    </message>
+</context>
+<context>
     <name>TerminalProblems</name>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
@@ -454,6 +956,30 @@ dann /etc/mime.types (oder die Dateien in NAMOREX_MIME_TYPES, durch Doppelpunkte
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
         <translation>Verknüpfung „%1“ führt jetzt ins Leere: Sie führte zu „%2“, das dieser Durchlauf in „%3“ umbenannt hat</translation>
+    </message>
+    <message>
+        <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
+        <extracomment>%1 is the quoted folder.</extracomment>
+        <translation>namorex: %1 hat sich beim Lesen geändert: Seine Dateien wurden so bearbeitet, wie sie vorgefunden wurden.</translation>
+    </message>
+    <message>
+        <source>namorex: %1; the run stopped there and renamed nothing more.</source>
+        <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
+        <translation>namorex: %1; der Durchlauf hielt dort an und hat nichts mehr umbenannt.</translation>
+    </message>
+    <message>
+        <source>namorex: cannot find %1: %2</source>
+        <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
+        <translation>namorex: %1 nicht gefunden: %2</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read %1: %2</source>
+        <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
+        <translation>namorex: %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>namorex: nothing was renamed.</source>
+        <translation>namorex: Nichts wurde umbenannt.</translation>
     </message>
 </context>
 <context>
@@ -553,6 +1079,264 @@ dann /etc/mime.types (oder die Dateien in NAMOREX_MIME_TYPES, durch Doppelpunkte
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
         <translation>Um den Rest zu erledigen, führen Sie denselben Befehl noch einmal aus (was umbenannt ist, bleibt so).</translation>
+    </message>
+</context>
+<context>
+    <name>TerminalUndo</name>
+    <message>
+        <source>can be undone: %1</source>
+        <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
+        <translation>kann rückgängig gemacht werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them can be undone: %1</source>
+        <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
+        <translation>
+            <numerusform>%n davon kann rückgängig gemacht werden: %1</numerusform>
+            <numerusform>%n davon können rückgängig gemacht werden: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation>rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>nothing left to undo</source>
+        <translation>nichts mehr rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>none can be put back now (%1 says why)</source>
+        <extracomment>%1 is the command that says why (not translated).</extracomment>
+        <translation>keine lässt sich jetzt zurückbenennen (%1 sagt, warum)</translation>
+    </message>
+    <message>
+        <source>a run is still writing it</source>
+        <translation>ein Durchlauf schreibt es noch</translation>
+    </message>
+    <message>
+        <source>will not be undone: %1</source>
+        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <translation>wird nicht rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <source>the run of %1 in %2</source>
+        <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
+        <translation>Durchlauf vom %1 in %2</translation>
+    </message>
+    <message>
+        <source>the run of %1</source>
+        <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
+        <translation>Durchlauf vom %1</translation>
+    </message>
+    <message>
+        <source>namorex: there is no run to undo.</source>
+        <translation>namorex: Es gibt keinen Durchlauf, der rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <source>namorex: cannot find the journal %1: %2
+Try &apos;namorex --undo --list&apos; for the runs there are.</source>
+        <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
+        <translation>namorex: Das Protokoll %1 wurde nicht gefunden: %2
+»namorex --undo --list« zeigt die vorhandenen Durchläufe.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: Der %1 ist noch im Gange: Ein Durchlauf schreibt noch sein Protokoll; machen Sie ihn rückgängig, sobald er beendet ist.</translation>
+    </message>
+    <message>
+        <source>namorex: will not undo %1: %2.</source>
+        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <translation>namorex: Der %1 wird nicht rückgängig gemacht: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 made no renames: there is nothing to undo.</source>
+        <extracomment>%1 names the run.</extracomment>
+        <translation>namorex: Der %1 hat nichts umbenannt: Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation>namorex: %1 kann nicht rückgängig gemacht werden</translation>
+    </message>
+    <message>
+        <source>namorex: no run has kept a journal.</source>
+        <translation>namorex: Kein Durchlauf hat ein Protokoll hinterlassen.</translation>
+    </message>
+    <message>
+        <source>namorex: no run has kept a journal in %1.</source>
+        <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
+        <translation>namorex: Kein Durchlauf hat ein Protokoll in %1 hinterlassen.</translation>
+    </message>
+    <message>
+        <source>%1: %3</source>
+        <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
+        <translation>%1: %3</translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation>%1 in %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rename(s), %1</source>
+        <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
+        <translation>
+            <numerusform>%n Umbenennung, %1</numerusform>
+            <numerusform>%n Umbenennungen, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoQuestion</name>
+    <message numerus="yes">
+        <source>%1 (%n folders)</source>
+        <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
+        <translation>
+            <numerusform>%1 (%n Ordner)</numerusform>
+            <numerusform>%1 (%n Ordner)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
+        <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
+        <translation>
+            <numerusform>Den Durchlauf vom %1 rückgängig machen, der %n Datei umbenannt hat, in %2?&lt;br&gt;&lt;br&gt;Jede Datei, die noch so ist, wie der Durchlauf sie hinterlassen hat, bekommt ihren alten Namen zurück; nichts wird ersetzt.</numerusform>
+            <numerusform>Den Durchlauf vom %1 rückgängig machen, der %n Dateien umbenannt hat, in %2?&lt;br&gt;&lt;br&gt;Jede Datei, die noch so ist, wie der Durchlauf sie hinterlassen hat, bekommt ihren alten Namen zurück; nichts wird ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation>unbekannten Zeitpunkt</translation>
+    </message>
+    <message>
+        <source>Undo Last Run</source>
+        <translation>Letzten Durchlauf rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Run</source>
+        <translation>Durchlauf &amp;rückgängig machen</translation>
+    </message>
+</context>
+<context>
+    <name>UndoSummary</name>
+    <message>
+        <source>There is no run to undo.</source>
+        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
+        <translation>Es gibt keinen Durchlauf, der rückgängig gemacht werden kann.</translation>
+    </message>
+    <message>
+        <source>A run is still writing that journal: nothing was undone.</source>
+        <translation>Ein Durchlauf schreibt dieses Protokoll noch: Nichts wurde rückgängig gemacht.</translation>
+    </message>
+    <message>
+        <source>That journal was not undone: %1.</source>
+        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <translation>Dieses Protokoll wurde nicht rückgängig gemacht: %1.</translation>
+    </message>
+    <message>
+        <source>That run made no renames: there is nothing to undo.</source>
+        <translation>Dieser Durchlauf hat nichts umbenannt: Es gibt nichts rückgängig zu machen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Would undo %n rename(s).</source>
+        <translation>
+            <numerusform>Würde %n Umbenennung rückgängig machen.</numerusform>
+            <numerusform>Würde %n Umbenennungen rückgängig machen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s).</source>
+        <translation>
+            <numerusform>%n Umbenennung rückgängig gemacht.</numerusform>
+            <numerusform>%n Umbenennungen rückgängig gemacht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would undo %n rename(s) of %1.</source>
+        <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
+        <translation>
+            <numerusform>Würde %n Umbenennung rückgängig machen (%1).</numerusform>
+            <numerusform>Würde %n Umbenennungen rückgängig machen (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s) of %1.</source>
+        <translation>
+            <numerusform>%n Umbenennung rückgängig gemacht (%1).</numerusform>
+            <numerusform>%n Umbenennungen rückgängig gemacht (%1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n could not be undone.</source>
+        <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
+        <translation>
+            <numerusform>%1 %n konnte nicht rückgängig gemacht werden.</numerusform>
+            <numerusform>%1 %n konnten nicht rückgängig gemacht werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped: %1 Undo again for the rest.</source>
+        <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
+        <translation>Angehalten: %1 Machen Sie erneut rückgängig, um den Rest zu bearbeiten.</translation>
+    </message>
+</context>
+<context>
+    <name>WhyKept</name>
+    <message>
+        <source>the name %1 is taken</source>
+        <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
+        <translation>der Name %1 ist vergeben</translation>
+    </message>
+    <message>
+        <source>with %1 the name would be too long</source>
+        <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
+        <translation>mit %1 würde der Name zu lang</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>the folder could not be read, so its files were left out: %1</source>
+        <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
+        <translation>der Ordner konnte nicht gelesen werden, daher wurden seine Dateien ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so it was not renamed: %1</source>
+        <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
+        <translation>das Protokoll konnte nicht geschrieben werden, daher wurde sie nicht umbenannt: %1</translation>
+    </message>
+    <message>
+        <source>it was moved, removed or changed before its turn (%1)</source>
+        <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
+        <translation>sie wurde verschoben, entfernt oder geändert, bevor sie an der Reihe war (%1)</translation>
+    </message>
+    <message>
+        <source>no extension found for its format (%1)</source>
+        <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
+        <translation>keine Endung für ihr Format gefunden (%1)</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStart</name>
+    <message>
+        <source>namorex: %1; this launch opens a window of its own for them</source>
+        <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
+        <translation>namorex: %1; dieser Start öffnet für sie ein eigenes Fenster</translation>
+    </message>
+    <message>
+        <source>namorex: later launches will open a window of their own: %1</source>
+        <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
+        <translation>namorex: Spätere Starts öffnen ein eigenes Fenster: %1</translation>
     </message>
 </context>
 </TS>

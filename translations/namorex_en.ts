@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Counter</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s)</source>
+        <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
+        <translation>
+            <numerusform>%1 of %n file</numerusform>
+            <numerusform>%1 of %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) in all</source>
+        <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
+        <translation>
+            <numerusform>%1 of %n files in all</numerusform>
+            <numerusform>%1 of %n files in all</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesWindow</name>
+    <message numerus="yes">
+        <source>The text is %n characters long; at most 255 can be stored.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
+        <translation>
+            <numerusform>The text is %n characters long; at most 255 can be stored.</numerusform>
+            <numerusform>The text is %n characters long; at most 255 can be stored.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message numerus="yes">
+        <source>%n file(s) would be renamed</source>
+        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
+        <translation>
+            <numerusform>%n file would be renamed</numerusform>
+            <numerusform>%n files would be renamed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would keep its name</source>
+        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
+        <translation>
+            <numerusform>%n would keep its name</numerusform>
+            <numerusform>%n would keep their names</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RunDetails</name>
+    <message numerus="yes">
+        <source>%n file(s) renamed</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
+        <translation>
+            <numerusform>%n file renamed</numerusform>
+            <numerusform>%n files renamed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept its name</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
+        <translation>
+            <numerusform>%n kept its name</numerusform>
+            <numerusform>%n kept their names</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n not listed).</source>
+        <translation>
+            <numerusform>%1, %2 (%n not listed).</numerusform>
+            <numerusform>%1, %2 (%n not listed).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RunSummary</name>
     <message numerus="yes">
         <source>%n would be renamed</source>
@@ -65,6 +140,17 @@
     </message>
 </context>
 <context>
+    <name>RunSummaryView</name>
+    <message numerus="yes">
+        <source>%n could not be read</source>
+        <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
+        <translation>
+            <numerusform>%n could not be read</numerusform>
+            <numerusform>%n could not be read</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TerminalSummary</name>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
@@ -115,6 +201,84 @@
         <translation>
             <numerusform>%n more item not reached</numerusform>
             <numerusform>%n more items not reached</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TerminalUndo</name>
+    <message numerus="yes">
+        <source>%n of them can be undone: %1</source>
+        <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
+        <translation>
+            <numerusform>%n of them can be undone: %1</numerusform>
+            <numerusform>%n of them can be undone: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rename(s), %1</source>
+        <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
+        <translation>
+            <numerusform>%n rename, %1</numerusform>
+            <numerusform>%n renames, %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoQuestion</name>
+    <message numerus="yes">
+        <source>%1 (%n folders)</source>
+        <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
+        <translation>
+            <numerusform>%1 (%n folders)</numerusform>
+            <numerusform>%1 (%n folders)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
+        <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
+        <translation>
+            <numerusform>Undo the run of %1 that renamed %n file in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</numerusform>
+            <numerusform>Undo the run of %1 that renamed %n files in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoSummary</name>
+    <message numerus="yes">
+        <source>Would undo %n rename(s).</source>
+        <translation>
+            <numerusform>Would undo %n rename.</numerusform>
+            <numerusform>Would undo %n renames.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s).</source>
+        <translation>
+            <numerusform>Undid %n rename.</numerusform>
+            <numerusform>Undid %n renames.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would undo %n rename(s) of %1.</source>
+        <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
+        <translation>
+            <numerusform>Would undo %n rename of %1.</numerusform>
+            <numerusform>Would undo %n renames of %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s) of %1.</source>
+        <translation>
+            <numerusform>Undid %n rename of %1.</numerusform>
+            <numerusform>Undid %n renames of %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n could not be undone.</source>
+        <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
+        <translation>
+            <numerusform>%1 %n could not be undone.</numerusform>
+            <numerusform>%1 %n could not be undone.</numerusform>
         </translation>
     </message>
 </context>

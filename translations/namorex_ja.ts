@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>About</name>
+    <message>
+        <source>About Namorex</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gives image files the filename extension their content calls for.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences: %1</source>
+        <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Journals of the runs: %1</source>
+        <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Counter</name>
+    <message numerus="yes">
+        <source>%1 of %n file(s)</source>
+        <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n file(s) in all</source>
+        <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2 left</source>
+        <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
@@ -70,6 +113,44 @@
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileReason</name>
+    <message>
+        <source>no file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the preview did not show it renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it would now get another name than the preview showed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it changed after the preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it changed after it was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its folder was moved or replaced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the extension holds a &quot;/&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Namorex Help</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -202,6 +283,41 @@
         <source>Namorex &amp;Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;View in Corvane Website...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About Namorex</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OpenChooser</name>
+    <message>
+        <source>Preview Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -251,6 +367,209 @@
     </message>
     <message>
         <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds a comma: separate the extensions with spaces only.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A dot alone is no extension: write its letters too, as in .tif.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The text is %n characters long; at most 255 can be stored.</source>
+        <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Keeps the preferences as they are set here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the preferences, keeping them as they were</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) would be renamed</source>
+        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would keep its name</source>
+        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Makes the renames shown here, each file checked again first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes the preview, renaming nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Quoted</name>
+    <message>
+        <source>“%1”</source>
+        <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunDetails</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New name, or why it kept its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files of the run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each file with its new name, or why it kept its name, and its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the Run Did</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) renamed</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kept its name</source>
+        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %2 (%n not listed).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2.</source>
+        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept their names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Which of the run&apos;s files the list shows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter by name or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists only the files whose name or folder holds this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the selected file&apos;s folder in the file manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the selected rows on the clipboard as text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo This Run…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asks, then gives every renamed file its old name back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Closes this window</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -320,6 +639,101 @@
     </message>
 </context>
 <context>
+    <name>RunSummaryView</name>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n could not be read</source>
+        <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped: %1</source>
+        <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>Counting files in %1...</source>
+        <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collecting files in %1..</source>
+        <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(%1 of %2)</source>
+        <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing the run of %1 in %2...</source>
+        <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bye.</source>
+        <extracomment>The status line as the program quits after a run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could open %1</source>
+        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A run is under way: undo the last run once it has ended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no run to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview stopped: nothing was renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences not saved: %1</source>
+        <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StopReason</name>
+    <message>
+        <source>there was not enough memory to go on</source>
+        <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TerminalHelp</name>
     <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
@@ -370,6 +784,79 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     </message>
 </context>
 <context>
+    <name>TerminalOptions</name>
+    <message>
+        <source>namorex: cannot start the window (%1): %2</source>
+        <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
+Try &apos;namorex --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
+        <extracomment>%1 is what was given instead of a number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: unknown option &apos;%1&apos;
+Try &apos;namorex --help&apos;.</source>
+        <extracomment>%1 is the option given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --undo --list takes nothing more: it lists every run.
+Try &apos;namorex --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --undo takes one journal, not paths.
+Try &apos;namorex --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
+Try &apos;namorex --help&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --quiet and --verbose cannot go together.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
+</source>
+        <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TerminalProblems</name>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
@@ -402,6 +889,30 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
+        <extracomment>%1 is the quoted folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: %1; the run stopped there and renamed nothing more.</source>
+        <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: cannot find %1: %2</source>
+        <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: cannot read %1: %2</source>
+        <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: nothing was renamed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -494,6 +1005,254 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TerminalUndo</name>
+    <message>
+        <source>can be undone: %1</source>
+        <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them can be undone: %1</source>
+        <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing left to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none can be put back now (%1 says why)</source>
+        <extracomment>%1 is the command that says why (not translated).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a run is still writing it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>will not be undone: %1</source>
+        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run of %1 in %2</source>
+        <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the run of %1</source>
+        <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: there is no run to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: cannot find the journal %1: %2
+Try &apos;namorex --undo --list&apos; for the runs there are.</source>
+        <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: will not undo %1: %2.</source>
+        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: %1 made no renames: there is nothing to undo.</source>
+        <extracomment>%1 names the run.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1</source>
+        <extracomment>%1 is a file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: no run has kept a journal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: no run has kept a journal in %1.</source>
+        <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %3</source>
+        <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rename(s), %1</source>
+        <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UndoQuestion</name>
+    <message numerus="yes">
+        <source>%1 (%n folders)</source>
+        <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
+        <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>an unknown time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Last Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UndoSummary</name>
+    <message>
+        <source>There is no run to undo.</source>
+        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A run is still writing that journal: nothing was undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That journal was not undone: %1.</source>
+        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That run made no renames: there is nothing to undo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Would undo %n rename(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Would undo %n rename(s) of %1.</source>
+        <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n rename(s) of %1.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %n could not be undone.</source>
+        <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Stopped: %1 Undo again for the rest.</source>
+        <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WhyKept</name>
+    <message>
+        <source>the name %1 is taken</source>
+        <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>with %1 the name would be too long</source>
+        <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder could not be read, so its files were left out: %1</source>
+        <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the journal could not be written, so it was not renamed: %1</source>
+        <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was moved, removed or changed before its turn (%1)</source>
+        <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no extension found for its format (%1)</source>
+        <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowStart</name>
+    <message>
+        <source>namorex: %1; this launch opens a window of its own for them</source>
+        <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>namorex: later launches will open a window of their own: %1</source>
+        <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -22,6 +22,7 @@
 #include "journal/journal.h"
 #include "platform/file_ref.h"
 #include "window/preferences_sheet.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -46,8 +47,11 @@ PageOpener g_opener = OpenWithDesktop;
 void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(address, std::move(onFailure)); }
 
 void SayNoBrowser() {
+  //: The status line when Help > View in Corvane Website found no browser; %1 is the web page's address.
   SetControlCFString(MainControls().statusText,
-                     QStringLiteral("No web browser could open %1").arg(QString::fromUtf8(NAMOREX_WEB_PAGE)), true);
+                     Speech::User().translate("StatusLine", "No web browser could open %1")
+                         .arg(Speech::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))),
+                     true);
 }
 
 bool OnHelpMenu(QObject* source) { return source && source->property("helpMenuItem").toBool(); }
@@ -88,12 +92,12 @@ int32_t HandleCommand(uint32_t command) {
       // The status line says how it went.
       if (RunInProgress()) {
         SetControlCFString(MainControls().statusText,
-                           QStringLiteral("A run is under way: undo the last run once it has ended."), true);
+                           Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
         return 0;
       }
       std::string journal = LatestJournal();
       if (journal.empty()) {
-        SetControlCFString(MainControls().statusText, QStringLiteral("There is no run to undo."), true);
+        SetControlCFString(MainControls().statusText, Speech::User().translate("StatusLine", "There is no run to undo."), true);
         return 0;
       }
       UndoRunAsked(journal);
@@ -107,7 +111,7 @@ int32_t HandleCommand(uint32_t command) {
 void UndoRunAsked(const std::string& journal) {
   if (RunInProgress()) {
     SetControlCFString(MainControls().statusText,
-                       QStringLiteral("A run is under way: undo the last run once it has ended."), true);
+                       Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
     return;
   }
   if (!ConfirmUndo(DescribeJournal(journal))) return;
@@ -121,23 +125,30 @@ void UndoRunAsked(const std::string& journal) {
 }
 
 QString UndoQuestion(const JournalDescription& run) {
+  const Speech say = Speech::User();
   // The folder on a line of its own, never broken at its slashes; a very
   // long one is cut in its middle, its last folders kept.
   QString folder = DisplayName(run.folder);
   if (folder.size() > 72) folder = folder.left(24) + QStringLiteral("\u2026") + folder.right(47);
-  QString where = QStringLiteral("<br><span style=\"white-space: nowrap\">\u201C%1\u201D</span>").arg(folder.toHtmlEscaped());
-  if (run.folders > 1) where += QStringLiteral(" (%1 folders)").arg(QLocale().toString(run.folders));
-  QString files = run.renames == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(QLocale().toString(run.renames));
-  return QStringLiteral("Undo the run of %1 that renamed %2 in %3?<br><br>Each file that is still as the run left it gets "
-                        "its old name back; nothing is replaced.")
-      .arg(run.started.empty() ? QStringLiteral("an unknown time") : QString::fromStdString(run.started), files, where);
+  //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
+  QString where = QStringLiteral("<br><span style=\"white-space: nowrap\">%1</span>")
+                      .arg(say.translate("Quoted", "“%1”").arg(say.Name(folder)).toHtmlEscaped());
+  if (run.folders > 1)
+    //: Follows the folder when the run had more than one; %1 is the place line above.
+    where = say.translate("UndoQuestion", "%1 (%n folders)", nullptr, run.folders).arg(where);
+  //: %1 is when the run started (or "an unknown time"), %2 where (the folder, on a line of its own);
+  //: %n how many files it renamed. The rich-text line breaks stay.
+  return say.translate("UndoQuestion", "Undo the run of %1 that renamed %n file(s) in %2?<br><br>Each file that is "
+                       "still as the run left it gets its old name back; nothing is replaced.", nullptr, run.renames)
+      .arg(run.started.empty() ? say.translate("UndoQuestion", "an unknown time") : QString::fromStdString(run.started),
+           where);
 }
 
 bool ConfirmUndo(const JournalDescription& run) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
+  QMessageBox box(QMessageBox::Question, Speech::User().translate("UndoQuestion", "Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::RichText);
-  QPushButton* undo = box.addButton(QStringLiteral("&Undo Run"), QMessageBox::AcceptRole);
+  QPushButton* undo = box.addButton(Speech::User().translate("UndoQuestion", "&Undo Run"), QMessageBox::AcceptRole);
   // Undoing is a second rename of every file: not what Enter does by itself.
   box.setDefaultButton(QMessageBox::Cancel);
   box.setObjectName(QStringLiteral("undoQuestion"));
@@ -160,8 +171,8 @@ int32_t HandleHelpMenuCommand(uint32_t command) {
 int32_t SetUpHelpMenu(QMenuBar* menuBar) {
   QMenu* help = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("helpMenu")) : nullptr;
   if (!help) return -50;
-  auto add = [help](const char* text, const char* command, QAction* before) {
-    QAction* action = new QAction(QString::fromUtf8(text), help);
+  auto add = [help](const QString& text, const char* command, QAction* before) {
+    QAction* action = new QAction(text, help);
     action->setProperty("command", QString::fromLatin1(command));
     action->setProperty("helpMenuItem", true);
     help->insertAction(before, action);
@@ -171,10 +182,10 @@ int32_t SetUpHelpMenu(QMenuBar* menuBar) {
   };
   QList<QAction*> existing = help->actions();
   // Each with its mnemonic (the underlined letter), as every menu item has.
-  add("&View in Corvane Website...", "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  add(Speech::User().translate("MenuBar", "&View in Corvane Website..."), "WEB1", existing.isEmpty() ? nullptr : existing.first());
   // Where the desktops put it: last, after a separator.
   help->addSeparator();
-  QAction* about = add("&About Namorex", "abou", nullptr);
+  QAction* about = add(Speech::User().translate("MenuBar", "&About Namorex"), "abou", nullptr);
   about->setMenuRole(QAction::AboutRole);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "batch/batch_run.h"
 #include "batch/main_controls.h"
 #include "settings/preferences_store.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -36,7 +37,8 @@ void SynchronizeOrSay() {
   PreferencesDomain& domain = StoreDomain();
   if (domain.Synchronize()) return;
   SetControlCFString(MainControls().statusText,
-                     QStringLiteral("Preferences not saved: %1").arg(domain.lastError()), true);
+                     //: The status line when the preferences could not be written; %1 is the system's reason.
+                     Speech::User().translate("StatusLine", "Preferences not saved: %1").arg(domain.lastError()), true);
 }
 // The desktop orders the button box's buttons; each still sends its command.
 void GiveButtonsTheirCommands(QDialog* sheet) {
@@ -47,13 +49,15 @@ void GiveButtonsTheirCommands(QDialog* sheet) {
     const char* name;
     const char* command;
     const char* description;
-  } buttons[] = {{QDialogButtonBox::Ok, "okButton", "ok  ", "Keeps the preferences as they are set here"},
-                 {QDialogButtonBox::Cancel, "cancelButton", "not!", "Closes the preferences, keeping them as they were"}};
+  } buttons[] = {{QDialogButtonBox::Ok, "okButton", "ok  ",
+                  QT_TRANSLATE_NOOP("PreferencesWindow", "Keeps the preferences as they are set here")},
+                 {QDialogButtonBox::Cancel, "cancelButton", "not!",
+                  QT_TRANSLATE_NOOP("PreferencesWindow", "Closes the preferences, keeping them as they were")}};
   for (const auto& b : buttons) {
     if (QPushButton* button = box->button(b.which)) {
       button->setObjectName(QString::fromLatin1(b.name));
       button->setProperty("command", QString::fromLatin1(b.command));
-      button->setAccessibleDescription(QString::fromUtf8(b.description));
+      button->setAccessibleDescription(Speech::User().translate("PreferencesWindow", b.description));
     }
   }
 }

@@ -21,6 +21,7 @@
 #include "window/window_front_end.h"
 #include "batch/main_controls.h"
 #include "settings/preferences_store.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -47,17 +48,17 @@ void ShowPreview() {
   auto* dialog = new QDialog(MainWindow());
   g_window = dialog;
   dialog->setObjectName(QStringLiteral("previewWindow"));
-  dialog->setWindowTitle(QStringLiteral("Preview"));
+  dialog->setWindowTitle(Speech::User().translate("Preview", "Preview"));
   auto* layout = new QVBoxLayout(dialog);
   size_t renamed = size_t(std::count_if(g_rows.begin(), g_rows.end(), [](const RunRow& r) { return r.renamed; }));
-  QLocale locale;
-  QString text = (renamed == 1 ? QStringLiteral("1 file would be renamed")
-                               : QStringLiteral("%1 files would be renamed").arg(locale.toString(qulonglong(renamed)))) +
-                 QStringLiteral(", ") +
-                 (g_rows.size() - renamed == 1
-                      ? QStringLiteral("1 would keep its name")
-                      : QStringLiteral("%1 would keep their names").arg(locale.toString(qulonglong(g_rows.size() - renamed)))) +
-                 QStringLiteral(". Nothing is renamed until you choose Rename.");
+  const Speech say = Speech::User();
+  const size_t kept = g_rows.size() - renamed;
+  //: The Preview window's heading: how many files a run would rename.
+  QString renames = say.translate("Preview", "%n file(s) would be renamed", nullptr, PluralCount(qint64(renamed)));
+  //: The Preview window's heading: how many files would keep their names.
+  QString keeps = say.translate("Preview", "%n would keep its name", nullptr, PluralCount(qint64(kept)));
+  //: The Preview window's heading: %1 and %2 are the two texts above; "Rename" is the window's button.
+  QString text = say.translate("Preview", "%1, %2. Nothing is renamed until you choose Rename.").arg(renames, keeps);
   auto* heading = new QLabel(text, dialog);
   heading->setObjectName(QStringLiteral("previewHeading"));
   heading->setWordWrap(true);
@@ -66,13 +67,13 @@ void ShowPreview() {
   model->SetRows(g_rows);
   layout->addWidget(MakeRunFilesView(dialog, model), 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-  QPushButton* rename = buttons->addButton(QStringLiteral("&Rename"), QDialogButtonBox::AcceptRole);
+  QPushButton* rename = buttons->addButton(Speech::User().translate("Preview", "&Rename"), QDialogButtonBox::AcceptRole);
   rename->setObjectName(QStringLiteral("renameButton"));
   rename->setEnabled(renamed > 0);
-  rename->setAccessibleDescription(QStringLiteral("Makes the renames shown here, each file checked again first"));
+  rename->setAccessibleDescription(Speech::User().translate("Preview", "Makes the renames shown here, each file checked again first"));
   QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
   cancel->setObjectName(QStringLiteral("cancelPreviewButton"));
-  cancel->setAccessibleDescription(QStringLiteral("Closes the preview, renaming nothing"));
+  cancel->setAccessibleDescription(Speech::User().translate("Preview", "Closes the preview, renaming nothing"));
   // A whole run of renames is not what Enter does by itself.
   cancel->setDefault(true);
   rename->setAutoDefault(false);
@@ -116,7 +117,7 @@ void PreviewItems(const DocumentList& items) {
   g_shown.clear();
   RunOptions options;
   options.dryRun = true;
-  Say(QStringLiteral("Previewing: nothing is renamed yet."));
+  Say(Speech::User().translate("StatusLine", "Previewing: nothing is renamed yet."));
   QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(items, OpenDocumentsEvent::Mode::kRun, options));
 }
 
@@ -125,17 +126,17 @@ bool Previewing() { return g_previewing; }
 void PreviewFileDone(const FileRef& file, const FileReport& report) {
   if (report.outcome == FileOutcome::kRenamed) {
     std::string newName = LastComponent(report.newPath);
-    g_rows.push_back({file, DisplayName(newName), true});
+    g_rows.push_back({file, DisplayName(newName), true, {}});
     g_shown[file] = {newName, report.recognition.identity};
   } else if (std::optional<QString> why = WhyKept(file, report)) {
-    g_rows.push_back({file, *why, false});
+    g_rows.push_back({file, *why, false, {}});
   }
 }
 
 void PreviewRunEnded(bool stopped) {
   g_previewing = false;
   if (stopped) {
-    Say(QStringLiteral("Preview stopped: nothing was renamed."));
+    Say(Speech::User().translate("StatusLine", "Preview stopped: nothing was renamed."));
     return;
   }
   ShowPreview();

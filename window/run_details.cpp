@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include "window/commands.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -58,9 +59,8 @@ class RowFilter : public QSortFilterProxyModel {
   Show show_ = kEverything;
 };
 
-QString Counted(size_t n, const char* one, const char* many) {
-  return n == 1 ? QString::fromUtf8(one) : QString::fromUtf8(many).arg(QLocale().toString(qulonglong(n)));
-}
+// A count as the plural choice takes it.
+int Count(size_t n) { return PluralCount(qint64(n)); }
 
 }  // namespace
 
@@ -90,9 +90,9 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
 QVariant RunRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kName: return QStringLiteral("Name");
-    case kResult: return QStringLiteral("New name, or why it kept its name");
-    case kFolder: return QStringLiteral("Folder");
+    case kName: return Speech::User().translate("RunDetails", "Name");
+    case kResult: return Speech::User().translate("RunDetails", "New name, or why it kept its name");
+    case kFolder: return Speech::User().translate("RunDetails", "Folder");
   }
   return {};
 }
@@ -110,8 +110,8 @@ QTreeView* MakeRunFilesView(QWidget* parent, RunRowsModel* model) {
   // A long path keeps its start and its end, where the folder that tells
   // two apart usually is.
   view->setTextElideMode(Qt::ElideMiddle);
-  view->setAccessibleName(QStringLiteral("Files of the run"));
-  view->setAccessibleDescription(QStringLiteral("Each file with its new name, or why it kept its name, and its folder"));
+  view->setAccessibleName(Speech::User().translate("RunDetails", "Files of the run"));
+  view->setAccessibleDescription(Speech::User().translate("RunDetails", "Each file with its new name, or why it kept its name, and its folder"));
   auto* proxy = new RowFilter(view);
   proxy->setSourceModel(model);
   proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -139,33 +139,41 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& 
   auto* dialog = new QDialog(parent);
   g_details = dialog;
   dialog->setObjectName(QStringLiteral("runDetailsWindow"));
-  dialog->setWindowTitle(QStringLiteral("What the Run Did"));
+  dialog->setWindowTitle(Speech::User().translate("RunDetails", "What the Run Did"));
   auto* layout = new QVBoxLayout(dialog);
   auto* heading = new QLabel(dialog);
   heading->setObjectName(QStringLiteral("detailsHeading"));
-  QString text = Counted(counts.renamed, "1 file renamed", "%1 files renamed") + QStringLiteral(", ") +
-                 Counted(counts.kept, "1 kept its name", "%1 kept their names");
-  if (counts.notListed > 0)
-    text += QStringLiteral(" (%1 not listed)").arg(QLocale().toString(qulonglong(counts.notListed)));
-  heading->setText(text + QLatin1Char('.'));
+  const Speech say = Speech::User();
+  //: The Details window's heading: how many of the run's files got a new name.
+  QString renamed = say.translate("RunDetails", "%n file(s) renamed", nullptr, Count(counts.renamed));
+  //: The Details window's heading: how many of the run's files kept their names.
+  QString kept = say.translate("RunDetails", "%n kept its name", nullptr, Count(counts.kept));
+  QString text = counts.notListed > 0
+                     //: The Details window's heading when the list holds only part of the run: %1 renamed,
+                     //: %2 kept (the two texts above), %n the files left out of the list.
+                     ? say.translate("RunDetails", "%1, %2 (%n not listed).", nullptr, Count(counts.notListed))
+                           .arg(renamed, kept)
+                     //: The Details window's heading: %1 renamed, %2 kept (the two texts above).
+                     : say.translate("RunDetails", "%1, %2.").arg(renamed, kept);
+  heading->setText(text);
   heading->setWordWrap(true);
   layout->addWidget(heading);
 
   auto* filters = new QHBoxLayout;
   auto* show = new QComboBox(dialog);
   show->setObjectName(QStringLiteral("showFiles"));
-  show->addItems({QStringLiteral("Every file"), QStringLiteral("Renamed"), QStringLiteral("Kept their names")});
-  show->setAccessibleName(QStringLiteral("Show"));
-  show->setAccessibleDescription(QStringLiteral("Which of the run's files the list shows"));
-  auto* showLabel = new QLabel(QStringLiteral("&Show:"), dialog);
+  show->addItems({Speech::User().translate("RunDetails", "Every file"), Speech::User().translate("RunDetails", "Renamed"), Speech::User().translate("RunDetails", "Kept their names")});
+  show->setAccessibleName(Speech::User().translate("RunDetails", "Show"));
+  show->setAccessibleDescription(Speech::User().translate("RunDetails", "Which of the run's files the list shows"));
+  auto* showLabel = new QLabel(Speech::User().translate("RunDetails", "&Show:"), dialog);
   showLabel->setBuddy(show);
   auto* filter = new QLineEdit(dialog);
   filter->setObjectName(QStringLiteral("filterFiles"));
-  filter->setPlaceholderText(QStringLiteral("Filter by name or folder"));
+  filter->setPlaceholderText(Speech::User().translate("RunDetails", "Filter by name or folder"));
   filter->setClearButtonEnabled(true);
-  filter->setAccessibleName(QStringLiteral("Filter"));
-  filter->setAccessibleDescription(QStringLiteral("Lists only the files whose name or folder holds this text"));
-  auto* filterLabel = new QLabel(QStringLiteral("&Filter:"), dialog);
+  filter->setAccessibleName(Speech::User().translate("RunDetails", "Filter"));
+  filter->setAccessibleDescription(Speech::User().translate("RunDetails", "Lists only the files whose name or folder holds this text"));
+  auto* filterLabel = new QLabel(Speech::User().translate("RunDetails", "&Filter:"), dialog);
   filterLabel->setBuddy(filter);
   filters->addWidget(showLabel);
   filters->addWidget(show);
@@ -187,23 +195,23 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& 
   });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  auto* open = buttons->addButton(QStringLiteral("&Open Folder"), QDialogButtonBox::ActionRole);
+  auto* open = buttons->addButton(Speech::User().translate("RunDetails", "&Open Folder"), QDialogButtonBox::ActionRole);
   open->setObjectName(QStringLiteral("openFolderButton"));
-  open->setAccessibleDescription(QStringLiteral("Shows the selected file's folder in the file manager"));
-  auto* copy = buttons->addButton(QStringLiteral("&Copy"), QDialogButtonBox::ActionRole);
+  open->setAccessibleDescription(Speech::User().translate("RunDetails", "Shows the selected file's folder in the file manager"));
+  auto* copy = buttons->addButton(Speech::User().translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copyButton"));
-  copy->setAccessibleDescription(QStringLiteral("Puts the selected rows on the clipboard as text"));
+  copy->setAccessibleDescription(Speech::User().translate("RunDetails", "Puts the selected rows on the clipboard as text"));
   if (!journal.empty()) {
-    auto* undo = buttons->addButton(QStringLiteral("&Undo This Run…"), QDialogButtonBox::ActionRole);
+    auto* undo = buttons->addButton(Speech::User().translate("RunDetails", "&Undo This Run…"), QDialogButtonBox::ActionRole);
     undo->setObjectName(QStringLiteral("undoRunButton"));
-    undo->setAccessibleDescription(QStringLiteral("Asks, then gives every renamed file its old name back"));
+    undo->setAccessibleDescription(Speech::User().translate("RunDetails", "Asks, then gives every renamed file its old name back"));
     QObject::connect(undo, &QPushButton::clicked, dialog, [dialog, journal] {
       dialog->hide();
       UndoRunAsked(journal);
     });
   }
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
-  close->setAccessibleDescription(QStringLiteral("Closes this window"));
+  close->setAccessibleDescription(Speech::User().translate("RunDetails", "Closes this window"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   // The selected rows, in the order shown; none selected: every row shown.
   auto shownRows = [view, proxy, model]() {

@@ -21,6 +21,7 @@ struct RunRow {
   FileRef path;
   QString result;  // the new name, or why it kept its name
   bool renamed = false;
+  QString why;  // an item that could not be read: the system's reason alone
 };
 
 // The rows as a table for a view: Name, New name or why, Folder; each row's

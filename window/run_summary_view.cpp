@@ -21,6 +21,7 @@
 #include "window/run_details.h"
 #include "platform/file_ref.h"
 #include "recogniser/image_formats.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -44,36 +45,50 @@ QPointer<QLabel> g_line;
 QPointer<QPushButton> g_button;
 QPointer<QWidget> g_window;
 
-QString Quoted(const QString& name) { return QStringLiteral("“%1”").arg(name); }
+// A name inside a sentence keeps its own direction (a Latin name in an
+// Arabic sentence, a Hebrew one in an English sentence).
+//: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
+QString Quoted(const QString& name) { return Speech::User().translate("Quoted", "“%1”").arg(Speech::User().Name(name)); }
 
 }  // namespace
 
 std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
+  const Speech say = Speech::User();
   QString name = DisplayName(LastComponent(file));
   QString extension = QString::fromUtf8(r.extension.c_str());
+  // The run's own reasons are its English source texts (the report's);
+  // the system's (strerror) come in the locale's language already.
+  QString error = say.translate("FileReason", r.error.c_str());
   switch (r.outcome) {
     case FileOutcome::kNameTaken:
-      return QStringLiteral("the name %1 is taken").arg(Quoted(name + extension));
+      //: Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.
+      return say.translate("WhyKept", "the name %1 is taken").arg(Quoted(name + extension));
     case FileOutcome::kNameTooLong:
-      return QStringLiteral("with %1 the name would be too long").arg(Quoted(extension));
+      //: Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.
+      return say.translate("WhyKept", "with %1 the name would be too long").arg(Quoted(extension));
     case FileOutcome::kRefused:
-      return QString::fromStdString(r.error);
+      return error;
     case FileOutcome::kError:
-      return r.error.empty() ? QStringLiteral("error") : QString::fromStdString(r.error);
+      return r.error.empty() ? say.translate("WhyKept", "error") : error;
     case FileOutcome::kNotAsPreviewed:
-      return QString::fromStdString(r.error);
+      return error;
     case FileOutcome::kFolderNotRead:
-      return QStringLiteral("the folder could not be read, so its files were left out: %1")
+      //: Why a folder's files are missing from the run; %1 is the system's description of the error.
+      return say.translate("WhyKept", "the folder could not be read, so its files were left out: %1")
           .arg(QString::fromLocal8Bit(r.error.c_str()));
     case FileOutcome::kJournalFailed:
-      return QStringLiteral("the journal could not be written, so it was not renamed: %1")
+      //: Why a file kept its name; %1 is the system's description of the error.
+      return say.translate("WhyKept", "the journal could not be written, so it was not renamed: %1")
           .arg(QString::fromLocal8Bit(r.error.c_str()));
     case FileOutcome::kGone:
-      return QStringLiteral("it was moved, removed or changed before its turn (%1)")
-          .arg(QString::fromLocal8Bit(r.error.c_str()));
+      //: Why a file kept its name; %1 says what changed or the system's description of the error.
+      return say.translate("WhyKept", "it was moved, removed or changed before its turn (%1)")
+          .arg(say.translate("FileReason", r.error.c_str()));
     case FileOutcome::kNoExtension:
-      return QStringLiteral("no extension found for its format (%1)")
-          .arg(QString::fromUtf8(r.recognition.format ? r.recognition.format->description : "unknown"));
+      //: Why a file kept its name; %1 is the name of its format, e.g. "Radiance HDR image".
+      return say.translate("WhyKept", "no extension found for its format (%1)")
+          .arg(r.recognition.format ? QString::fromUtf8(r.recognition.format->description)
+                                    : say.translate("WhyKept", "unknown"));
     case FileOutcome::kRenamed:
     case FileOutcome::kAlreadyCarries:
     case FileOutcome::kNotAnImage:
@@ -94,8 +109,8 @@ void Observe(const FileRef& file, const FileReport& report) {
     ++g_run.counts.notListed;
     return;
   }
-  if (renamed) g_run.rows.push_back({file, DisplayName(LastComponent(report.newPath)), true});
-  else g_run.rows.push_back({file, *why, false});
+  if (renamed) g_run.rows.push_back({file, DisplayName(LastComponent(report.newPath)), true, {}});
+  else g_run.rows.push_back({file, *why, false, {}});
 }
 
 std::optional<QString> WhyUnreadable(const std::string& path) {
@@ -109,18 +124,24 @@ std::optional<QString> WhyUnreadable(const std::string& path) {
 }
 
 QString SummaryText(bool stopped) {
+  const Speech say = Speech::User();
   QStringList parts;
   if (g_run.summary.Total() > 0) parts << g_run.summary.Text(false, true);
   size_t unreadable = g_run.unreadable.size();
   if (unreadable == 1 && parts.isEmpty()) {
     const RunRow& item = g_run.unreadable.front();
-    parts << Quoted(DisplayName(LastComponent(item.path))) + QLatin1Char(' ') + item.result;
+    //: The run's summary when its one item could not be read: %1 is its quoted name, %2 the system's reason.
+    parts << say.translate("RunSummaryView", "%1 could not be read: %2")
+                 .arg(Quoted(DisplayName(LastComponent(item.path))), item.why);
   } else if (unreadable > 0) {
-    parts << QStringLiteral("%1 could not be read").arg(QLocale().toString(qulonglong(unreadable)));
+    //: A part of the run's summary: items given that could not be read.
+    parts << say.translate("RunSummaryView", "%n could not be read", nullptr, PluralCount(qint64(unreadable)));
   }
-  if (parts.isEmpty()) return stopped ? QStringLiteral("Stopped.") : QStringLiteral("No files.");
-  QString text = parts.join(QStringLiteral(", "));
-  return stopped ? QStringLiteral("Stopped: ") + text : text;
+  if (parts.isEmpty())
+    return stopped ? say.translate("RunSummaryView", "Stopped.") : say.translate("RunSummaryView", "No files.");
+  QString text = parts.join(say.translate("RunSummary", ", "));
+  //: The summary of a run the user stopped; %1 is what it did ("2 renamed, 1 not an image").
+  return stopped ? say.translate("RunSummaryView", "Stopped: %1").arg(text) : text;
 }
 
 }  // namespace
@@ -161,7 +182,8 @@ DocumentList SetAsideUnreadable(const DocumentList& items) {
   DocumentList readable;
   for (const FileRef& item : items) {
     if (std::optional<QString> why = WhyUnreadable(item)) {
-      g_setAside.push_back({item, QStringLiteral("could not be read: %1").arg(*why), false});
+      //: Why an item given to the run is in its Details; %1 is the system's reason.
+      g_setAside.push_back({item, Speech::User().translate("WhyKept", "could not be read: %1").arg(*why), false, *why});
     } else {
       readable.push_back(item);
     }

@@ -7,12 +7,20 @@
 #include <QProgressBar>
 #include <algorithm>
 
+#include "support/speech.h"
+
 namespace namorex {
 
 namespace {
+// Whether `text` is one of the status texts that name a file or a folder
+// (in the user's language): the part of each before its name.
 bool NamesAnItem(const QString& text) {
-  return text.startsWith(QLatin1String("File: ")) || text.startsWith(QLatin1String("Counting files in ")) ||
-         text.startsWith(QLatin1String("Collecting files in "));
+  const Speech say = Speech::User();
+  for (const char* format : {"File: %1", "Counting files in %1...", "Collecting files in %1.."}) {
+    QString before = say.translate("StatusLine", format).section(QLatin1String("%1"), 0, 0);
+    if (!before.isEmpty() && text.startsWith(before)) return true;
+  }
+  return false;
 }
 }  // namespace
 
@@ -52,10 +60,10 @@ void StatusTextControl::Fit() {
 }
 
 QString CounterTextControl::Shown(int64_t done, int64_t total) {
-  QLocale locale;
-  return QStringLiteral("%1 of %2 %3")
-      .arg(locale.toString(qlonglong(done)), locale.toString(qlonglong(total)),
-           total == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+  const Speech say = Speech::User();
+  //: The counter under the status line: %1 files of the %n done so far.
+  return say.translate("Counter", "%1 of %n file(s)", nullptr, PluralCount(qint64(total)))
+      .arg(say.Number(done));
 }
 
 void CounterTextControl::SetText(const QString& text) {
@@ -83,9 +91,10 @@ void OverallProgress::Begin(int64_t total, Clock::time_point now) {
 }
 
 QString OverallProgress::Text(Clock::time_point now) const {
-  QLocale locale;
-  QString text = QStringLiteral("%1 of %2 files in all")
-                     .arg(locale.toString(qlonglong(done_)), locale.toString(qlonglong(total_)));
+  const Speech say = Speech::User();
+  //: The whole run's progress, over every item given: %1 files done of the %n.
+  QString text = say.translate("Counter", "%1 of %n file(s) in all", nullptr, PluralCount(qint64(total_)))
+                     .arg(say.Number(done_));
   double seconds = std::chrono::duration<double>(now - since_).count();
   if (seconds >= 2 && done_ > 0 && done_ < total_) {
     auto left = int64_t((total_ - done_) * seconds / done_ + 0.5);
@@ -94,7 +103,8 @@ QString OverallProgress::Text(Clock::time_point now) const {
                                       .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
                                       .arg(left % 60, 2, 10, QLatin1Char('0'))
                                 : QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
-    text += QStringLiteral(" \u00B7 %1 left").arg(time);
+    //: Follows the whole run's progress: %1 is the progress above, %2 the time left ("1:05", "1:02:03").
+    text = say.translate("Counter", "%1 · %2 left").arg(text, time);
   }
   return text;
 }

@@ -300,7 +300,9 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
       case ForwardResult::kNoInstance:
         break;
       case ForwardResult::kInstanceGone:
-        fprintf(stderr, "namorex: %s; this launch opens a window of its own for them\n", error.c_str());
+        //: On standard error when the running window could not be given the items; %1 is why.
+        fprintf(stderr, "%s\n", Speech::User().translate("WindowStart", "namorex: %1; this launch opens a window of its own for them")
+                                    .arg(QString::fromLocal8Bit(error.c_str())).toUtf8().constData());
         break;
     }
   }
@@ -319,7 +321,9 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
   });
   std::string error;
   if (!listener.Listen(&error))
-    fprintf(stderr, "namorex: later launches will open a window of their own: %s\n", error.c_str());
+    //: On standard error when this window cannot take later launches' items; %1 is why.
+    fprintf(stderr, "%s\n", Speech::User().translate("WindowStart", "namorex: later launches will open a window of their own: %1")
+                                .arg(QString::fromLocal8Bit(error.c_str())).toUtf8().constData());
   // Until Quit; closing the window is Quit.
   app.exec();
   // 0, or -50 when the menu bar had no Help menu to set up.

@@ -9,6 +9,7 @@
 #include "extension/exporter_table.h"
 #include "platform/display.h"
 #include "platform/system_log.h"
+#include "support/speech.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> paths;
@@ -27,7 +28,10 @@ int main(int argc, char** argv) {
   }
   // Started by hand or by `namorex` alike: without a display Qt would abort.
   if (!namorex::DisplayAvailable()) {
-    fputs(namorex::kNoDisplayMessage, stderr);
+    // No application yet: the translation is loaded for this one line.
+    namorex::LoadTranslations(false);
+    fprintf(stderr, "%s\n",
+            namorex::Speech::User().translate("TerminalOptions", namorex::kNoDisplayMessage).trimmed().toUtf8().constData());
     return 2;
   }
   return namorex::RunWindow(argc, argv, paths, verbose);
