@@ -2,6 +2,7 @@
 #include "support/speech.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -41,6 +42,7 @@ QString ReplaceCount(QString text, const QString& number) {
 }
 
 bool g_rightToLeft = false;
+QString g_language;
 
 // "de_DE.UTF-8@euro" -> "de_DE".
 QString LanguageOf(QString locale) {
@@ -73,6 +75,13 @@ QString Speech::translate(const char* context, const char* source, const char* d
 
 QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
 
+QString Speech::DateTime(const std::string& stamp) const {
+  const QString text = QString::fromStdString(stamp);
+  if (!translated_ || LoadedLanguage().isEmpty()) return text;
+  const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return time.isValid() ? numbers_.toString(time, QLocale::ShortFormat) : text;
+}
+
 QString Speech::Name(const QString& name) const {
   return translated_ && RightToLeftLanguage() ? Isolated(name) : name;
 }
@@ -103,6 +112,7 @@ QString LoadTranslations(bool qtToo) {
     if (QCoreApplication::instance()) QCoreApplication::installTranslator(own.get());
     Translators().push_back(std::move(own));
     g_rightToLeft = QLocale(language).textDirection() == Qt::RightToLeft;
+    g_language = language;
     if (qtToo) {
       auto qt = std::make_unique<QTranslator>();
       if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -119,4 +129,5 @@ QString LoadTranslations(bool qtToo) {
 
 namespace namorex {
 bool RightToLeftLanguage() { return g_rightToLeft; }
+QString LoadedLanguage() { return g_language; }
 }  // namespace namorex

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 namespace namorex {
 
 // Who a text is for. A function that makes a text for both the user and
@@ -27,6 +29,12 @@ class Speech {
   QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                     int n = -1) const;
   QString Number(qint64 n) const;
+  // A journal's time stamp ("2026-12-18 19:26:22", local time) as this
+  // speech's locale writes a date and time, short, once a translation is
+  // loaded; in English (and in the log's speech), and for a text that does
+  // not read as such a stamp, the stamp as it is: one that sorts, and that
+  // the journal's file name repeats.
+  QString DateTime(const std::string& stamp) const;
   // A file or folder name to put in one of this speech's sentences: in a
   // language written right to left, Isolated(); else as it is, so that an
   // English or German text holds no invisible character.
@@ -66,5 +74,7 @@ QString LoadTranslations(bool qtToo);
 
 // Whether the language LoadTranslations() loaded is written right to left.
 bool RightToLeftLanguage();
+// The language LoadTranslations() loaded, as it returned it.
+QString LoadedLanguage();
 
 }  // namespace namorex

@@ -27,8 +27,12 @@ QByteArray Utf8(const QString& text) { return text.toUtf8(); }
 // Numbers plain, as in the terminal's other lines.
 Speech Say() { return Speech::UserPlainNumbers(); }
 
-// When a run started, as its journal says.
-QString StartedText(const std::string& started) { return QString::fromStdString(started); }
+// When a run started: in a translation's language as its locale writes a
+// date; in English as the journal has it (a stamp that sorts and that the
+// journal's name repeats).
+QString StartedText(const std::string& started) {
+  return Speech::User().DateTime(started);
+}
 
 // Writes `text` and a line break to standard error.
 void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }

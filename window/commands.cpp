@@ -140,7 +140,7 @@ QString UndoQuestion(const JournalDescription& run) {
   //: %n how many files it renamed. The rich-text line breaks stay.
   return say.translate("UndoQuestion", "Undo the run of %1 that renamed %n file(s) in %2?<br><br>Each file that is "
                        "still as the run left it gets its old name back; nothing is replaced.", nullptr, run.renames)
-      .arg(run.started.empty() ? say.translate("UndoQuestion", "an unknown time") : QString::fromStdString(run.started),
+      .arg(run.started.empty() ? say.translate("UndoQuestion", "an unknown time") : say.DateTime(run.started),
            where);
 }
 

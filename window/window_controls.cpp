@@ -98,11 +98,15 @@ QString OverallProgress::Text(Clock::time_point now) const {
   double seconds = std::chrono::duration<double>(now - since_).count();
   if (seconds >= 2 && done_ > 0 && done_ < total_) {
     auto left = int64_t((total_ - done_) * seconds / done_ + 0.5);
-    QString time = left >= 3600 ? QStringLiteral("%1:%2:%3")
-                                      .arg(left / 3600)
-                                      .arg(left / 60 % 60, 2, 10, QLatin1Char('0'))
-                                      .arg(left % 60, 2, 10, QLatin1Char('0'))
-                                : QStringLiteral("%1:%2").arg(left / 60).arg(left % 60, 2, 10, QLatin1Char('0'));
+    // The digits as the locale writes them, minutes and seconds in two.
+    const QString zero = QLocale().zeroDigit();
+    auto two = [&](int64_t n) {
+      QString digits = say.Number(n);
+      return digits.size() < 2 ? zero + digits : digits;
+    };
+    QString time = left >= 3600 ? say.Number(left / 3600) + QLatin1Char(':') + two(left / 60 % 60) + QLatin1Char(':') +
+                                      two(left % 60)
+                                : say.Number(left / 60) + QLatin1Char(':') + two(left % 60);
     //: Follows the whole run's progress: %1 is the progress above, %2 the time left ("1:05", "1:02:03").
     text = say.translate("Counter", "%1 · %2 left").arg(text, time);
   }

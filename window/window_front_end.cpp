@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QIcon>
@@ -222,6 +223,16 @@ RunObserver& WindowRunObserver() { return g_listener; }
 QMainWindow* MainWindow() { return g_window; }
 QMenuBar* MainMenuBar() { return g_menuBar; }
 
+void UseLanguage(const QString& language) {
+  // Numbers, dates and times as the language of the texts writes them.
+  if (!language.isEmpty()) QLocale::setDefault(QLocale(language));
+  // The window mirrors as its translation says: Qt reads this entry (also
+  // in Qt's own translation); ours carries it for languages Qt has none for.
+  //: Translate as "RTL" in a language written right to left, "LTR" in any other.
+  const QString direction = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
+  QGuiApplication::setLayoutDirection(direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 int StartUp(const std::vector<std::string>& paths, bool verbose) {
   UseShell(&g_shell);
   QApplication::setWindowIcon(ApplicationIcon());
@@ -309,7 +320,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));
   QApplication::setDesktopFileName(QStringLiteral("namorex"));
-  LoadTranslations(true);
+  UseLanguage(LoadTranslations(true));
   int status = StartUp(absolute, verbose);
   if (status != 0) return status;
   InstanceListener listener([](std::vector<std::string> forwarded) {

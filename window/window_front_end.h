@@ -1,6 +1,7 @@
 // The window front end: start-up, the main window and its event loop.
 #pragma once
 
+#include <QString>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
 // open-documents event. The window's run settings are read here from the
 // preferences (the sheet changes them later), `verbose` among them.
 int StartUp(const std::vector<std::string>& paths, bool verbose = false);
+
+// After LoadTranslations() gave `language` ("de", "ar"; empty for
+// English): the default QLocale becomes that language's, and the
+// application's layout direction the one its translation names.
+void UseLanguage(const QString& language);
 
 // The window's shell: it yields to events and draws once a frame.
 class Shell;
