@@ -130,4 +130,9 @@ QString LoadTranslations(bool qtToo) {
 namespace namorex {
 bool RightToLeftLanguage() { return g_rightToLeft; }
 QString LoadedLanguage() { return g_language; }
+
+void InstallTranslation(std::unique_ptr<QTranslator> translation) {
+  if (QCoreApplication::instance()) QCoreApplication::installTranslator(translation.get());
+  Translators().insert(Translators().begin(), std::move(translation));
+}
 }  // namespace namorex

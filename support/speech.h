@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <string>
+
+class QTranslator;
 
 namespace namorex {
 
@@ -71,6 +74,10 @@ QStringList RequestedLanguages();
 // language). Returns the language loaded
 // ("de", "pt_BR"), or an empty text for English. Called once, at start-up.
 QString LoadTranslations(bool qtToo);
+
+// Puts `translation` before those loaded, for the texts of both Speech and
+// the application (a translation made at run time, as a test's).
+void InstallTranslation(std::unique_ptr<QTranslator> translation);
 
 // Whether the language LoadTranslations() loaded is written right to left.
 bool RightToLeftLanguage();

@@ -125,7 +125,9 @@ QTreeView* MakeRunFilesView(QWidget* parent, RunRowsModel* model) {
   int room = std::max(720, parent ? parent->width() : 0);
   for (int column : {RunRowsModel::kName, RunRowsModel::kResult}) {
     view->resizeColumnToContents(column);  // from the rows in sight only
-    header->resizeSection(column, std::min(header->sectionSize(column) + 16, room / 3));
+    // Never narrower than the column's own title, however long its translation.
+    header->resizeSection(column,
+                          std::max(std::min(header->sectionSize(column) + 16, room / 3), header->sectionSizeHint(column)));
   }
   return view;
 }

@@ -1,0 +1,341 @@
+// The window in the locale's language (German, Japanese, Arabic) and under a
+// pseudo-translation that makes every text half again as long, with
+// accents: the menus and the idle text as translated, the layout's
+// direction, and no text wider than the widget that shows it.
+//
+// One language a process, as the program loads one: CTest sets LANG, and
+// "pseudo" as the first argument installs the pseudo-translation.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "batch/batch_run.h"
+#include "support/speech.h"
+#include "test_util.h"
+#include "window/commands.h"
+#include "window/interface_file.h"
+#include "window/preferences_sheet.h"
+#include "window/preview.h"
+#include "window/run_details.h"
+#include "window/window_front_end.h"
+#include "journal/journal.h"
+
+namespace namorex {
+
+namespace {
+
+bool g_pseudo = false;
+
+// The translation translations/namorex_LANG.ts gives `source` in
+// `context`; the source itself where the entry is unfinished (lrelease
+// leaves such an entry out, so the program shows the source).
+QString TsTranslation(const QString& language, const QString& context, const QString& source) {
+  // "de_DE" is namorex_de.ts, "pt_BR" namorex_pt_BR.ts, as the program finds them.
+  QFile file(QStringLiteral(NAMOREX_TRANSLATIONS_DIR "/namorex_%1.ts").arg(language));
+  if (!file.exists()) file.setFileName(QStringLiteral(NAMOREX_TRANSLATIONS_DIR "/namorex_%1.ts").arg(language.section(QLatin1Char('_'), 0, 0)));
+  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("(no %1)").arg(file.fileName());
+  QXmlStreamReader xml(&file);
+  QString currentContext, currentSource;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == QLatin1String("name")) currentContext = xml.readElementText();
+    else if (xml.name() == QLatin1String("source")) currentSource = xml.readElementText();
+    else if (xml.name() == QLatin1String("translation") && currentContext == context && currentSource == source) {
+      const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+      QString text = xml.readElementText();
+      return unfinished || text.isEmpty() ? source : text;
+    }
+  }
+  return QStringLiteral("(no entry for %1)").arg(source);
+}
+
+// Each letter an accented one of its own and the text half again as long
+// ("Ŝţöþ ~~"), the placeholders (%1, %n, %Ln), the mnemonic's "&", rich
+// text's tags and entities kept as they are.
+QString Pseudo(const QString& text) {
+  static const QString plain = QStringLiteral("aceinorsuyACEINORSUYtTdDlLgGzZ");
+  static const QString accented = QStringLiteral("åçéîñöŕšüýÅÇÉÎÑÖŔŠÜÝţŢďĎļĻĝĜžŽ");
+  QString out;
+  int letters = 0;
+  for (int i = 0; i < text.size(); ++i) {
+    QChar c = text[i];
+    if (c == QLatin1Char('%') && i + 1 < text.size()) {
+      int j = i + 1;
+      if (text[j] == QLatin1Char('L')) ++j;
+      while (j < text.size() && (text[j].isDigit() || text[j] == QLatin1Char('n'))) ++j;
+      out += text.mid(i, j - i);
+      i = j - 1;
+      continue;
+    }
+    if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
+      const QChar end = c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';');
+      int j = int(text.indexOf(end, i));
+      int space = int(text.indexOf(QLatin1Char(' '), i));
+      if (j > i && (c == QLatin1Char('<') || space < 0 || space > j)) {
+        out += text.mid(i, j - i + 1);
+        i = j;
+        continue;
+      }
+      out += c;  // a mnemonic
+      continue;
+    }
+    int k = int(plain.indexOf(c));
+    out += k >= 0 ? accented[k] : c;
+    if (c.isLetterOrNumber()) ++letters;
+  }
+  if (letters == 0) return out;
+  // The padding in words of four, so that a wrapped text can still wrap.
+  for (int pad = (letters + 1) / 2; pad > 0; pad -= 4) out += QLatin1Char(' ') + QString(std::min(pad, 4), QLatin1Char('~'));
+  return out;
+}
+
+class PseudoTranslator : public QTranslator {
+ public:
+  PseudoTranslator() { english_.load(QStringLiteral(":/i18n/namorex_en.qm")); }
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
+    // Qt's own entries (the layout's direction) and the texts that are no words stay.
+    if (!source || !*source || strcmp(source, "QT_LAYOUT_DIRECTION") == 0) return QString();
+    QString english = n >= 0 ? english_.translate(context, source, disambiguation, n) : QString();
+    return Pseudo(english.isEmpty() ? QString::fromUtf8(source) : english);
+  }
+
+ private:
+  QTranslator english_;
+};
+
+// The text a widget shows, its mnemonic's "&" out.
+QString Shown(QString text) {
+  text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+  text.remove(QLatin1Char('&'));
+  text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+  return text;
+}
+
+// Every text of `root` that is wider than the room it has, as
+// "objectName: text (needs N, has M)".
+QStringList Clipped(QWidget* root) {
+  QStringList clipped;
+  auto say = [&](QObject* o, const QString& text, int needs, int has) {
+    clipped << QStringLiteral("%1 %2: \"%3\" (needs %4, has %5)")
+                   .arg(QString::fromLatin1(o->metaObject()->className()), o->objectName(), text)
+                   .arg(needs)
+                   .arg(has);
+  };
+  QList<QWidget*> widgets = root->findChildren<QWidget*>();
+  widgets.prepend(root);
+  for (QWidget* w : widgets) {
+    if (!w->isVisibleTo(root) || w->width() <= 0) continue;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+      if (label->text().isEmpty() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+      const QString text = Shown(label->text());
+      const int room = label->contentsRect().width() - 2 * label->margin() - 2 * label->indent();
+      if (label->wordWrap()) {
+        // Wrapped: every line fits, and the height holds them all.
+        const QRect need = label->fontMetrics().boundingRect(QRect(0, 0, room, 100000), Qt::TextWordWrap, text);
+        if (need.height() > label->contentsRect().height() + 1) say(label, text, need.height(), label->contentsRect().height());
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+          if (label->fontMetrics().horizontalAdvance(word) > room) say(label, word, label->fontMetrics().horizontalAdvance(word), room);
+      } else if (int needs = label->fontMetrics().horizontalAdvance(text); needs > room) {
+        say(label, text, needs, room);
+      }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (button->text().isEmpty()) continue;
+      const QString text = Shown(button->text());
+      // The text's room: the widget less what its style draws around the
+      // text, which the style's own size for an empty text tells.
+      QSize bare = button->sizeHint();
+      int needs = button->fontMetrics().horizontalAdvance(text);
+      int around = bare.width() - button->fontMetrics().horizontalAdvance(text);
+      if (needs + around > button->width() + 1) say(button, text, needs + around, button->width());
+    } else if (auto* header = qobject_cast<QHeaderView*>(w)) {
+      auto* model = header->model();
+      if (!model) continue;
+      for (int s = 0; s < header->count(); ++s) {
+        if (header->isSectionHidden(s)) continue;
+        const QString text = model->headerData(s, header->orientation()).toString();
+        QStyleOptionHeader opt;
+        opt.initFrom(header);
+        opt.text = text;
+        opt.section = s;
+        const int needs = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), header).width();
+        const bool last = header->stretchLastSection() && s == header->count() - 1;
+        if (needs > header->sectionSize(s) && !(last && header->sectionSize(s) >= header->width() - header->sectionPosition(s)))
+          say(header, text, needs, header->sectionSize(s));
+      }
+    } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+      for (QAction* a : bar->actions()) {
+        const QRect g = bar->actionGeometry(a);
+        const int needs = bar->fontMetrics().horizontalAdvance(Shown(a->text()));
+        if (needs > g.width()) say(bar, a->text(), needs, g.width());
+      }
+    } else if (auto* menu = qobject_cast<QMenu*>(w)) {
+      for (QAction* a : menu->actions()) {
+        if (a->isSeparator()) continue;
+        const int needs = menu->fontMetrics().horizontalAdvance(Shown(a->text()));
+        if (needs > menu->actionGeometry(a).width()) say(menu, a->text(), needs, menu->actionGeometry(a).width());
+      }
+    }
+  }
+  return clipped;
+}
+
+// Lets the layouts settle and the widgets take their sizes.
+void Settle(QWidget* w) {
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w));
+  QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class WindowLanguageTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    prefs_ = std::make_unique<testing::TempPreferences>();
+    QCOMPARE(StartUp({}), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
+  }
+
+  void theMenusAndTheIdleTextAreTheLanguages() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    const QString language = LoadedLanguage();  // as asked for: "de_DE"
+    const QByteArray lang = qgetenv("LANG");
+    QVERIFY2(!language.isEmpty(), lang.constData());
+    QStringList menus;
+    for (QAction* a : MainMenuBar()->actions()) menus << a->text();
+    const QString idle = qobject_cast<QLabel*>(FindControlById(MainWindow(), 1))->text();
+    if (language.startsWith(QLatin1String("de"))) {
+      QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
+      QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie eine oder mehrere Dateien, Ordner oder Laufwerke")), qPrintable(idle));
+    } else {
+      // Whatever the translators have written so far: what the window
+      // shows is the .ts file's translation, or the source while unfinished.
+      QCOMPARE(menus, (QStringList{TsTranslation(language, "MenuBar", "&File"), TsTranslation(language, "MenuBar", "&Help")}));
+      QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromLatin1(kIdleText)));
+    }
+    const bool rightToLeft = language.startsWith(QLatin1String("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(MainWindow()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // A name in a sentence keeps its own direction in Arabic, and carries
+    // nothing invisible elsewhere.
+    QCOMPARE(Speech::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
+  }
+
+  void noTextIsClipped_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("the main window and its menus") << "main";
+    QTest::newRow("the preferences sheet") << "sheet";
+    QTest::newRow("the Details window") << "details";
+    QTest::newRow("the Preview window") << "preview";
+    QTest::newRow("the undo question") << "undo";
+  }
+  void noTextIsClipped() {
+    QFETCH(QString, window);
+    QStringList clipped;
+    if (window == "main") {
+      Settle(MainWindow());
+      clipped = Clipped(MainWindow());
+      for (QMenu* menu : MainMenuBar()->findChildren<QMenu*>()) {
+        menu->popup(MainWindow()->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        clipped += Clipped(menu);
+        menu->hide();
+      }
+    } else if (window == "sheet") {
+      OpenPreferencesSheet();
+      QWidget* sheet = PreferencesSheet();
+      QVERIFY(sheet);
+      Settle(sheet);
+      clipped = Clipped(sheet);
+      sheet->hide();
+    } else if (window == "details") {
+      std::vector<RunRow> rows = {{FileRef("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
+                                  {FileRef("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
+      RunCounts counts;
+      counts.renamed = 1;
+      counts.kept = 1;
+      ShowRunDetails(MainWindow(), rows, counts, "/tmp/journal.jsonl");
+      QWidget* details = RunDetailsWindow();
+      QVERIFY(details);
+      Settle(details);
+      clipped = Clipped(details);
+      details->hide();
+    } else if (window == "preview") {
+      // A preview's end as a run reports it: one file renamed, one taken.
+      FileReport renamed;
+      renamed.outcome = FileOutcome::kRenamed;
+      renamed.newPath = "/tmp/holiday/photo.jpg";
+      PreviewFileDone(FileRef("/tmp/holiday/photo"), renamed);
+      FileReport taken;
+      taken.outcome = FileOutcome::kNameTaken;
+      taken.extension = FixedString(".tif");
+      PreviewFileDone(FileRef("/tmp/holiday/scan"), taken);
+      PreviewRunEnded(false);
+      QWidget* preview = PreviewWindow();
+      QVERIFY(preview);
+      Settle(preview);
+      clipped = Clipped(preview);
+      preview->hide();
+    } else {
+      JournalDescription run;
+      run.started = "2026-12-18 19:26:22";
+      run.folder = "/home/user/Pictures/Holiday";
+      run.renames = 1705;
+      run.folders = 3;
+      QTimer::singleShot(0, [&clipped] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        Settle(box);
+        clipped = Clipped(box);
+        box->close();
+      });
+      ConfirmUndo(run);
+    }
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+  }
+
+ private:
+  std::unique_ptr<testing::TempPreferences> prefs_;
+};
+
+}  // namespace namorex
+
+int main(int argc, char** argv) {
+  namorex::testing::TempDir state;
+  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  QApplication app(argc, argv);
+  if (argc > 1 && strcmp(argv[1], "pseudo") == 0) {
+    namorex::g_pseudo = true;
+    // The pseudo-translation's own argument is no test function's name.
+    for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+    --argc;
+  }
+  QString language = namorex::LoadTranslations(true);
+  if (namorex::g_pseudo) namorex::InstallTranslation(std::make_unique<namorex::PseudoTranslator>());
+  namorex::UseLanguage(language);
+  namorex::WindowLanguageTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_language_test.moc"
