@@ -5,21 +5,21 @@
     <name>About</name>
     <message>
         <source>About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Namorex</translation>
     </message>
     <message>
         <source>Gives image files the filename extension their content calls for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dà ai file immagine l&apos;estensione del nome file richiesta dal loro contenuto.</translation>
     </message>
     <message>
         <source>Preferences: %1</source>
         <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze: %1</translation>
     </message>
     <message>
         <source>Journals of the runs: %1</source>
         <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registri delle esecuzioni: %1</translation>
     </message>
 </context>
 <context>
@@ -27,427 +27,427 @@
     <message numerus="yes">
         <source>%1 of %n file(s)</source>
         <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n file</numerusform>
+            <numerusform>%1 di %n file</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) in all</source>
         <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 di %n file in tutto</numerusform>
+            <numerusform>%1 di %n file in tutto</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 rimanenti</translation>
     </message>
 </context>
 <context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>rinominato</translation>
     </message>
     <message>
         <source>already carries it</source>
         <extracomment>The file&apos;s name already ends in the extension its content calls for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ha già l&apos;estensione giusta</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un&apos;immagine</translation>
     </message>
     <message>
         <source>no extension found</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna estensione trovata</translation>
     </message>
     <message>
         <source>gone</source>
         <extracomment>Moved, removed or changed by someone else before its turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>scomparso</translation>
     </message>
     <message>
         <source>name taken</source>
         <extracomment>Another file already bears the new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nome già in uso</translation>
     </message>
     <message>
         <source>name too long</source>
         <extracomment>The new name does not fit the file system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nome troppo lungo</translation>
     </message>
     <message>
         <source>refused</source>
         <extracomment>The extension holds a character a file name cannot take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>rifiutato</translation>
     </message>
     <message>
         <source>journal not written</source>
         <extracomment>The undo journal&apos;s line could not be written, so the file was not renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>registro non scritto</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>folder not read</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella non letta</translation>
     </message>
     <message>
         <source>not as previewed</source>
         <extracomment>A run carrying out a preview found the file other than the preview showed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diverso dall&apos;anteprima</translation>
     </message>
     <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>montato in sola lettura</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella è in sola lettura</translation>
     </message>
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>errore: %1</translation>
     </message>
 </context>
 <context>
     <name>FileReason</name>
     <message>
         <source>no file</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun file</translation>
     </message>
     <message>
         <source>the preview did not show it renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;anteprima non lo mostrava rinominato</translation>
     </message>
     <message>
         <source>it would now get another name than the preview showed</source>
-        <translation type="unfinished"></translation>
+        <translation>ora riceverebbe un nome diverso da quello mostrato nell&apos;anteprima</translation>
     </message>
     <message>
         <source>it changed after the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>è cambiato dopo l&apos;anteprima</translation>
     </message>
     <message>
         <source>it changed after it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>è cambiato dopo essere stato letto</translation>
     </message>
     <message>
         <source>its folder was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>la sua cartella è stata spostata o sostituita</translation>
     </message>
     <message>
         <source>the extension holds a &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;estensione contiene una «/»</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida di Namorex</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare qui file, cartelle o dischi per dare alle loro immagini l&apos;estensione richiesta dal contenuto</translation>
     </message>
     <message>
         <source>Drop files, folders or disks here</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare qui file, cartelle o dischi</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>In elaborazione</translation>
     </message>
     <message>
         <source>A run is under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;esecuzione è in corso</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare uno o più file, cartelle o volumi sull&apos;applicazione o su questa finestra per aggiungere o cambiare l&apos;estensione in modo appropriato.</translation>
     </message>
     <message>
         <source>Files done</source>
-        <translation type="unfinished"></translation>
+        <translation>File elaborati</translation>
     </message>
     <message>
         <source>Files done in the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>File elaborati nell&apos;intera esecuzione</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>How far the run is through its files</source>
-        <translation type="unfinished"></translation>
+        <translation>A che punto dei suoi file è l&apos;esecuzione</translation>
     </message>
     <message>
         <source>Stops the run before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma l&apos;esecuzione prima del file successivo (Esc)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ferma</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermare prima del file successivo (Esc)</translation>
     </message>
     <message>
         <source>What the last run did</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ha fatto l&apos;ultima esecuzione</translation>
     </message>
     <message>
         <source>Lists what the run renamed and what kept its name, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca cosa ha rinominato l&apos;esecuzione e cosa ha mantenuto il proprio nome, e perché</translation>
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dettagli…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali file hanno mantenuto il nome, e perché</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri…</translation>
     </message>
     <message>
         <source>Choose files to give their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere i file a cui dare l&apos;estensione</translation>
     </message>
     <message>
         <source>Open &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri &amp;cartella…</translation>
     </message>
     <message>
         <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una cartella o un disco i cui file, a ogni livello, ricevono l&apos;estensione</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nteprima…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere i file e vedere come verrebbero chiamati prima che venga rinominato qualcosa</translation>
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima ca&amp;rtella…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere una cartella o un disco e vedere come verrebbero chiamati i suoi file prima che venga rinominato qualcosa</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla l&apos;ultima esecuzione</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Preferenze…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guida di Namorex</translation>
     </message>
     <message>
         <source>&amp;View in Corvane Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vedi sul sito web di Corvane...</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Informazioni su Namorex</translation>
     </message>
 </context>
 <context>
     <name>OpenChooser</name>
     <message>
         <source>Preview Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima cartella</translation>
     </message>
     <message>
         <source>Preview Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima file</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri cartella</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Namorex Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze di Namorex</translation>
     </message>
     <message>
         <source>Namorex quits by itself one second after each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Namorex si chiude da solo un secondo dopo ogni esecuzione</translation>
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci un secondo dopo un&apos;esecuzione</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg e scan.tiff mantengono il nome invece di ricevere .jpg e .tif</translation>
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accetta altre estensioni dello stesso formato</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Così photo.jpeg e scan.tiff mantengono il nome invece di ricevere .jpg e .tif.</translation>
     </message>
     <message>
         <source>Each drop and each Open first shows what would be renamed, and renames only when asked to</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni trascinamento e ogni «Apri» mostra prima cosa verrebbe rinominato, e rinomina solo su richiesta</translation>
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra un&apos;ante&amp;prima prima di rinominare</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non aggiungere mai queste estensioni:</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensioni da non aggiungere mai, ciascuna con il suo punto, separate da spazi, per esempio .tif .tiff</translation>
     </message>
     <message>
         <source>Each with its dot, separated by spaces, for example: .tif .tiff. Letter case counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciascuna con il suo punto, separate da spazi, per esempio: .tif .tiff. Maiuscole e minuscole sono distinte.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» contiene una virgola: separare le estensioni solo con spazi.</translation>
     </message>
     <message>
         <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» contiene un punto e virgola: separare le estensioni solo con spazi.</translation>
     </message>
     <message>
         <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» contiene una tabulazione o un a capo: separare le estensioni solo con spazi.</translation>
     </message>
     <message>
         <source>A dot alone is no extension: write its letters too, as in .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un punto da solo non è un&apos;estensione: scrivere anche le sue lettere, come in .tif.</translation>
     </message>
     <message>
         <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» non può essere memorizzato: qui un&apos;estensione può contenere solo lettere, cifre e segni delle lingue dell&apos;Europa occidentale.</translation>
     </message>
     <message numerus="yes">
         <source>The text is %n characters long; at most 255 can be stored.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il testo è lungo %n carattere; se ne possono memorizzare al massimo 255.</numerusform>
+            <numerusform>Il testo è lungo %n caratteri; se ne possono memorizzare al massimo 255.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keeps the preferences as they are set here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantiene le preferenze come sono impostate qui</translation>
     </message>
     <message>
         <source>Closes the preferences, keeping them as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude le preferenze, lasciandole come erano</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) would be renamed</source>
         <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file verrebbe rinominato</numerusform>
+            <numerusform>%n file verrebbero rinominati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n would keep its name</source>
         <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n manterrebbe il proprio nome</numerusform>
+            <numerusform>%n manterrebbero il proprio nome</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2. Nothing is renamed until you choose Rename.</source>
         <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Nulla viene rinominato finché non si sceglie «Rinomina».</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rinomina</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue le ridenominazioni mostrate qui, ricontrollando prima ogni file</translation>
     </message>
     <message>
         <source>Closes the preview, renaming nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude l&apos;anteprima senza rinominare nulla</translation>
     </message>
 </context>
 <context>
@@ -463,130 +463,130 @@
     <message>
         <source>“%1”</source>
         <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>RunDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>New name, or why it kept its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo nome, o perché ha mantenuto il nome</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>Files of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>File dell&apos;esecuzione</translation>
     </message>
     <message>
         <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni file con il suo nuovo nome, o il motivo per cui ha mantenuto il nome, e la sua cartella</translation>
     </message>
     <message>
         <source>What the Run Did</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ha fatto l&apos;esecuzione</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) renamed</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file rinominato</numerusform>
+            <numerusform>%n file rinominati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept its name</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ha mantenuto il nome</numerusform>
+            <numerusform>%n hanno mantenuto il nome</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 (%n not listed).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 (%n non elencato).</numerusform>
+            <numerusform>%1, %2 (%n non elencati).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinominati</translation>
     </message>
     <message>
         <source>Kept their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rinominati</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Which of the run&apos;s files the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali file dell&apos;esecuzione mostra l&apos;elenco</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostra:</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra per nome o cartella</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Lists only the files whose name or folder holds this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenca solo i file il cui nome o la cui cartella contiene questo testo</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apri cartella</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la cartella del file selezionato nel gestore di file</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le righe selezionate negli appunti come testo</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla questa esecuzione…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiede conferma, poi ridà a ogni file rinominato il suo vecchio nome</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiude questa finestra</translation>
     </message>
 </context>
 <context>
@@ -594,72 +594,72 @@
     <message numerus="yes">
         <source>%n would be renamed</source>
         <extracomment>A part of the run&apos;s summary: how many files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verrebbe rinominato</numerusform>
+            <numerusform>%n verrebbero rinominati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n renamed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rinominato</numerusform>
+            <numerusform>%n rinominati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already right</source>
         <extracomment>A part of the run&apos;s summary: files whose name already had the right extension.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n già corretto</numerusform>
+            <numerusform>%n già corretti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not an image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non è un&apos;immagine</numerusform>
+            <numerusform>%n non sono immagini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no extension found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n senza estensione trovata</numerusform>
+            <numerusform>%n senza estensione trovata</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gone</source>
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n scomparso</numerusform>
+            <numerusform>%n scomparsi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left as it was: %1</source>
         <extracomment>%1 is why the files kept their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lasciato com&apos;era: %1</numerusform>
+            <numerusform>%n lasciati com&apos;erano: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella non leggibile</numerusform>
+            <numerusform>%n cartelle non leggibili</numerusform>
         </translation>
     </message>
     <message>
         <source>no files</source>
         <extracomment>The run&apos;s summary when it met no file at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessun file</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -667,28 +667,28 @@
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read</source>
         <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n non leggibile</numerusform>
+            <numerusform>%n non leggibili</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta.</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file.</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta: %1</translation>
     </message>
 </context>
 <context>
@@ -696,58 +696,58 @@
     <message>
         <source>Counting files in %1...</source>
         <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Conteggio dei file in %1...</translation>
     </message>
     <message>
         <source>Collecting files in %1..</source>
         <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Raccolta dei file in %1..</translation>
     </message>
     <message>
         <source>(%1 of %2)</source>
         <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1 di %2)</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>File: %1</translation>
     </message>
     <message>
         <source>Undoing the run of %1 in %2...</source>
         <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento dell&apos;esecuzione del %1 in %2...</translation>
     </message>
     <message>
         <source>Bye.</source>
         <extracomment>The status line as the program quits after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrivederci.</translation>
     </message>
     <message>
         <source>No web browser could open %1</source>
         <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun browser web ha potuto aprire %1</translation>
     </message>
     <message>
         <source>A run is under way: undo the last run once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;esecuzione è in corso: annullare l&apos;ultima esecuzione quando sarà terminata.</translation>
     </message>
     <message>
         <source>There is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcuna esecuzione da annullare.</translation>
     </message>
     <message>
         <source>Previewing: nothing is renamed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima in corso: per ora non viene rinominato nulla.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima interrotta: non è stato rinominato nulla.</translation>
     </message>
     <message>
         <source>Preferences not saved: %1</source>
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze non salvate: %1</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>there was not enough memory to go on</source>
         <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la memoria non era sufficiente per continuare</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,49 @@ Extensions for MIME types the program does not know: ~/.mime.types,
 then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 </source>
         <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: namorex [-v] [PATH...]       apre la finestra (con PATH: esegue su di essi)
+     namorex --no-window PATH...  esegue nel terminale
+Dà a ogni file immagine tra i PATH (e nelle cartelle, a ogni livello)
+l&apos;estensione del nome file richiesta dal suo contenuto, aggiungendola: photo
+diventa photo.jpg, un JPEG chiamato scan.tif diventa scan.tif.jpg. Nulla viene
+mai sostituito: un nome già in uso lascia il file com&apos;era.
+
+Opzioni:
+      --no-window    esegue nel terminale, senza la finestra
+      --dry-run      non rinomina nulla; stampa VECCHIO -&gt; NUOVO per ogni file che cambierebbe
+      --json         stampa una riga JSON per file (perché ha ricevuto la sua estensione), poi un riepilogo
+  -q, --quiet        solo la riga di riepilogo sullo standard error (il log di sistema
+                     riporta comunque i problemi)
+  -v, --verbose      registra ogni file (tre righe ciascuno) e anche le righe di caricamento
+                     della tabella dei tipi di immagine; vale anche per la finestra
+      --accept-synonyms  lascia com&apos;è un nome la cui estensione è un&apos;altra del suo
+                     formato (photo.jpeg, scan.tiff)
+      --no-journal   rinomina senza scrivere un registro (un&apos;esecuzione simile non può essere annullata)
+      --exclude PATTERN  esclude ciò che corrisponde a PATTERN (un glob sui nomi o, con una /,
+                     sul percorso sotto la cartella trascinata: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+                     può essere ripetuto
+      --max-depth N  scende al massimo di N livelli nelle cartelle trascinate (1: i loro file)
+      --skip-hidden  esclude i nomi che iniziano con un punto (e il contenuto di tali cartelle)
+      --undo [JOURNAL]  ridà il vecchio nome ai file dell&apos;ultima esecuzione (o di JOURNAL, un
+                     percorso o un nome indicato da --list); con --dry-run, stampa NUOVO -&gt; VECCHIO
+                     e non rinomina nulla
+      --list         con --undo: elenca le esecuzioni, dalla più recente (quando, dove, quante
+                     ridenominazioni, se è stata annullata), ciascuna con il comando che la annulla
+  -h, --help         mostra questo testo
+  -V, --version      mostra la versione
+
+Per impostazione predefinita un&apos;esecuzione mostra una riga di stato (in un terminale), i file
+che hanno mantenuto il nome e un riepilogo, sullo standard error e nel log di sistema.
+Stato di uscita: 0 tutto fatto, 1 qualche file ha mantenuto il nome (nome già in uso, troppo
+lungo, illeggibile, impossibile scrivere il registro...), 2 argomenti errati o nessun
+display, 128+N terminato dal segnale N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,
+141 chi leggeva il resoconto se n&apos;è andato).
+Registri delle esecuzioni: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Preferenze (tra cui quelle dell&apos;ambito: Exclude, MaxDepth, SkipHidden):
+  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
+Estensioni per i tipi MIME che il programma non conosce: ~/.mime.types,
+poi /etc/mime.types (o i file in NAMOREX_MIME_TYPES, separati da due punti).
+</translation>
     </message>
 </context>
 <context>
@@ -813,72 +855,78 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     <message>
         <source>namorex: cannot start the window (%1): %2</source>
         <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: impossibile avviare la finestra (%1): %2</translation>
     </message>
     <message>
         <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude richiede un PATTERN: --exclude &apos;*.tmp&apos;
+Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
         <extracomment>%1 is what was given instead of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth richiede un numero intero di livelli, 1 o più (non &apos;%1&apos;)</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth richiede un numero intero di livelli, 1 o più</translation>
     </message>
     <message>
         <source>namorex: unknown option &apos;%1&apos;
 Try &apos;namorex --help&apos;.</source>
         <extracomment>%1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: opzione sconosciuta &apos;%1&apos;
+Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --list elenca le esecuzioni che --undo può annullare: namorex --undo --list</translation>
     </message>
     <message>
         <source>namorex: --undo --list takes nothing more: it lists every run.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo --list non accetta altro: elenca tutte le esecuzioni.
+Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo takes one journal, not paths.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo accetta un solo registro, non dei percorsi.
+Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo si può usare solo con --dry-run (un&apos;anteprima) e --quiet.
+Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --accept-synonyms va usato con --no-window; nella finestra si trova in File &gt; Preferenze.</translation>
     </message>
     <message>
         <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude, --max-depth e --skip-hidden vanno usati con --no-window; la finestra li prende dalle preferenze (Exclude, MaxDepth, SkipHidden).</translation>
     </message>
     <message>
         <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --dry-run, --json, --quiet e --no-journal vanno usati con --no-window.</translation>
     </message>
     <message>
         <source>namorex: --quiet and --verbose cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --quiet e --verbose non possono essere usati insieme.</translation>
     </message>
     <message>
         <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --no-window richiede un PATH su cui operare: namorex --no-window PATH... (vedere namorex --help)</translation>
     </message>
     <message>
         <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
 </source>
         <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: non c&apos;è alcun display su cui aprire la finestra (DISPLAY e WAYLAND_DISPLAY non sono impostate); per eseguire nel terminale: namorex --no-window PATH...
+</translation>
     </message>
 </context>
 <context>
@@ -886,59 +934,59 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
         <extracomment>%1 is the folder&apos;s path inside what was dropped; %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Escluso &quot;%1&quot;: impossibile leggere la cartella: %2</translation>
     </message>
     <message>
         <source>Would leave &quot;%1&quot; as it was: %2</source>
         <extracomment>%1 is the file&apos;s path inside what was dropped; %2 why it kept its name (from the FileOutcome context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; verrebbe lasciato com&apos;era: %2</translation>
     </message>
     <message>
         <source>Left &quot;%1&quot; as it was: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; lasciato com&apos;era: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mounted read-only: nothing there can be renamed; remount it read-write, or use --dry-run to see what would change</source>
         <extracomment>%1 is the mount point, e.g. &quot;/media/card&quot;. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è montato in sola lettura: lì non si può rinominare nulla; rimontarlo in lettura e scrittura, o usare --dry-run per vedere cosa cambierebbe</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only to this user: permission denied to rename in it; make it writable, or use --dry-run to see what would change</source>
         <extracomment>%1 is the folder&apos;s path. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; è in sola lettura per questo utente: permesso negato per rinominare al suo interno; rendere scrivibile la cartella, o usare --dry-run per vedere cosa cambierebbe</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; would lead nowhere: it leads to &quot;%2&quot;, which would be renamed &quot;%3&quot;</source>
         <extracomment>%1 is the symbolic link, %2 the file it leads to, %3 that file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento &quot;%1&quot; non porterebbe più a nulla: porta a &quot;%2&quot;, che verrebbe rinominato &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Il collegamento &quot;%1&quot; ora non porta a nulla: portava a &quot;%2&quot;, che questa esecuzione ha rinominato &quot;%3&quot;</translation>
     </message>
     <message>
         <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
         <extracomment>%1 is the quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: il contenuto di %1 è cambiato durante la lettura: i suoi file sono stati elaborati così come sono stati trovati.</translation>
     </message>
     <message>
         <source>namorex: %1; the run stopped there and renamed nothing more.</source>
         <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; l&apos;esecuzione si è fermata lì e non ha rinominato altro.</translation>
     </message>
     <message>
         <source>namorex: cannot find %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: impossibile trovare %1: %2</translation>
     </message>
     <message>
         <source>namorex: cannot read %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>namorex: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: non è stato rinominato nulla.</translation>
     </message>
 </context>
 <context>
@@ -946,12 +994,12 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>%1 files/s</source>
         <extracomment>The status line&apos;s rate; %1 is a number of files a second, e.g. &quot;12&quot; or &quot;2.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 file/s</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line&apos;s time left in the folder; %1 is e.g. &quot;1:05&quot; or &quot;1:02:03&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 rimanenti</translation>
     </message>
 </context>
 <context>
@@ -959,85 +1007,85 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>, </source>
         <extracomment>Follows the run&apos;s summary: symbolic links that led to a renamed file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n collegamento non porterebbe a nulla</numerusform>
+            <numerusform>%n collegamenti non porterebbero a nulla</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link leads nowhere now</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n collegamento ora non porta a nulla</numerusform>
+            <numerusform>%n collegamenti ora non portano a nulla</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before its first file</source>
         <extracomment>The summary of a run stopped by Ctrl-C or a signal; %1 is the run&apos;s summary (&quot;3 renamed, 1 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta prima del primo file</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrotta: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file not reached</source>
         <extracomment>After a stopped run&apos;s summary: %1 is &quot;N files not reached&quot; of its own entry; %n the dropped items never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non raggiunto</numerusform>
+            <numerusform>%n file non raggiunti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n elemento</numerusform>
+            <numerusform>%1 e %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n altro elemento</numerusform>
+            <numerusform>%1 e altri %n elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item not reached</source>
         <extracomment>Dropped items (files, folders) the stopped run never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento non raggiunto</numerusform>
+            <numerusform>%n elementi non raggiunti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more item not reached</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro elemento non raggiunto</numerusform>
+            <numerusform>altri %n elementi non raggiunti</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>%1 is the stopped run&apos;s summary, %2 what it did not reach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>To see the rest, run the same command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per vedere il resto, eseguire di nuovo lo stesso comando.</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is); to put back the names this run changed: namorex --undo</source>
         <extracomment>&quot;namorex --undo&quot; is a command: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Per elaborare il resto, eseguire di nuovo lo stesso comando (ciò che è già rinominato resta com&apos;è); per ripristinare i nomi cambiati da questa esecuzione: namorex --undo</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Per elaborare il resto, eseguire di nuovo lo stesso comando (ciò che è già rinominato resta com&apos;è).</translation>
     </message>
 </context>
 <context>
@@ -1045,102 +1093,103 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>can be undone: %1</source>
         <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>può essere annullata: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n of them can be undone: %1</source>
         <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n di esse può essere annullata: %1</numerusform>
+            <numerusform>%n di esse possono essere annullate: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>annullata</translation>
     </message>
     <message>
         <source>nothing left to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>non resta nulla da annullare</translation>
     </message>
     <message>
         <source>none can be put back now (%1 says why)</source>
         <extracomment>%1 is the command that says why (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna può essere ripristinata ora (%1 spiega perché)</translation>
     </message>
     <message>
         <source>a run is still writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>un&apos;esecuzione lo sta ancora scrivendo</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
         <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non verrà annullata: %1</translation>
     </message>
     <message>
         <source>the run of %1 in %2</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esecuzione del %1 in %2</translation>
     </message>
     <message>
         <source>the run of %1</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;esecuzione del %1</translation>
     </message>
     <message>
         <source>namorex: there is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: non c&apos;è alcuna esecuzione da annullare.</translation>
     </message>
     <message>
         <source>namorex: cannot find the journal %1: %2
 Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: impossibile trovare il registro %1: %2
+Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</translation>
     </message>
     <message>
         <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 è ancora in corso: un&apos;esecuzione sta ancora scrivendo il suo registro; annullarla quando sarà terminata.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
         <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: non è possibile annullare %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 non ha rinominato nulla: non c&apos;è nulla da annullare.</translation>
     </message>
     <message>
         <source>namorex: cannot undo %1</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: impossibile annullare %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nessuna esecuzione ha conservato un registro.</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal in %1.</source>
         <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nessuna esecuzione ha conservato un registro in %1.</translation>
     </message>
     <message>
         <source>%1: %3</source>
         <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3</translation>
     </message>
     <message>
         <source>%1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n rename(s), %1</source>
         <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ridenominazione, %1</numerusform>
+            <numerusform>%n ridenominazioni, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1149,30 +1198,30 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n cartella)</numerusform>
+            <numerusform>%1 (%n cartelle)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
         <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annullare l&apos;esecuzione avviata in data %1, che ha rinominato %n file in %2?&lt;br&gt;&lt;br&gt;Ogni file ancora come l&apos;esecuzione l&apos;ha lasciato riprende il suo vecchio nome; nulla viene sostituito.</numerusform>
+            <numerusform>Annullare l&apos;esecuzione avviata in data %1, che ha rinominato %n file in %2?&lt;br&gt;&lt;br&gt;Ogni file ancora come l&apos;esecuzione l&apos;ha lasciato riprende il suo vecchio nome; nulla viene sostituito.</numerusform>
         </translation>
     </message>
     <message>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuta</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;ultima esecuzione</translation>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla l&apos;esecuzione</translation>
     </message>
 </context>
 <context>
@@ -1180,62 +1229,62 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>There is no run to undo.</source>
         <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non c&apos;è alcuna esecuzione da annullare.</translation>
     </message>
     <message>
         <source>A run is still writing that journal: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un&apos;esecuzione sta ancora scrivendo quel registro: non è stato annullato nulla.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
         <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quel registro non è stato annullato: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quell&apos;esecuzione non ha rinominato nulla: non c&apos;è nulla da annullare.</translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrebbe annullata %n ridenominazione.</numerusform>
+            <numerusform>Verrebbero annullate %n ridenominazioni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annullata %n ridenominazione.</numerusform>
+            <numerusform>Annullate %n ridenominazioni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s) of %1.</source>
         <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrebbe annullata %n ridenominazione (%1).</numerusform>
+            <numerusform>Verrebbero annullate %n ridenominazioni (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s) of %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Annullata %n ridenominazione (%1).</numerusform>
+            <numerusform>Annullate %n ridenominazioni (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n could not be undone.</source>
         <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Non è stato possibile annullarne %n.</numerusform>
+            <numerusform>%1 Non è stato possibile annullarne %n.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrotto: %1 Annullare di nuovo per il resto.</translation>
     </message>
 </context>
 <context>
@@ -1243,45 +1292,45 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>the name %1 is taken</source>
         <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il nome %1 è già in uso</translation>
     </message>
     <message>
         <source>with %1 the name would be too long</source>
         <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>con %1 il nome sarebbe troppo lungo</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore</translation>
     </message>
     <message>
         <source>the folder could not be read, so its files were left out: %1</source>
         <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere la cartella, quindi i suoi file sono stati esclusi: %1</translation>
     </message>
     <message>
         <source>the journal could not be written, so it was not renamed: %1</source>
         <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il registro, quindi il file non è stato rinominato: %1</translation>
     </message>
     <message>
         <source>it was moved, removed or changed before its turn (%1)</source>
         <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>è stato spostato, rimosso o modificato prima del suo turno (%1)</translation>
     </message>
     <message>
         <source>no extension found for its format (%1)</source>
         <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna estensione trovata per il suo formato (%1)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sconosciuto</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
         <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggerlo: %1</translation>
     </message>
 </context>
 <context>
@@ -1289,12 +1338,12 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: %1; this launch opens a window of its own for them</source>
         <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; questo avvio apre una finestra propria per questi elementi</translation>
     </message>
     <message>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: gli avvii successivi apriranno una finestra propria: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,21 +5,21 @@
     <name>About</name>
     <message>
         <source>About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre o Namorex</translation>
     </message>
     <message>
         <source>Gives image files the filename extension their content calls for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá aos arquivos de imagem a extensão de nome de arquivo que seu conteúdo pede.</translation>
     </message>
     <message>
         <source>Preferences: %1</source>
         <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferências: %1</translation>
     </message>
     <message>
         <source>Journals of the runs: %1</source>
         <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Registros das execuções: %1</translation>
     </message>
 </context>
 <context>
@@ -27,427 +27,427 @@
     <message numerus="yes">
         <source>%1 of %n file(s)</source>
         <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n arquivo</numerusform>
+            <numerusform>%1 de %n arquivos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) in all</source>
         <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de %n arquivo no total</numerusform>
+            <numerusform>%1 de %n arquivos no total</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 restantes</translation>
     </message>
 </context>
 <context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>renomeado</translation>
     </message>
     <message>
         <source>already carries it</source>
         <extracomment>The file&apos;s name already ends in the extension its content calls for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>já tem a extensão certa</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>não é uma imagem</translation>
     </message>
     <message>
         <source>no extension found</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma extensão encontrada</translation>
     </message>
     <message>
         <source>gone</source>
         <extracomment>Moved, removed or changed by someone else before its turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>desaparecido</translation>
     </message>
     <message>
         <source>name taken</source>
         <extracomment>Another file already bears the new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nome já em uso</translation>
     </message>
     <message>
         <source>name too long</source>
         <extracomment>The new name does not fit the file system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nome longo demais</translation>
     </message>
     <message>
         <source>refused</source>
         <extracomment>The extension holds a character a file name cannot take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>recusado</translation>
     </message>
     <message>
         <source>journal not written</source>
         <extracomment>The undo journal&apos;s line could not be written, so the file was not renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>registro não gravado</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro</translation>
     </message>
     <message>
         <source>folder not read</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta não lida</translation>
     </message>
     <message>
         <source>not as previewed</source>
         <extracomment>A run carrying out a preview found the file other than the preview showed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>diferente da pré-visualização</translation>
     </message>
     <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>montado somente leitura</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta é somente leitura</translation>
     </message>
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erro: %1</translation>
     </message>
 </context>
 <context>
     <name>FileReason</name>
     <message>
         <source>no file</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo</translation>
     </message>
     <message>
         <source>the preview did not show it renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>a pré-visualização não o mostrava renomeado</translation>
     </message>
     <message>
         <source>it would now get another name than the preview showed</source>
-        <translation type="unfinished"></translation>
+        <translation>agora receberia um nome diferente do mostrado na pré-visualização</translation>
     </message>
     <message>
         <source>it changed after the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>mudou depois da pré-visualização</translation>
     </message>
     <message>
         <source>it changed after it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>mudou depois de ser lido</translation>
     </message>
     <message>
         <source>its folder was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>sua pasta foi movida ou substituída</translation>
     </message>
     <message>
         <source>the extension holds a &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>a extensão contém uma “/”</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do Namorex</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte aqui arquivos, pastas ou discos para dar às imagens as extensões que o conteúdo delas pede</translation>
     </message>
     <message>
         <source>Drop files, folders or disks here</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte aqui arquivos, pastas ou discos</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Processando</translation>
     </message>
     <message>
         <source>A run is under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma execução em andamento</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte um ou mais arquivos, pastas ou volumes no aplicativo ou nesta janela para adicionar ou alterar a extensão de forma adequada.</translation>
     </message>
     <message>
         <source>Files done</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos processados</translation>
     </message>
     <message>
         <source>Files done in the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos processados em toda a execução</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>How far the run is through its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Em que ponto dos seus arquivos a execução está</translation>
     </message>
     <message>
         <source>Stops the run before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompe a execução antes do próximo arquivo (Esc)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parar</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar antes do próximo arquivo (Esc)</translation>
     </message>
     <message>
         <source>What the last run did</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a última execução fez</translation>
     </message>
     <message>
         <source>Lists what the run renamed and what kept its name, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista o que a execução renomeou e o que manteve o nome, e por quê</translation>
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Detalhes…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais arquivos mantiveram o nome, e por quê</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir…</translation>
     </message>
     <message>
         <source>Choose files to give their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha arquivos para receberem suas extensões</translation>
     </message>
     <message>
         <source>Open &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir &amp;pasta…</translation>
     </message>
     <message>
         <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta ou disco cujos arquivos, em todos os níveis, recebam suas extensões</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;ré-visualizar…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha arquivos e veja como eles seriam nomeados antes que algo seja renomeado</translation>
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar pas&amp;ta…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta ou disco e veja como seus arquivos seriam nomeados antes que algo seja renomeado</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer a última execução</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pre&amp;ferências…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;juda do Namorex</translation>
     </message>
     <message>
         <source>&amp;View in Corvane Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver no site da Corvane...</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Namorex</translation>
     </message>
 </context>
 <context>
     <name>OpenChooser</name>
     <message>
         <source>Preview Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar pasta</translation>
     </message>
     <message>
         <source>Preview Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar arquivos</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir pasta</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizar</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Namorex Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências do Namorex</translation>
     </message>
     <message>
         <source>Namorex quits by itself one second after each run</source>
-        <translation type="unfinished"></translation>
+        <translation>O Namorex se encerra sozinho um segundo após cada execução</translation>
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair um segundo após uma execução</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg e scan.tiff mantêm seus nomes em vez de ganhar .jpg e .tif</translation>
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceitar outras extensões do mesmo formato</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assim, photo.jpeg e scan.tiff mantêm seus nomes em vez de ganhar .jpg e .tif.</translation>
     </message>
     <message>
         <source>Each drop and each Open first shows what would be renamed, and renames only when asked to</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada arraste e cada “Abrir” mostra primeiro o que seria renomeado, e só renomeia quando solicitado</translation>
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma pré-&amp;visualização antes de renomear</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nunca adicionar estas extensões:</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensões que nunca devem ser adicionadas, cada uma com seu ponto, separadas por espaços, por exemplo .tif .tiff</translation>
     </message>
     <message>
         <source>Each with its dot, separated by spaces, for example: .tif .tiff. Letter case counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada uma com seu ponto, separadas por espaços, por exemplo: .tif .tiff. Maiúsculas e minúsculas são diferenciadas.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” contém uma vírgula: separe as extensões apenas com espaços.</translation>
     </message>
     <message>
         <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” contém um ponto e vírgula: separe as extensões apenas com espaços.</translation>
     </message>
     <message>
         <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” contém uma tabulação ou quebra de linha: separe as extensões apenas com espaços.</translation>
     </message>
     <message>
         <source>A dot alone is no extension: write its letters too, as in .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um ponto sozinho não é uma extensão: escreva também as letras, como em .tif.</translation>
     </message>
     <message>
         <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não pode ser armazenado: aqui uma extensão só pode conter letras, algarismos e sinais das línguas da Europa Ocidental.</translation>
     </message>
     <message numerus="yes">
         <source>The text is %n characters long; at most 255 can be stored.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O texto tem %n caractere; no máximo 255 podem ser armazenados.</numerusform>
+            <numerusform>O texto tem %n caracteres; no máximo 255 podem ser armazenados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keeps the preferences as they are set here</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantém as preferências como estão definidas aqui</translation>
     </message>
     <message>
         <source>Closes the preferences, keeping them as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha as preferências, mantendo-as como estavam</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) would be renamed</source>
         <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo seria renomeado</numerusform>
+            <numerusform>%n arquivos seriam renomeados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n would keep its name</source>
         <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n manteria o nome</numerusform>
+            <numerusform>%n manteriam o nome</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2. Nothing is renamed until you choose Rename.</source>
         <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Nada é renomeado até que você escolha “Renomear”.</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Renomear</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
-        <translation type="unfinished"></translation>
+        <translation>Faz as renomeações mostradas aqui, verificando cada arquivo novamente antes</translation>
     </message>
     <message>
         <source>Closes the preview, renaming nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha a pré-visualização sem renomear nada</translation>
     </message>
 </context>
 <context>
@@ -463,130 +463,130 @@
     <message>
         <source>“%1”</source>
         <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
     <name>RunDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>New name, or why it kept its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo nome, ou por que manteve o nome</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>Files of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos da execução</translation>
     </message>
     <message>
         <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada arquivo com seu novo nome, ou o motivo de ter mantido o nome, e sua pasta</translation>
     </message>
     <message>
         <source>What the Run Did</source>
-        <translation type="unfinished"></translation>
+        <translation>O que a execução fez</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) renamed</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo renomeado</numerusform>
+            <numerusform>%n arquivos renomeados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept its name</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n manteve o nome</numerusform>
+            <numerusform>%n mantiveram o nome</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 (%n not listed).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 (%n não listado).</numerusform>
+            <numerusform>%1, %2 (%n não listados).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os arquivos</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomeados</translation>
     </message>
     <message>
         <source>Kept their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Não renomeados</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Which of the run&apos;s files the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Quais arquivos da execução a lista mostra</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mostrar:</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar por nome ou pasta</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Lists only the files whose name or folder holds this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista apenas os arquivos cujo nome ou pasta contém este texto</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtro:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir pasta</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a pasta do arquivo selecionado no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia as linhas selecionadas para a área de transferência como texto</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer esta execução…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
-        <translation type="unfinished"></translation>
+        <translation>Pergunta e depois devolve a cada arquivo renomeado seu nome antigo</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha esta janela</translation>
     </message>
 </context>
 <context>
@@ -594,72 +594,72 @@
     <message numerus="yes">
         <source>%n would be renamed</source>
         <extracomment>A part of the run&apos;s summary: how many files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n seria renomeado</numerusform>
+            <numerusform>%n seriam renomeados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n renamed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renomeado</numerusform>
+            <numerusform>%n renomeados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already right</source>
         <extracomment>A part of the run&apos;s summary: files whose name already had the right extension.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n já correto</numerusform>
+            <numerusform>%n já corretos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not an image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n não é imagem</numerusform>
+            <numerusform>%n não são imagens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no extension found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sem extensão encontrada</numerusform>
+            <numerusform>%n sem extensão encontrada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gone</source>
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n desaparecido</numerusform>
+            <numerusform>%n desaparecidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left as it was: %1</source>
         <extracomment>%1 is why the files kept their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n deixado como estava: %1</numerusform>
+            <numerusform>%n deixados como estavam: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pasta não pôde ser lida</numerusform>
+            <numerusform>%n pastas não puderam ser lidas</numerusform>
         </translation>
     </message>
     <message>
         <source>no files</source>
         <extracomment>The run&apos;s summary when it met no file at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -667,28 +667,28 @@
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read</source>
         <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n não pôde ser lido</numerusform>
+            <numerusform>%n não puderam ser lidos</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida.</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo.</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida: %1</translation>
     </message>
 </context>
 <context>
@@ -696,58 +696,58 @@
     <message>
         <source>Counting files in %1...</source>
         <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contando os arquivos em %1...</translation>
     </message>
     <message>
         <source>Collecting files in %1..</source>
         <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Coletando os arquivos em %1..</translation>
     </message>
     <message>
         <source>(%1 of %2)</source>
         <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1 de %2)</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo: %1</translation>
     </message>
     <message>
         <source>Undoing the run of %1 in %2...</source>
         <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Desfazendo a execução de %1 em %2...</translation>
     </message>
     <message>
         <source>Bye.</source>
         <extracomment>The status line as the program quits after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Até logo.</translation>
     </message>
     <message>
         <source>No web browser could open %1</source>
         <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum navegador conseguiu abrir %1</translation>
     </message>
     <message>
         <source>A run is under way: undo the last run once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Há uma execução em andamento: desfaça a última execução quando ela terminar.</translation>
     </message>
     <message>
         <source>There is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há execução para desfazer.</translation>
     </message>
     <message>
         <source>Previewing: nothing is renamed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualizando: nada é renomeado ainda.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização interrompida: nada foi renomeado.</translation>
     </message>
     <message>
         <source>Preferences not saved: %1</source>
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferências não salvas: %1</translation>
     </message>
 </context>
 <context>
@@ -755,7 +755,7 @@
     <message>
         <source>there was not enough memory to go on</source>
         <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não havia memória suficiente para continuar</translation>
     </message>
 </context>
 <context>
@@ -805,7 +805,49 @@ Extensions for MIME types the program does not know: ~/.mime.types,
 then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 </source>
         <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uso: namorex [-v] [PATH...]       abre a janela (com PATH: executa sobre eles)
+     namorex --no-window PATH...  executa no terminal
+Dá a cada arquivo de imagem entre os PATH (e nas pastas, em todos os níveis)
+a extensão de nome de arquivo que seu conteúdo pede, acrescentando-a: photo
+vira photo.jpg, um JPEG chamado scan.tif vira scan.tif.jpg. Nada é jamais
+substituído: um nome já em uso deixa o arquivo como estava.
+
+Opções:
+      --no-window    executa no terminal, sem a janela
+      --dry-run      não renomeia nada; mostra ANTIGO -&gt; NOVO para cada arquivo que mudaria
+      --json         mostra uma linha JSON por arquivo (por que recebeu sua extensão), depois um resumo
+  -q, --quiet        só a linha de resumo na saída de erro padrão (o log do sistema
+                     continua registrando os problemas)
+  -v, --verbose      registra cada arquivo (três linhas cada) e também as linhas de carregamento
+                     da tabela de tipos de imagem; vale também para a janela
+      --accept-synonyms  deixa como está um nome cuja extensão é outra do mesmo
+                     formato (photo.jpeg, scan.tiff)
+      --no-journal   renomeia sem gravar um registro (uma execução assim não pode ser desfeita)
+      --exclude PATTERN  deixa de fora o que corresponder a PATTERN (um glob nos nomes ou, com uma /,
+                     no caminho abaixo da pasta arrastada: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+                     pode ser repetido
+      --max-depth N  desce no máximo N níveis nas pastas arrastadas (1: os próprios arquivos delas)
+      --skip-hidden  deixa de fora os nomes que começam com um ponto (e o conteúdo dessas pastas)
+      --undo [JOURNAL]  devolve os nomes antigos aos arquivos da última execução (ou de JOURNAL,
+                     um caminho ou um nome dado por --list); com --dry-run, mostra NOVO -&gt; ANTIGO
+                     e não renomeia nada
+      --list         com --undo: lista as execuções, da mais recente à mais antiga (quando, onde,
+                     quantas renomeações, se foi desfeita), cada uma com o comando que a desfaz
+  -h, --help         mostra este texto
+  -V, --version      mostra a versão
+
+Por padrão, uma execução mostra uma linha de status (em um terminal), os arquivos que
+mantiveram o nome e um resumo, na saída de erro padrão e no log do sistema.
+Status de saída: 0 tudo feito, 1 algum arquivo manteve o nome (nome já em uso, longo
+demais, ilegível, não foi possível gravar o registro...), 2 argumentos inválidos ou
+nenhuma tela, 128+N encerrado pelo sinal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,
+141 o leitor do relatório foi embora).
+Registros das execuções: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Preferências (entre elas as do escopo: Exclude, MaxDepth, SkipHidden):
+  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
+Extensões para tipos MIME que o programa não conhece: ~/.mime.types,
+depois /etc/mime.types (ou os arquivos em NAMOREX_MIME_TYPES, separados por dois-pontos).
+</translation>
     </message>
 </context>
 <context>
@@ -813,72 +855,78 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     <message>
         <source>namorex: cannot start the window (%1): %2</source>
         <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não foi possível iniciar a janela (%1): %2</translation>
     </message>
     <message>
         <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude requer um PATTERN: --exclude &apos;*.tmp&apos;
+Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
         <extracomment>%1 is what was given instead of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth requer um número inteiro de níveis, 1 ou mais (não &apos;%1&apos;)</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth requer um número inteiro de níveis, 1 ou mais</translation>
     </message>
     <message>
         <source>namorex: unknown option &apos;%1&apos;
 Try &apos;namorex --help&apos;.</source>
         <extracomment>%1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: opção desconhecida &apos;%1&apos;
+Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --list lista as execuções que --undo pode desfazer: namorex --undo --list</translation>
     </message>
     <message>
         <source>namorex: --undo --list takes nothing more: it lists every run.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo --list não aceita mais nada: lista todas as execuções.
+Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo takes one journal, not paths.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo aceita um registro, não caminhos.
+Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo só pode ser usado com --dry-run (uma pré-visualização) e --quiet.
+Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --accept-synonyms deve ser usado com --no-window; na janela, fica em Arquivo &gt; Preferências.</translation>
     </message>
     <message>
         <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude, --max-depth e --skip-hidden devem ser usados com --no-window; a janela os obtém das preferências (Exclude, MaxDepth, SkipHidden).</translation>
     </message>
     <message>
         <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --dry-run, --json, --quiet e --no-journal devem ser usados com --no-window.</translation>
     </message>
     <message>
         <source>namorex: --quiet and --verbose cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --quiet e --verbose não podem ser usados juntos.</translation>
     </message>
     <message>
         <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --no-window requer um PATH sobre o qual executar: namorex --no-window PATH... (veja namorex --help)</translation>
     </message>
     <message>
         <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
 </source>
         <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não há tela para abrir a janela (DISPLAY e WAYLAND_DISPLAY não estão definidas); para executar no terminal: namorex --no-window PATH...
+</translation>
     </message>
 </context>
 <context>
@@ -886,59 +934,59 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
         <extracomment>%1 is the folder&apos;s path inside what was dropped; %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; deixado de fora: não foi possível ler a pasta: %2</translation>
     </message>
     <message>
         <source>Would leave &quot;%1&quot; as it was: %2</source>
         <extracomment>%1 is the file&apos;s path inside what was dropped; %2 why it kept its name (from the FileOutcome context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; seria deixado como estava: %2</translation>
     </message>
     <message>
         <source>Left &quot;%1&quot; as it was: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; deixado como estava: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mounted read-only: nothing there can be renamed; remount it read-write, or use --dry-run to see what would change</source>
         <extracomment>%1 is the mount point, e.g. &quot;/media/card&quot;. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; está montado somente leitura: nada ali pode ser renomeado; remonte-o com leitura e escrita, ou use --dry-run para ver o que mudaria</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only to this user: permission denied to rename in it; make it writable, or use --dry-run to see what would change</source>
         <extracomment>%1 is the folder&apos;s path. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; é somente leitura para este usuário: permissão negada para renomear dentro dela; torne a pasta gravável, ou use --dry-run para ver o que mudaria</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; would lead nowhere: it leads to &quot;%2&quot;, which would be renamed &quot;%3&quot;</source>
         <extracomment>%1 is the symbolic link, %2 the file it leads to, %3 that file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O link &quot;%1&quot; não levaria a lugar nenhum: ele leva a &quot;%2&quot;, que seria renomeado para &quot;%3&quot;</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>O link &quot;%1&quot; agora não leva a lugar nenhum: ele levava a &quot;%2&quot;, que esta execução renomeou para &quot;%3&quot;</translation>
     </message>
     <message>
         <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
         <extracomment>%1 is the quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 mudou durante a leitura: seus arquivos foram processados como foram encontrados.</translation>
     </message>
     <message>
         <source>namorex: %1; the run stopped there and renamed nothing more.</source>
         <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; a execução parou ali e não renomeou mais nada.</translation>
     </message>
     <message>
         <source>namorex: cannot find %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não foi possível encontrar %1: %2</translation>
     </message>
     <message>
         <source>namorex: cannot read %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não foi possível ler %1: %2</translation>
     </message>
     <message>
         <source>namorex: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nada foi renomeado.</translation>
     </message>
 </context>
 <context>
@@ -946,12 +994,12 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>%1 files/s</source>
         <extracomment>The status line&apos;s rate; %1 is a number of files a second, e.g. &quot;12&quot; or &quot;2.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos/s</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line&apos;s time left in the folder; %1 is e.g. &quot;1:05&quot; or &quot;1:02:03&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 restantes</translation>
     </message>
 </context>
 <context>
@@ -959,85 +1007,85 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>, </source>
         <extracomment>Follows the run&apos;s summary: symbolic links that led to a renamed file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n link não levaria a lugar nenhum</numerusform>
+            <numerusform>%n links não levariam a lugar nenhum</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link leads nowhere now</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n link agora não leva a lugar nenhum</numerusform>
+            <numerusform>%n links agora não levam a lugar nenhum</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before its first file</source>
         <extracomment>The summary of a run stopped by Ctrl-C or a signal; %1 is the run&apos;s summary (&quot;3 renamed, 1 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida antes do primeiro arquivo</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompida: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file not reached</source>
         <extracomment>After a stopped run&apos;s summary: %1 is &quot;N files not reached&quot; of its own entry; %n the dropped items never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não alcançado</numerusform>
+            <numerusform>%n arquivos não alcançados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e %n item</numerusform>
+            <numerusform>%1 e %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 e mais %n item</numerusform>
+            <numerusform>%1 e mais %n itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item not reached</source>
         <extracomment>Dropped items (files, folders) the stopped run never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item não alcançado</numerusform>
+            <numerusform>%n itens não alcançados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more item not reached</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>mais %n item não alcançado</numerusform>
+            <numerusform>mais %n itens não alcançados</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>%1 is the stopped run&apos;s summary, %2 what it did not reach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>To see the rest, run the same command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver o restante, execute o mesmo comando novamente.</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is); to put back the names this run changed: namorex --undo</source>
         <extracomment>&quot;namorex --undo&quot; is a command: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Para processar o restante, execute o mesmo comando novamente (o que já foi renomeado fica como está); para restaurar os nomes que esta execução alterou: namorex --undo</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Para processar o restante, execute o mesmo comando novamente (o que já foi renomeado fica como está).</translation>
     </message>
 </context>
 <context>
@@ -1045,102 +1093,103 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>can be undone: %1</source>
         <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pode ser desfeita: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n of them can be undone: %1</source>
         <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n delas pode ser desfeita: %1</numerusform>
+            <numerusform>%n delas podem ser desfeitas: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>desfeita</translation>
     </message>
     <message>
         <source>nothing left to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>nada mais a desfazer</translation>
     </message>
     <message>
         <source>none can be put back now (%1 says why)</source>
         <extracomment>%1 is the command that says why (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma pode ser revertida agora (%1 diz por quê)</translation>
     </message>
     <message>
         <source>a run is still writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda está sendo gravado por uma execução</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
         <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não será desfeita: %1</translation>
     </message>
     <message>
         <source>the run of %1 in %2</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a execução de %1 em %2</translation>
     </message>
     <message>
         <source>the run of %1</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a execução de %1</translation>
     </message>
     <message>
         <source>namorex: there is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não há execução para desfazer.</translation>
     </message>
     <message>
         <source>namorex: cannot find the journal %1: %2
 Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não foi possível encontrar o registro %1: %2
+Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</translation>
     </message>
     <message>
         <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 ainda está em andamento: uma execução ainda está gravando seu registro; desfaça-a quando ela terminar.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
         <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não será possível desfazer %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 não renomeou nada: não há nada para desfazer.</translation>
     </message>
     <message>
         <source>namorex: cannot undo %1</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: não foi possível desfazer %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nenhuma execução manteve um registro.</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal in %1.</source>
         <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nenhuma execução manteve um registro em %1.</translation>
     </message>
     <message>
         <source>%1: %3</source>
         <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3</translation>
     </message>
     <message>
         <source>%1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 em %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n rename(s), %1</source>
         <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renomeação, %1</numerusform>
+            <numerusform>%n renomeações, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1149,30 +1198,30 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n pasta)</numerusform>
+            <numerusform>%1 (%n pastas)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
         <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desfazer a execução iniciada em %1, que renomeou %n arquivo em %2?&lt;br&gt;&lt;br&gt;Cada arquivo que ainda está como a execução o deixou recebe de volta seu nome antigo; nada é substituído.</numerusform>
+            <numerusform>Desfazer a execução iniciada em %1, que renomeou %n arquivos em %2?&lt;br&gt;&lt;br&gt;Cada arquivo que ainda está como a execução o deixou recebe de volta seu nome antigo; nada é substituído.</numerusform>
         </translation>
     </message>
     <message>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>momento desconhecido</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a última execução</translation>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desfazer execução</translation>
     </message>
 </context>
 <context>
@@ -1180,62 +1229,62 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>There is no run to undo.</source>
         <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há execução para desfazer.</translation>
     </message>
     <message>
         <source>A run is still writing that journal: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma execução ainda está gravando esse registro: nada foi desfeito.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
         <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esse registro não foi desfeito: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essa execução não renomeou nada: não há nada para desfazer.</translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seria desfeita %n renomeação.</numerusform>
+            <numerusform>Seriam desfeitas %n renomeações.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renomeação desfeita.</numerusform>
+            <numerusform>%n renomeações desfeitas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s) of %1.</source>
         <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seria desfeita %n renomeação (%1).</numerusform>
+            <numerusform>Seriam desfeitas %n renomeações (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s) of %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n renomeação desfeita (%1).</numerusform>
+            <numerusform>%n renomeações desfeitas (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n could not be undone.</source>
         <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 %n não pôde ser desfeita.</numerusform>
+            <numerusform>%1 %n não puderam ser desfeitas.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Interrompido: %1 Desfaça novamente para o restante.</translation>
     </message>
 </context>
 <context>
@@ -1243,45 +1292,45 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>the name %1 is taken</source>
         <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o nome %1 já está em uso</translation>
     </message>
     <message>
         <source>with %1 the name would be too long</source>
         <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>com %1 o nome ficaria longo demais</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro</translation>
     </message>
     <message>
         <source>the folder could not be read, so its files were left out: %1</source>
         <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível ler a pasta, então seus arquivos ficaram de fora: %1</translation>
     </message>
     <message>
         <source>the journal could not be written, so it was not renamed: %1</source>
         <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o registro, então o arquivo não foi renomeado: %1</translation>
     </message>
     <message>
         <source>it was moved, removed or changed before its turn (%1)</source>
         <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>foi movido, removido ou alterado antes da sua vez (%1)</translation>
     </message>
     <message>
         <source>no extension found for its format (%1)</source>
         <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nenhuma extensão encontrada para o seu formato (%1)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>desconhecido</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
         <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>não pôde ser lido: %1</translation>
     </message>
 </context>
 <context>
@@ -1289,12 +1338,12 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: %1; this launch opens a window of its own for them</source>
         <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; esta inicialização abre uma janela própria para esses itens</translation>
     </message>
     <message>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: as próximas inicializações abrirão uma janela própria: %1</translation>
     </message>
 </context>
 </TS>
