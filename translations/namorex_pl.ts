@@ -5,21 +5,21 @@
     <name>About</name>
     <message>
         <source>About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie Namorex</translation>
     </message>
     <message>
         <source>Gives image files the filename extension their content calls for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaje plikom graficznym rozszerzenie nazwy pliku odpowiadające ich zawartości.</translation>
     </message>
     <message>
         <source>Preferences: %1</source>
         <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje: %1</translation>
     </message>
     <message>
         <source>Journals of the runs: %1</source>
         <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki operacji: %1</translation>
     </message>
 </context>
 <context>
@@ -27,432 +27,432 @@
     <message numerus="yes">
         <source>%1 of %n file(s)</source>
         <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n pliku</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
+            <numerusform>%1 z %n plików</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) in all</source>
         <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 z %n pliku łącznie</numerusform>
+            <numerusform>%1 z %n plików łącznie</numerusform>
+            <numerusform>%1 z %n plików łącznie</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · pozostało %2</translation>
     </message>
 </context>
 <context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono nazwę</translation>
     </message>
     <message>
         <source>already carries it</source>
         <extracomment>The file&apos;s name already ends in the extension its content calls for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma już właściwe rozszerzenie</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>nie jest obrazem</translation>
     </message>
     <message>
         <source>no extension found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono rozszerzenia</translation>
     </message>
     <message>
         <source>gone</source>
         <extracomment>Moved, removed or changed by someone else before its turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zniknął</translation>
     </message>
     <message>
         <source>name taken</source>
         <extracomment>Another file already bears the new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa zajęta</translation>
     </message>
     <message>
         <source>name too long</source>
         <extracomment>The new name does not fit the file system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa za długa</translation>
     </message>
     <message>
         <source>refused</source>
         <extracomment>The extension holds a character a file name cannot take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>odrzucono</translation>
     </message>
     <message>
         <source>journal not written</source>
         <extracomment>The undo journal&apos;s line could not be written, so the file was not renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie zapisano dziennika</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>folder not read</source>
-        <translation type="unfinished"></translation>
+        <translation>nie odczytano katalogu</translation>
     </message>
     <message>
         <source>not as previewed</source>
         <extracomment>A run carrying out a preview found the file other than the preview showed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>niezgodny z podglądem</translation>
     </message>
     <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zamontowano tylko do odczytu</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>katalog jest tylko do odczytu</translation>
     </message>
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>błąd: %1</translation>
     </message>
 </context>
 <context>
     <name>FileReason</name>
     <message>
         <source>no file</source>
-        <translation type="unfinished"></translation>
+        <translation>brak pliku</translation>
     </message>
     <message>
         <source>the preview did not show it renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>podgląd nie pokazywał zmiany jego nazwy</translation>
     </message>
     <message>
         <source>it would now get another name than the preview showed</source>
-        <translation type="unfinished"></translation>
+        <translation>otrzymałby teraz inną nazwę, niż pokazywał podgląd</translation>
     </message>
     <message>
         <source>it changed after the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienił się po podglądzie</translation>
     </message>
     <message>
         <source>it changed after it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>zmienił się po odczytaniu</translation>
     </message>
     <message>
         <source>its folder was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>jego katalog został przeniesiony lub zastąpiony</translation>
     </message>
     <message>
         <source>the extension holds a &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>rozszerzenie zawiera „/”</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomoc programu Namorex</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tutaj pliki, katalogi lub dyski, aby nadać ich obrazom rozszerzenia odpowiadające ich zawartości</translation>
     </message>
     <message>
         <source>Drop files, folders or disks here</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść tutaj pliki, katalogi lub dyski</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa praca</translation>
     </message>
     <message>
         <source>A run is under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa operacja</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan</translation>
     </message>
     <message>
         <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść jeden lub więcej plików, katalogów lub woluminów na program lub na to okno, aby dodać lub poprawić rozszerzenie.</translation>
     </message>
     <message>
         <source>Files done</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzone pliki</translation>
     </message>
     <message>
         <source>Files done in the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>Przetworzone pliki w całej operacji</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Postęp</translation>
     </message>
     <message>
         <source>How far the run is through its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaką część plików operacja już przetworzyła</translation>
     </message>
     <message>
         <source>Stops the run before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymuje operację przed następnym plikiem (Esc)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zatrzymaj</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj przed następnym plikiem (Esc)</translation>
     </message>
     <message>
         <source>What the last run did</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zrobiła ostatnia operacja</translation>
     </message>
     <message>
         <source>Lists what the run renamed and what kept its name, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla, którym plikom operacja zmieniła nazwy, a które zachowały nazwy, i dlaczego</translation>
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szczegóły…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Które pliki zachowały nazwy i dlaczego</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plik</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomo&amp;c</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz…</translation>
     </message>
     <message>
         <source>Choose files to give their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki, którym mają zostać nadane rozszerzenia</translation>
     </message>
     <message>
         <source>Open &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz ka&amp;talog…</translation>
     </message>
     <message>
         <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog lub dysk, którego pliki na każdym poziomie otrzymają rozszerzenia</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>Pod&amp;gląd…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki i zobacz, jakie otrzymałyby nazwy, zanim jakakolwiek nazwa zostanie zmieniona</translation>
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd kata&amp;logu…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog lub dysk i zobacz, jakie nazwy otrzymałyby jego pliki, zanim jakakolwiek nazwa zostanie zmieniona</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij ostatnią operację</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;referencje…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomoc programu Namorex</translation>
     </message>
     <message>
         <source>&amp;View in Corvane Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobacz w witrynie Corvane…</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Namorex</translation>
     </message>
 </context>
 <context>
     <name>OpenChooser</name>
     <message>
         <source>Preview Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd katalogu</translation>
     </message>
     <message>
         <source>Preview Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd plików</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz katalog</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz pliki</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Namorex Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencje programu Namorex</translation>
     </message>
     <message>
         <source>Namorex quits by itself one second after each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Namorex samoczynnie kończy działanie sekundę po każdej operacji</translation>
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ sekundę po operacji</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg i scan.tiff zachowują swoje nazwy, zamiast otrzymać .jpg i .tif</translation>
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation type="unfinished"></translation>
+        <translation>Akceptuj &amp;inne rozszerzenia tego samego formatu</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg i scan.tiff zachowają wtedy swoje nazwy, zamiast otrzymać .jpg i .tif.</translation>
     </message>
     <message>
         <source>Each drop and each Open first shows what would be renamed, and renames only when asked to</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde upuszczenie i każde otwarcie najpierw pokazuje, jakie nazwy zostałyby zmienione, i zmienia je dopiero na żądanie</translation>
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj pod&amp;gląd przed zmianą nazw</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nigdy nie dodawaj tych rozszerzeń:</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozszerzenia, których nigdy nie należy dodawać, każde z kropką, rozdzielone spacjami, na przykład .tif .tiff</translation>
     </message>
     <message>
         <source>Each with its dot, separated by spaces, for example: .tif .tiff. Letter case counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde z kropką, rozdzielone spacjami, na przykład: .tif .tiff. Wielkość liter ma znaczenie.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zawiera przecinek: rozszerzenia należy rozdzielać wyłącznie spacjami.</translation>
     </message>
     <message>
         <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zawiera średnik: rozszerzenia należy rozdzielać wyłącznie spacjami.</translation>
     </message>
     <message>
         <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” zawiera tabulator lub znak nowego wiersza: rozszerzenia należy rozdzielać wyłącznie spacjami.</translation>
     </message>
     <message>
         <source>A dot alone is no extension: write its letters too, as in .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sama kropka nie jest rozszerzeniem: należy podać także litery, na przykład .tif.</translation>
     </message>
     <message>
         <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać „%1”: rozszerzenie może tu zawierać tylko litery, cyfry i znaki języków zachodnioeuropejskich.</translation>
     </message>
     <message numerus="yes">
         <source>The text is %n characters long; at most 255 can be stored.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tekst ma %n znak; można zapisać najwyżej 255.</numerusform>
+            <numerusform>Tekst ma %n znaki; można zapisać najwyżej 255.</numerusform>
+            <numerusform>Tekst ma %n znaków; można zapisać najwyżej 255.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keeps the preferences as they are set here</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowuje preferencje tak, jak zostały tu ustawione</translation>
     </message>
     <message>
         <source>Closes the preferences, keeping them as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka preferencje, pozostawiając je bez zmian</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) would be renamed</source>
         <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik otrzymałby nową nazwę</numerusform>
+            <numerusform>%n pliki otrzymałyby nowe nazwy</numerusform>
+            <numerusform>%n plików otrzymałoby nowe nazwy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n would keep its name</source>
         <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zachowałby swoją nazwę</numerusform>
+            <numerusform>%n zachowałyby swoje nazwy</numerusform>
+            <numerusform>%n zachowałoby swoje nazwy</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2. Nothing is renamed until you choose Rename.</source>
         <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Nazwy zostaną zmienione dopiero po wybraniu „Zmień nazwy”.</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień &amp;nazwy</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmienia nazwy tak, jak pokazano, po ponownym sprawdzeniu każdego pliku</translation>
     </message>
     <message>
         <source>Closes the preview, renaming nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka podgląd bez zmieniania nazw</translation>
     </message>
 </context>
 <context>
@@ -468,133 +468,133 @@
     <message>
         <source>“%1”</source>
         <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1”</translation>
     </message>
 </context>
 <context>
     <name>RunDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>New name, or why it kept its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa nazwa lub powód zachowania nazwy</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog</translation>
     </message>
     <message>
         <source>Files of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki operacji</translation>
     </message>
     <message>
         <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Każdy plik z nową nazwą lub powodem zachowania nazwy oraz jego katalogiem</translation>
     </message>
     <message>
         <source>What the Run Did</source>
-        <translation type="unfinished"></translation>
+        <translation>Co zrobiła operacja</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) renamed</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik ze zmienioną nazwą</numerusform>
+            <numerusform>%n pliki ze zmienioną nazwą</numerusform>
+            <numerusform>%n plików ze zmienioną nazwą</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept its name</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zachował nazwę</numerusform>
+            <numerusform>%n zachowały nazwy</numerusform>
+            <numerusform>%n zachowało nazwy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 (%n not listed).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 (%n pominięty na liście).</numerusform>
+            <numerusform>%1, %2 (%n pominięte na liście).</numerusform>
+            <numerusform>%1, %2 (%n pominiętych na liście).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze zmienioną nazwą</translation>
     </message>
     <message>
         <source>Kept their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Z zachowaną nazwą</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Which of the run&apos;s files the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Które pliki operacji są pokazywane na liście</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pokaż:</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtruj według nazwy lub katalogu</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtr</translation>
     </message>
     <message>
         <source>Lists only the files whose name or folder holds this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetla tylko pliki, których nazwa lub katalog zawiera ten tekst</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtr:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz katalog</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje katalog zaznaczonego pliku w menedżerze plików</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuje zaznaczone wiersze do schowka jako tekst</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij tę operację…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosi o potwierdzenie, a następnie przywraca każdemu plikowi ze zmienioną nazwą jego dawną nazwę</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamyka to okno</translation>
     </message>
 </context>
 <context>
@@ -602,80 +602,80 @@
     <message numerus="yes">
         <source>%n would be renamed</source>
         <extracomment>A part of the run&apos;s summary: how many files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik do zmiany nazwy</numerusform>
+            <numerusform>%n pliki do zmiany nazwy</numerusform>
+            <numerusform>%n plików do zmiany nazwy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n renamed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik ze zmienioną nazwą</numerusform>
+            <numerusform>%n pliki ze zmienioną nazwą</numerusform>
+            <numerusform>%n plików ze zmienioną nazwą</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already right</source>
         <extracomment>A part of the run&apos;s summary: files whose name already had the right extension.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n już z właściwym rozszerzeniem</numerusform>
+            <numerusform>%n już z właściwym rozszerzeniem</numerusform>
+            <numerusform>%n już z właściwym rozszerzeniem</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not an image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nie jest obrazem</numerusform>
+            <numerusform>%n nie są obrazami</numerusform>
+            <numerusform>%n nie jest obrazami</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no extension found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bez znalezionego rozszerzenia</numerusform>
+            <numerusform>%n bez znalezionego rozszerzenia</numerusform>
+            <numerusform>%n bez znalezionego rozszerzenia</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gone</source>
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zniknął</numerusform>
+            <numerusform>%n zniknęły</numerusform>
+            <numerusform>%n zniknęło</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left as it was: %1</source>
         <extracomment>%1 is why the files kept their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pozostawiony bez zmian: %1</numerusform>
+            <numerusform>%n pozostawione bez zmian: %1</numerusform>
+            <numerusform>%n pozostawionych bez zmian: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie odczytano %n katalogu</numerusform>
+            <numerusform>nie odczytano %n katalogów</numerusform>
+            <numerusform>nie odczytano %n katalogów</numerusform>
         </translation>
     </message>
     <message>
         <source>no files</source>
         <extracomment>The run&apos;s summary when it met no file at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>brak plików</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -683,29 +683,29 @@
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read</source>
         <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie odczytano %n elementu</numerusform>
+            <numerusform>nie odczytano %n elementów</numerusform>
+            <numerusform>nie odczytano %n elementów</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano.</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak plików.</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano: %1</translation>
     </message>
 </context>
 <context>
@@ -713,58 +713,58 @@
     <message>
         <source>Counting files in %1...</source>
         <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liczenie plików w %1…</translation>
     </message>
     <message>
         <source>Collecting files in %1..</source>
         <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zbieranie plików w %1…</translation>
     </message>
     <message>
         <source>(%1 of %2)</source>
         <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1 z %2)</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plik: %1</translation>
     </message>
     <message>
         <source>Undoing the run of %1 in %2...</source>
         <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cofanie operacji z %1 w %2…</translation>
     </message>
     <message>
         <source>Bye.</source>
         <extracomment>The status line as the program quits after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Do widzenia.</translation>
     </message>
     <message>
         <source>No web browser could open %1</source>
         <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Żadna przeglądarka internetowa nie mogła otworzyć %1</translation>
     </message>
     <message>
         <source>A run is under way: undo the last run once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trwa operacja: ostatnią operację można cofnąć po jej zakończeniu.</translation>
     </message>
     <message>
         <source>There is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brak operacji do cofnięcia.</translation>
     </message>
     <message>
         <source>Previewing: nothing is renamed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podgląd: nazwy nie są jeszcze zmieniane.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano podgląd: nie zmieniono żadnej nazwy.</translation>
     </message>
     <message>
         <source>Preferences not saved: %1</source>
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano preferencji: %1</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <message>
         <source>there was not enough memory to go on</source>
         <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zabrakło pamięci, aby kontynuować</translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,50 @@ Extensions for MIME types the program does not know: ~/.mime.types,
 then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 </source>
         <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Użycie: namorex [-v] [PATH...]       otwiera okno (z PATH: przetwarza je)
+        namorex --no-window PATH...  działa w terminalu
+Nadaje każdemu plikowi graficznemu spośród PATH (i w katalogach, na każdym
+poziomie) rozszerzenie nazwy pliku, jakiego wymaga jego zawartość, dopisując
+je na końcu: photo staje się photo.jpg, plik JPEG o nazwie scan.tif staje się
+scan.tif.jpg. Nic nigdy nie jest zastępowane: jeśli nazwa jest już zajęta,
+plik pozostaje bez zmian.
+
+Opcje:
+      --no-window    działa w terminalu, bez okna
+      --dry-run      nie zmienia nazw; wypisuje STARA -&gt; NOWA dla każdego pliku, który by się zmienił
+      --json         wypisuje jeden wiersz JSON na plik (dlaczego otrzymał rozszerzenie), a potem podsumowanie
+  -q, --quiet        wypisuje na standardowe wyjście błędów tylko wiersz podsumowania
+                     (log systemowy nadal zawiera problemy)
+  -v, --verbose      zapisuje w logu systemowym każdy plik (po trzy wiersze) oraz wiersze
+                     wczytywania tabeli typów obrazów; także dla okna
+      --accept-synonyms  pozostawia bez zmian nazwę z innym rozszerzeniem tego
+                     samego formatu (photo.jpeg, scan.tiff)
+      --no-journal   zmienia nazwy bez zapisywania dziennika (takiej operacji nie można cofnąć)
+      --exclude PATTERN  pomija to, co pasuje do PATTERN (wzorzec glob dla nazw, a z /
+                     dla ścieżki poniżej upuszczonego katalogu: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+                     można podać wielokrotnie
+      --max-depth N  schodzi najwyżej N poziomów w głąb upuszczonych katalogów (1: ich własne pliki)
+      --skip-hidden  pomija nazwy zaczynające się od kropki (i zawartość takich katalogów)
+      --undo [JOURNAL]  przywraca dawne nazwy plikom ostatniej operacji (lub JOURNAL,
+                     czyli ścieżki albo nazwy podanej przez --list); z --dry-run
+                     wypisuje NOWA -&gt; STARA i nie zmienia nazw
+      --list         z --undo: wyświetla operacje od najnowszej (kiedy, gdzie, ile zmian
+                     nazw, czy cofnięto), każdą z poleceniem, które ją cofa
+  -h, --help         wyświetla ten tekst
+  -V, --version      wyświetla wersję
+
+Domyślnie operacja pokazuje wiersz stanu (w terminalu), pliki, które zachowały
+nazwy, oraz podsumowanie, na standardowym wyjściu błędów i w logu systemowym.
+Kod wyjścia: 0 wszystko wykonano, 1 któryś plik zachował nazwę (nazwa zajęta,
+za długa, plik nieczytelny, nie można zapisać dziennika...), 2 błędne argumenty
+lub brak ekranu, 128+N zakończono sygnałem N (130 Ctrl-C, 143 SIGTERM,
+129 SIGHUP, 141 odbiorca raportu zniknął).
+Dzienniki operacji: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Preferencje (w tym dotyczące zakresu: Exclude, MaxDepth, SkipHidden):
+  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
+Rozszerzenia dla typów MIME nieznanych programowi: ~/.mime.types,
+potem /etc/mime.types (lub pliki z NAMOREX_MIME_TYPES, rozdzielone dwukropkami).
+</translation>
     </message>
 </context>
 <context>
@@ -830,72 +873,78 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     <message>
         <source>namorex: cannot start the window (%1): %2</source>
         <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można uruchomić okna (%1): %2</translation>
     </message>
     <message>
         <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude wymaga argumentu PATTERN: --exclude &apos;*.tmp&apos;
+Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
         <extracomment>%1 is what was given instead of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth przyjmuje liczbę całkowitą poziomów, 1 lub więcej (nie „%1”)</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth przyjmuje liczbę całkowitą poziomów, 1 lub więcej</translation>
     </message>
     <message>
         <source>namorex: unknown option &apos;%1&apos;
 Try &apos;namorex --help&apos;.</source>
         <extracomment>%1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nieznana opcja „%1”
+Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --list wyświetla operacje, które może przyjąć --undo: namorex --undo --list</translation>
     </message>
     <message>
         <source>namorex: --undo --list takes nothing more: it lists every run.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo --list nie przyjmuje nic więcej: wyświetla wszystkie operacje.
+Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>namorex: --undo takes one journal, not paths.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo przyjmuje jeden dziennik, a nie ścieżki.
+Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo łączy się tylko z --dry-run (podglądem) i --quiet.
+Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --accept-synonyms działa tylko z --no-window; w oknie to ustawienie jest w menu Plik &gt; Preferencje.</translation>
     </message>
     <message>
         <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude, --max-depth i --skip-hidden działają tylko z --no-window; okno bierze je z preferencji (Exclude, MaxDepth, SkipHidden).</translation>
     </message>
     <message>
         <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --dry-run, --json, --quiet i --no-journal działają tylko z --no-window.</translation>
     </message>
     <message>
         <source>namorex: --quiet and --verbose cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można użyć --quiet razem z --verbose.</translation>
     </message>
     <message>
         <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --no-window wymaga ścieżki PATH: namorex --no-window PATH... (zob. namorex --help)</translation>
     </message>
     <message>
         <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
 </source>
         <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: brak ekranu, na którym można otworzyć okno (DISPLAY i WAYLAND_DISPLAY nie są ustawione); aby uruchomić w terminalu: namorex --no-window PATH...
+</translation>
     </message>
 </context>
 <context>
@@ -903,59 +952,59 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
         <extracomment>%1 is the folder&apos;s path inside what was dropped; %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto „%1”: nie można odczytać katalogu: %2</translation>
     </message>
     <message>
         <source>Would leave &quot;%1&quot; as it was: %2</source>
         <extracomment>%1 is the file&apos;s path inside what was dropped; %2 why it kept its name (from the FileOutcome context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” pozostałby bez zmian: %2</translation>
     </message>
     <message>
         <source>Left &quot;%1&quot; as it was: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostawiono „%1” bez zmian: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mounted read-only: nothing there can be renamed; remount it read-write, or use --dry-run to see what would change</source>
         <extracomment>%1 is the mount point, e.g. &quot;/media/card&quot;. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest zamontowany tylko do odczytu: nie można tam zmienić żadnej nazwy; należy zamontować go ponownie do odczytu i zapisu lub użyć --dry-run, aby zobaczyć, co by się zmieniło</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only to this user: permission denied to rename in it; make it writable, or use --dry-run to see what would change</source>
         <extracomment>%1 is the folder&apos;s path. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest tylko do odczytu dla tego użytkownika: brak uprawnień do zmiany nazw w nim; należy nadać mu prawo zapisu lub użyć --dry-run, aby zobaczyć, co by się zmieniło</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; would lead nowhere: it leads to &quot;%2&quot;, which would be renamed &quot;%3&quot;</source>
         <extracomment>%1 is the symbolic link, %2 the file it leads to, %3 that file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie „%1” prowadziłoby donikąd: prowadzi do „%2”, którego nazwa zostałaby zmieniona na „%3”</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Dowiązanie „%1” prowadzi teraz donikąd: prowadziło do „%2”, którego nazwę ta operacja zmieniła na „%3”</translation>
     </message>
     <message>
         <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
         <extracomment>%1 is the quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: katalog %1 zmienił się podczas odczytu: jego pliki przetworzono tak, jak je zastano.</translation>
     </message>
     <message>
         <source>namorex: %1; the run stopped there and renamed nothing more.</source>
         <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; operacja zatrzymała się w tym miejscu i nie zmieniła już żadnej nazwy.</translation>
     </message>
     <message>
         <source>namorex: cannot find %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można znaleźć %1: %2</translation>
     </message>
     <message>
         <source>namorex: cannot read %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można odczytać %1: %2</translation>
     </message>
     <message>
         <source>namorex: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie zmieniono żadnej nazwy.</translation>
     </message>
 </context>
 <context>
@@ -963,12 +1012,12 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>%1 files/s</source>
         <extracomment>The status line&apos;s rate; %1 is a number of files a second, e.g. &quot;12&quot; or &quot;2.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 plików/s</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line&apos;s time left in the folder; %1 is e.g. &quot;1:05&quot; or &quot;1:02:03&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pozostało %1</translation>
     </message>
 </context>
 <context>
@@ -976,92 +1025,92 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>, </source>
         <extracomment>Follows the run&apos;s summary: symbolic links that led to a renamed file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dowiązanie prowadziłoby donikąd</numerusform>
+            <numerusform>%n dowiązania prowadziłyby donikąd</numerusform>
+            <numerusform>%n dowiązań prowadziłoby donikąd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link leads nowhere now</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dowiązanie prowadzi teraz donikąd</numerusform>
+            <numerusform>%n dowiązania prowadzą teraz donikąd</numerusform>
+            <numerusform>%n dowiązań prowadzi teraz donikąd</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before its first file</source>
         <extracomment>The summary of a run stopped by Ctrl-C or a signal; %1 is the run&apos;s summary (&quot;3 renamed, 1 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano przed pierwszym plikiem</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file not reached</source>
         <extracomment>After a stopped run&apos;s summary: %1 is &quot;N files not reached&quot; of its own entry; %n the dropped items never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie dotarto do %n pliku</numerusform>
+            <numerusform>nie dotarto do %n plików</numerusform>
+            <numerusform>nie dotarto do %n plików</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 i %n elementu</numerusform>
+            <numerusform>%1 i %n elementów</numerusform>
+            <numerusform>%1 i %n elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 i %n kolejnego elementu</numerusform>
+            <numerusform>%1 i %n kolejnych elementów</numerusform>
+            <numerusform>%1 i %n kolejnych elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item not reached</source>
         <extracomment>Dropped items (files, folders) the stopped run never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie dotarto do %n elementu</numerusform>
+            <numerusform>nie dotarto do %n elementów</numerusform>
+            <numerusform>nie dotarto do %n elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more item not reached</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nie dotarto do %n kolejnego elementu</numerusform>
+            <numerusform>nie dotarto do %n kolejnych elementów</numerusform>
+            <numerusform>nie dotarto do %n kolejnych elementów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>%1 is the stopped run&apos;s summary, %2 what it did not reach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>To see the rest, run the same command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby zobaczyć resztę, uruchom ponownie to samo polecenie.</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is); to put back the names this run changed: namorex --undo</source>
         <extracomment>&quot;namorex --undo&quot; is a command: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aby przetworzyć resztę, uruchom ponownie to samo polecenie (zmienione nazwy pozostaną bez zmian); aby przywrócić nazwy zmienione przez tę operację: namorex --undo</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby przetworzyć resztę, uruchom ponownie to samo polecenie (zmienione nazwy pozostaną bez zmian).</translation>
     </message>
 </context>
 <context>
@@ -1069,104 +1118,105 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>can be undone: %1</source>
         <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>można cofnąć: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n of them can be undone: %1</source>
         <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n z nich można cofnąć: %1</numerusform>
+            <numerusform>%n z nich można cofnąć: %1</numerusform>
+            <numerusform>%n z nich można cofnąć: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>cofnięto</translation>
     </message>
     <message>
         <source>nothing left to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>nie ma już nic do cofnięcia</translation>
     </message>
     <message>
         <source>none can be put back now (%1 says why)</source>
         <extracomment>%1 is the command that says why (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>żadnej zmiany nazwy nie można teraz cofnąć (%1 wyjaśnia dlaczego)</translation>
     </message>
     <message>
         <source>a run is still writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>operacja nadal go zapisuje</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
         <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie zostanie cofnięta: %1</translation>
     </message>
     <message>
         <source>the run of %1 in %2</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>operacja z %1 w %2</translation>
     </message>
     <message>
         <source>the run of %1</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>operacja z %1</translation>
     </message>
     <message>
         <source>namorex: there is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: brak operacji do cofnięcia.</translation>
     </message>
     <message>
         <source>namorex: cannot find the journal %1: %2
 Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można znaleźć dziennika %1: %2
+Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translation>
     </message>
     <message>
         <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 nadal trwa: operacja nadal zapisuje swój dziennik; można ją cofnąć po jej zakończeniu.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
         <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 nie zostanie cofnięta: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 nie zmieniła żadnej nazwy: nie ma nic do cofnięcia.</translation>
     </message>
     <message>
         <source>namorex: cannot undo %1</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: nie można cofnąć %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: żadna operacja nie zachowała dziennika.</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal in %1.</source>
         <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: żadna operacja nie zachowała dziennika w %1.</translation>
     </message>
     <message>
         <source>%1: %3</source>
         <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3</translation>
     </message>
     <message>
         <source>%1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 w %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n rename(s), %1</source>
         <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zmiana nazwy, %1</numerusform>
+            <numerusform>%n zmiany nazw, %1</numerusform>
+            <numerusform>%n zmian nazw, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1175,32 +1225,32 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n katalog)</numerusform>
+            <numerusform>%1 (%n katalogi)</numerusform>
+            <numerusform>%1 (%n katalogów)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
         <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cofnąć operację rozpoczętą %1, która zmieniła nazwę %n pliku w %2?&lt;br&gt;&lt;br&gt;Każdy plik, który jest nadal w stanie pozostawionym przez operację, odzyska dawną nazwę; nic nie zostanie zastąpione.</numerusform>
+            <numerusform>Cofnąć operację rozpoczętą %1, która zmieniła nazwy %n plików w %2?&lt;br&gt;&lt;br&gt;Każdy plik, który jest nadal w stanie pozostawionym przez operację, odzyska dawną nazwę; nic nie zostanie zastąpione.</numerusform>
+            <numerusform>Cofnąć operację rozpoczętą %1, która zmieniła nazwy %n plików w %2?&lt;br&gt;&lt;br&gt;Każdy plik, który jest nadal w stanie pozostawionym przez operację, odzyska dawną nazwę; nic nie zostanie zastąpione.</numerusform>
         </translation>
     </message>
     <message>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>w nieznanym momencie</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij ostatnią operację</translation>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij operację</translation>
     </message>
 </context>
 <context>
@@ -1208,67 +1258,67 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>There is no run to undo.</source>
         <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brak operacji do cofnięcia.</translation>
     </message>
     <message>
         <source>A run is still writing that journal: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operacja nadal zapisuje ten dziennik: niczego nie cofnięto.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
         <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie cofnięto tego dziennika: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta operacja nie zmieniła żadnej nazwy: nie ma nic do cofnięcia.</translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostałaby cofnięta %n zmiana nazwy.</numerusform>
+            <numerusform>Zostałyby cofnięte %n zmiany nazw.</numerusform>
+            <numerusform>Zostałoby cofniętych %n zmian nazw.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cofnięto %n zmianę nazwy.</numerusform>
+            <numerusform>Cofnięto %n zmiany nazw.</numerusform>
+            <numerusform>Cofnięto %n zmian nazw.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s) of %1.</source>
         <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zostałaby cofnięta %n zmiana nazwy (%1).</numerusform>
+            <numerusform>Zostałyby cofnięte %n zmiany nazw (%1).</numerusform>
+            <numerusform>Zostałoby cofniętych %n zmian nazw (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s) of %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cofnięto %n zmianę nazwy (%1).</numerusform>
+            <numerusform>Cofnięto %n zmiany nazw (%1).</numerusform>
+            <numerusform>Cofnięto %n zmian nazw (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n could not be undone.</source>
         <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Nie udało się cofnąć %n zmiany nazwy.</numerusform>
+            <numerusform>%1 Nie udało się cofnąć %n zmian nazw.</numerusform>
+            <numerusform>%1 Nie udało się cofnąć %n zmian nazw.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano: %1 Cofnij ponownie, aby przetworzyć resztę.</translation>
     </message>
 </context>
 <context>
@@ -1276,45 +1326,45 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>the name %1 is taken</source>
         <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nazwa %1 jest zajęta</translation>
     </message>
     <message>
         <source>with %1 the name would be too long</source>
         <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>z %1 nazwa byłaby za długa</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd</translation>
     </message>
     <message>
         <source>the folder could not be read, so its files were left out: %1</source>
         <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać katalogu, więc jego pliki pominięto: %1</translation>
     </message>
     <message>
         <source>the journal could not be written, so it was not renamed: %1</source>
         <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać dziennika, więc nie zmieniono nazwy: %1</translation>
     </message>
     <message>
         <source>it was moved, removed or changed before its turn (%1)</source>
         <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plik został przeniesiony, usunięty lub zmieniony, zanim przyszła jego kolej (%1)</translation>
     </message>
     <message>
         <source>no extension found for its format (%1)</source>
         <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono rozszerzenia dla jego formatu (%1)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>nieznany</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
         <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać: %1</translation>
     </message>
 </context>
 <context>
@@ -1322,12 +1372,12 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: %1; this launch opens a window of its own for them</source>
         <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; to uruchomienie otwiera dla nich własne okno</translation>
     </message>
     <message>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: kolejne uruchomienia otworzą własne okna: %1</translation>
     </message>
 </context>
 </TS>

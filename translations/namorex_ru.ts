@@ -5,21 +5,21 @@
     <name>About</name>
     <message>
         <source>About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Namorex</translation>
     </message>
     <message>
         <source>Gives image files the filename extension their content calls for.</source>
-        <translation type="unfinished"></translation>
+        <translation>Присваивает файлам изображений расширение имени, соответствующее их содержимому.</translation>
     </message>
     <message>
         <source>Preferences: %1</source>
         <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры: %1</translation>
     </message>
     <message>
         <source>Journals of the runs: %1</source>
         <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Журналы операций: %1</translation>
     </message>
 </context>
 <context>
@@ -27,432 +27,432 @@
     <message numerus="yes">
         <source>%1 of %n file(s)</source>
         <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 из %n файла</numerusform>
+            <numerusform>%1 из %n файлов</numerusform>
+            <numerusform>%1 из %n файлов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) in all</source>
         <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 из %n файла всего</numerusform>
+            <numerusform>%1 из %n файлов всего</numerusform>
+            <numerusform>%1 из %n файлов всего</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · осталось %2</translation>
     </message>
 </context>
 <context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>переименован</translation>
     </message>
     <message>
         <source>already carries it</source>
         <extracomment>The file&apos;s name already ends in the extension its content calls for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>расширение уже верное</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>не изображение</translation>
     </message>
     <message>
         <source>no extension found</source>
-        <translation type="unfinished"></translation>
+        <translation>расширение не найдено</translation>
     </message>
     <message>
         <source>gone</source>
         <extracomment>Moved, removed or changed by someone else before its turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>исчез</translation>
     </message>
     <message>
         <source>name taken</source>
         <extracomment>Another file already bears the new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>имя занято</translation>
     </message>
     <message>
         <source>name too long</source>
         <extracomment>The new name does not fit the file system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>имя слишком длинное</translation>
     </message>
     <message>
         <source>refused</source>
         <extracomment>The extension holds a character a file name cannot take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>отклонено</translation>
     </message>
     <message>
         <source>journal not written</source>
         <extracomment>The undo journal&apos;s line could not be written, so the file was not renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>журнал не записан</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>folder not read</source>
-        <translation type="unfinished"></translation>
+        <translation>папка не прочитана</translation>
     </message>
     <message>
         <source>not as previewed</source>
         <extracomment>A run carrying out a preview found the file other than the preview showed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не совпадает с предпросмотром</translation>
     </message>
     <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>смонтировано только для чтения</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>папка доступна только для чтения</translation>
     </message>
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ошибка: %1</translation>
     </message>
 </context>
 <context>
     <name>FileReason</name>
     <message>
         <source>no file</source>
-        <translation type="unfinished"></translation>
+        <translation>нет файла</translation>
     </message>
     <message>
         <source>the preview did not show it renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>предпросмотр не показывал его переименованным</translation>
     </message>
     <message>
         <source>it would now get another name than the preview showed</source>
-        <translation type="unfinished"></translation>
+        <translation>теперь он получил бы другое имя, чем показал предпросмотр</translation>
     </message>
     <message>
         <source>it changed after the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>он изменился после предпросмотра</translation>
     </message>
     <message>
         <source>it changed after it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>он изменился после чтения</translation>
     </message>
     <message>
         <source>its folder was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>его папка была перемещена или заменена</translation>
     </message>
     <message>
         <source>the extension holds a &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>расширение содержит «/»</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка по Namorex</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда файлы, папки или диски, чтобы присвоить их изображениям расширения, соответствующие содержимому</translation>
     </message>
     <message>
         <source>Drop files, folders or disks here</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите сюда файлы, папки или диски</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняется</translation>
     </message>
     <message>
         <source>A run is under way</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт операция</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние</translation>
     </message>
     <message>
         <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетащите один или несколько файлов, папок или томов на значок программы или в это окно, чтобы добавить или исправить расширение.</translation>
     </message>
     <message>
         <source>Files done</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано файлов</translation>
     </message>
     <message>
         <source>Files done in the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано файлов за всю операцию</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Ход выполнения</translation>
     </message>
     <message>
         <source>How far the run is through its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Какая часть файлов операции уже обработана</translation>
     </message>
     <message>
         <source>Stops the run before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Останавливает операцию перед следующим файлом (Esc)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Остановить</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить перед следующим файлом (Esc)</translation>
     </message>
     <message>
         <source>What the last run did</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделала последняя операция</translation>
     </message>
     <message>
         <source>Lists what the run renamed and what kept its name, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает, что операция переименовала, а что сохранило имя, и почему</translation>
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Подробности…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>Какие файлы сохранили имена и почему</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть…</translation>
     </message>
     <message>
         <source>Choose files to give their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файлы, которым нужно присвоить расширения</translation>
     </message>
     <message>
         <source>Open &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть &amp;папку…</translation>
     </message>
     <message>
         <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку или диск, файлы которых на любой глубине получат расширения</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;редпросмотр…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файлы и посмотреть, какие имена они получат, прежде чем что-либо будет переименовано</translation>
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр пап&amp;ки…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать папку или диск и посмотреть, какие имена получат их файлы, прежде чем что-либо будет переименовано</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить последнюю операцию</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пара&amp;метры…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка по Namorex</translation>
     </message>
     <message>
         <source>&amp;View in Corvane Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Посмотреть на сайте Corvane…</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;О программе Namorex</translation>
     </message>
 </context>
 <context>
     <name>OpenChooser</name>
     <message>
         <source>Preview Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр папки</translation>
     </message>
     <message>
         <source>Preview Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр файлов</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть файлы</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Namorex Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры Namorex</translation>
     </message>
     <message>
         <source>Namorex quits by itself one second after each run</source>
-        <translation type="unfinished"></translation>
+        <translation>Namorex сам завершает работу через секунду после каждой операции</translation>
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Завершать работу через секунду после операции</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg и scan.tiff сохраняют свои имена и не получают .jpg и .tif</translation>
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Принимать другие расширения того же формата</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>photo.jpeg и scan.tiff тогда сохранят свои имена и не получат .jpg и .tif.</translation>
     </message>
     <message>
         <source>Each drop and each Open first shows what would be renamed, and renames only when asked to</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое перетаскивание и каждое открытие сначала показывает, что будет переименовано, и переименовывает только по запросу</translation>
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать п&amp;редпросмотр перед переименованием</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Никогда не добавлять эти расширения:</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>Расширения, которые никогда не добавляются, каждое с точкой, через пробел, например .tif .tiff</translation>
     </message>
     <message>
         <source>Each with its dot, separated by spaces, for example: .tif .tiff. Letter case counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждое с точкой, через пробел, например: .tif .tiff. Регистр букв учитывается.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>В&amp;ыход</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит запятую: разделяйте расширения только пробелами.</translation>
     </message>
     <message>
         <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит точку с запятой: разделяйте расширения только пробелами.</translation>
     </message>
     <message>
         <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» содержит табуляцию или перевод строки: разделяйте расширения только пробелами.</translation>
     </message>
     <message>
         <source>A dot alone is no extension: write its letters too, as in .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна точка — не расширение: укажите и буквы, например .tif.</translation>
     </message>
     <message>
         <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» нельзя сохранить: расширение здесь может содержать только буквы, цифры и знаки западноевропейских языков.</translation>
     </message>
     <message numerus="yes">
         <source>The text is %n characters long; at most 255 can be stored.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Длина текста — %n символ; сохранить можно не более 255.</numerusform>
+            <numerusform>Длина текста — %n символа; сохранить можно не более 255.</numerusform>
+            <numerusform>Длина текста — %n символов; сохранить можно не более 255.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keeps the preferences as they are set here</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет параметры в том виде, в каком они заданы здесь</translation>
     </message>
     <message>
         <source>Closes the preferences, keeping them as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрывает параметры, оставляя их без изменений</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) would be renamed</source>
         <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл будет переименован</numerusform>
+            <numerusform>%n файла будут переименованы</numerusform>
+            <numerusform>%n файлов будут переименованы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n would keep its name</source>
         <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сохранит своё имя</numerusform>
+            <numerusform>%n сохранят свои имена</numerusform>
+            <numerusform>%n сохранят свои имена</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2. Nothing is renamed until you choose Rename.</source>
         <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Ничего не будет переименовано, пока вы не нажмёте «Переименовать».</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Переименовать</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполняет показанные здесь переименования, предварительно заново проверив каждый файл</translation>
     </message>
     <message>
         <source>Closes the preview, renaming nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрывает предпросмотр, ничего не переименовывая</translation>
     </message>
 </context>
 <context>
@@ -468,133 +468,133 @@
     <message>
         <source>“%1”</source>
         <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>RunDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>New name, or why it kept its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Новое имя или причина, по которой имя сохранено</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка</translation>
     </message>
     <message>
         <source>Files of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы операции</translation>
     </message>
     <message>
         <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Каждый файл с его новым именем или причиной, по которой он сохранил имя, и его папкой</translation>
     </message>
     <message>
         <source>What the Run Did</source>
-        <translation type="unfinished"></translation>
+        <translation>Что сделала операция</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) renamed</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл переименован</numerusform>
+            <numerusform>%n файла переименовано</numerusform>
+            <numerusform>%n файлов переименовано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept its name</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n сохранил имя</numerusform>
+            <numerusform>%n сохранили имена</numerusform>
+            <numerusform>%n сохранили имена</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 (%n not listed).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, %2 (%n не показан в списке).</numerusform>
+            <numerusform>%1, %2 (%n не показаны в списке).</numerusform>
+            <numerusform>%1, %2 (%n не показаны в списке).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименованные</translation>
     </message>
     <message>
         <source>Kept their names</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранившие имена</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать</translation>
     </message>
     <message>
         <source>Which of the run&apos;s files the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Какие файлы операции показывает список</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Показать:</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр по имени или папке</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтр</translation>
     </message>
     <message>
         <source>Lists only the files whose name or folder holds this text</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает только файлы, имя или папка которых содержит этот текст</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Фильтр:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Открыть папку</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает папку выбранного файла в файловом менеджере</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирует выбранные строки в буфер обмена как текст</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить эту операцию…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрашивает подтверждение, затем возвращает каждому переименованному файлу его прежнее имя</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрывает это окно</translation>
     </message>
 </context>
 <context>
@@ -602,80 +602,80 @@
     <message numerus="yes">
         <source>%n would be renamed</source>
         <extracomment>A part of the run&apos;s summary: how many files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл будет переименован</numerusform>
+            <numerusform>%n файла будут переименованы</numerusform>
+            <numerusform>%n файлов будут переименованы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n renamed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл переименован</numerusform>
+            <numerusform>%n файла переименовано</numerusform>
+            <numerusform>%n файлов переименовано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already right</source>
         <extracomment>A part of the run&apos;s summary: files whose name already had the right extension.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n уже с верным расширением</numerusform>
+            <numerusform>%n уже с верным расширением</numerusform>
+            <numerusform>%n уже с верным расширением</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not an image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n не является изображением</numerusform>
+            <numerusform>%n не являются изображениями</numerusform>
+            <numerusform>%n не являются изображениями</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no extension found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>для %n расширение не найдено</numerusform>
+            <numerusform>для %n расширение не найдено</numerusform>
+            <numerusform>для %n расширение не найдено</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gone</source>
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n исчез</numerusform>
+            <numerusform>%n исчезли</numerusform>
+            <numerusform>%n исчезли</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left as it was: %1</source>
         <extracomment>%1 is why the files kept their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n оставлен без изменений: %1</numerusform>
+            <numerusform>%n оставлены без изменений: %1</numerusform>
+            <numerusform>%n оставлены без изменений: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n папку не удалось прочитать</numerusform>
+            <numerusform>%n папки не удалось прочитать</numerusform>
+            <numerusform>%n папок не удалось прочитать</numerusform>
         </translation>
     </message>
     <message>
         <source>no files</source>
         <extracomment>The run&apos;s summary when it met no file at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>нет файлов</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -683,29 +683,29 @@
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read</source>
         <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n элемент не удалось прочитать</numerusform>
+            <numerusform>%n элемента не удалось прочитать</numerusform>
+            <numerusform>%n элементов не удалось прочитать</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено.</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет файлов.</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено: %1</translation>
     </message>
 </context>
 <context>
@@ -713,58 +713,58 @@
     <message>
         <source>Counting files in %1...</source>
         <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подсчёт файлов в %1…</translation>
     </message>
     <message>
         <source>Collecting files in %1..</source>
         <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сбор файлов в %1…</translation>
     </message>
     <message>
         <source>(%1 of %2)</source>
         <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1 из %2)</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл: %1</translation>
     </message>
     <message>
         <source>Undoing the run of %1 in %2...</source>
         <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отмена операции от %1 в %2…</translation>
     </message>
     <message>
         <source>Bye.</source>
         <extracomment>The status line as the program quits after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>До свидания.</translation>
     </message>
     <message>
         <source>No web browser could open %1</source>
         <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ни один веб-браузер не смог открыть %1</translation>
     </message>
     <message>
         <source>A run is under way: undo the last run once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт операция: отменить последнюю операцию можно после её завершения.</translation>
     </message>
     <message>
         <source>There is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет операции для отмены.</translation>
     </message>
     <message>
         <source>Previewing: nothing is renamed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр: пока ничего не переименовывается.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпросмотр остановлен: ничего не переименовано.</translation>
     </message>
     <message>
         <source>Preferences not saved: %1</source>
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Параметры не сохранены: %1</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@
     <message>
         <source>there was not enough memory to go on</source>
         <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не хватило памяти для продолжения</translation>
     </message>
 </context>
 <context>
@@ -822,7 +822,50 @@ Extensions for MIME types the program does not know: ~/.mime.types,
 then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 </source>
         <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использование: namorex [-v] [PATH...]       открыть окно (с PATH: обработать их)
+               namorex --no-window PATH...  работать в терминале
+Присваивает каждому файлу изображения среди PATH (и в папках, на любой
+глубине) расширение имени, которого требует его содержимое, дописывая его
+в конец: photo становится photo.jpg, а JPEG с именем scan.tif становится
+scan.tif.jpg. Ничто никогда не заменяется: если имя уже занято, файл
+остаётся как был.
+
+Ключи:
+      --no-window    работать в терминале, без окна
+      --dry-run      ничего не переименовывать; вывести СТАРОЕ -&gt; НОВОЕ для каждого файла, который изменился бы
+      --json         вывести по строке JSON на файл (почему он получил своё расширение), затем итог
+  -q, --quiet        только строка итога в стандартный поток ошибок (системный журнал
+                     по-прежнему содержит проблемы)
+  -v, --verbose      записывать в системный журнал каждый файл (по три строки) и строки
+                     загрузки таблицы типов изображений; также для окна
+      --accept-synonyms  оставлять как есть имя с другим расширением того же
+                     формата (photo.jpeg, scan.tiff)
+      --no-journal   переименовывать без записи журнала (такую операцию нельзя отменить)
+      --exclude PATTERN  пропускать то, что соответствует PATTERN (шаблон glob для имён
+                     или, с /, для пути внутри перетащенной папки: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+                     можно указать несколько раз
+      --max-depth N  спускаться в перетащенные папки не глубже N уровней (1: только их файлы)
+      --skip-hidden  пропускать имена, начинающиеся с точки (и содержимое таких папок)
+      --undo [JOURNAL]  вернуть прежние имена файлам последней операции (или JOURNAL —
+                     пути или имени из --list); с --dry-run вывести НОВОЕ -&gt; СТАРОЕ
+                     и ничего не переименовывать
+      --list         с --undo: вывести список операций, начиная с новейшей (когда, где,
+                     сколько переименований, отменена ли), каждую с командой её отмены
+  -h, --help         показать эту справку
+  -V, --version      показать версию
+
+По умолчанию операция показывает строку состояния (в терминале), файлы,
+сохранившие имена, и итог — в стандартном потоке ошибок и в системном журнале.
+Код возврата: 0 всё выполнено, 1 какой-то файл сохранил имя (имя занято,
+слишком длинное, файл не читается, не удалось записать журнал...), 2 неверные
+аргументы или нет дисплея, 128+N завершено сигналом N (130 Ctrl-C, 143 SIGTERM,
+129 SIGHUP, 141 получатель отчёта пропал).
+Журналы операций: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Параметры (в том числе области обработки: Exclude, MaxDepth, SkipHidden):
+  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
+Расширения для типов MIME, которых программа не знает: ~/.mime.types,
+затем /etc/mime.types (или файлы из NAMOREX_MIME_TYPES, через двоеточие).
+</translation>
     </message>
 </context>
 <context>
@@ -830,72 +873,78 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     <message>
         <source>namorex: cannot start the window (%1): %2</source>
         <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: не удалось запустить окно (%1): %2</translation>
     </message>
     <message>
         <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: для --exclude нужен PATTERN: --exclude &apos;*.tmp&apos;
+По команде «namorex --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
         <extracomment>%1 is what was given instead of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth принимает целое число уровней, 1 или больше (а не «%1»)</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --max-depth принимает целое число уровней, 1 или больше</translation>
     </message>
     <message>
         <source>namorex: unknown option &apos;%1&apos;
 Try &apos;namorex --help&apos;.</source>
         <extracomment>%1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: неизвестный ключ «%1»
+По команде «namorex --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --list выводит список операций, которые может принять --undo: namorex --undo --list</translation>
     </message>
     <message>
         <source>namorex: --undo --list takes nothing more: it lists every run.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo --list больше ничего не принимает: он выводит все операции.
+По команде «namorex --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>namorex: --undo takes one journal, not paths.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo принимает один журнал, а не пути.
+По команде «namorex --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --undo сочетается только с --dry-run (предпросмотр) и --quiet.
+По команде «namorex --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --accept-synonyms работает только с --no-window; в окне это есть в меню Файл &gt; Параметры.</translation>
     </message>
     <message>
         <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --exclude, --max-depth и --skip-hidden работают только с --no-window; окно берёт их из параметров (Exclude, MaxDepth, SkipHidden).</translation>
     </message>
     <message>
         <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --dry-run, --json, --quiet и --no-journal работают только с --no-window.</translation>
     </message>
     <message>
         <source>namorex: --quiet and --verbose cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: --quiet и --verbose нельзя использовать вместе.</translation>
     </message>
     <message>
         <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: для --no-window нужен путь PATH: namorex --no-window PATH... (см. namorex --help)</translation>
     </message>
     <message>
         <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
 </source>
         <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: нет дисплея, на котором можно открыть окно (DISPLAY и WAYLAND_DISPLAY не заданы); для работы в терминале: namorex --no-window PATH...
+</translation>
     </message>
 </context>
 <context>
@@ -903,59 +952,59 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
         <extracomment>%1 is the folder&apos;s path inside what was dropped; %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пропущено «%1»: папку не удалось прочитать: %2</translation>
     </message>
     <message>
         <source>Would leave &quot;%1&quot; as it was: %2</source>
         <extracomment>%1 is the file&apos;s path inside what was dropped; %2 why it kept its name (from the FileOutcome context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений осталось бы «%1»: %2</translation>
     </message>
     <message>
         <source>Left &quot;%1&quot; as it was: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Без изменений оставлено «%1»: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mounted read-only: nothing there can be renamed; remount it read-write, or use --dry-run to see what would change</source>
         <extracomment>%1 is the mount point, e.g. &quot;/media/card&quot;. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Том «%1» смонтирован только для чтения: там ничего нельзя переименовать; перемонтируйте его для чтения и записи или используйте --dry-run, чтобы увидеть, что изменилось бы</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only to this user: permission denied to rename in it; make it writable, or use --dry-run to see what would change</source>
         <extracomment>%1 is the folder&apos;s path. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Папка «%1» доступна этому пользователю только для чтения: нет прав на переименование в ней; сделайте её доступной для записи или используйте --dry-run, чтобы увидеть, что изменилось бы</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; would lead nowhere: it leads to &quot;%2&quot;, which would be renamed &quot;%3&quot;</source>
         <extracomment>%1 is the symbolic link, %2 the file it leads to, %3 that file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка «%1» вела бы в никуда: она ведёт к файлу «%2», который был бы переименован в «%3»</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка «%1» теперь ведёт в никуда: она вела к файлу «%2», который эта операция переименовала в «%3»</translation>
     </message>
     <message>
         <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
         <extracomment>%1 is the quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: папка %1 изменилась во время чтения: её файлы обработаны в том виде, в каком были найдены.</translation>
     </message>
     <message>
         <source>namorex: %1; the run stopped there and renamed nothing more.</source>
         <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; операция остановилась на этом и больше ничего не переименовала.</translation>
     </message>
     <message>
         <source>namorex: cannot find %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: не удалось найти %1: %2</translation>
     </message>
     <message>
         <source>namorex: cannot read %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: не удалось прочитать %1: %2</translation>
     </message>
     <message>
         <source>namorex: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: ничего не переименовано.</translation>
     </message>
 </context>
 <context>
@@ -963,12 +1012,12 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>%1 files/s</source>
         <extracomment>The status line&apos;s rate; %1 is a number of files a second, e.g. &quot;12&quot; or &quot;2.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 файлов/с</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line&apos;s time left in the folder; %1 is e.g. &quot;1:05&quot; or &quot;1:02:03&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>осталось %1</translation>
     </message>
 </context>
 <context>
@@ -976,92 +1025,92 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>, </source>
         <extracomment>Follows the run&apos;s summary: symbolic links that led to a renamed file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ссылка вела бы в никуда</numerusform>
+            <numerusform>%n ссылки вели бы в никуда</numerusform>
+            <numerusform>%n ссылок вели бы в никуда</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link leads nowhere now</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ссылка теперь ведёт в никуда</numerusform>
+            <numerusform>%n ссылки теперь ведут в никуда</numerusform>
+            <numerusform>%n ссылок теперь ведут в никуда</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before its first file</source>
         <extracomment>The summary of a run stopped by Ctrl-C or a signal; %1 is the run&apos;s summary (&quot;3 renamed, 1 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено до первого файла</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file not reached</source>
         <extracomment>After a stopped run&apos;s summary: %1 is &quot;N files not reached&quot; of its own entry; %n the dropped items never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n файл не обработан</numerusform>
+            <numerusform>%n файла не обработаны</numerusform>
+            <numerusform>%n файлов не обработаны</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, а также %n элемент</numerusform>
+            <numerusform>%1, а также %n элемента</numerusform>
+            <numerusform>%1, а также %n элементов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1, а также ещё %n элемент</numerusform>
+            <numerusform>%1, а также ещё %n элемента</numerusform>
+            <numerusform>%1, а также ещё %n элементов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item not reached</source>
         <extracomment>Dropped items (files, folders) the stopped run never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n элемент не обработан</numerusform>
+            <numerusform>%n элемента не обработаны</numerusform>
+            <numerusform>%n элементов не обработаны</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more item not reached</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ещё %n элемент не обработан</numerusform>
+            <numerusform>ещё %n элемента не обработаны</numerusform>
+            <numerusform>ещё %n элементов не обработаны</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>%1 is the stopped run&apos;s summary, %2 what it did not reach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>To see the rest, run the same command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы увидеть остальное, выполните ту же команду ещё раз.</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is); to put back the names this run changed: namorex --undo</source>
         <extracomment>&quot;namorex --undo&quot; is a command: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы обработать остальное, выполните ту же команду ещё раз (переименованное останется как есть); чтобы вернуть имена, изменённые этой операцией: namorex --undo</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы обработать остальное, выполните ту же команду ещё раз (переименованное останется как есть).</translation>
     </message>
 </context>
 <context>
@@ -1069,104 +1118,105 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>can be undone: %1</source>
         <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>можно отменить: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n of them can be undone: %1</source>
         <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n из них можно отменить: %1</numerusform>
+            <numerusform>%n из них можно отменить: %1</numerusform>
+            <numerusform>%n из них можно отменить: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>отменена</translation>
     </message>
     <message>
         <source>nothing left to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>отменять больше нечего</translation>
     </message>
     <message>
         <source>none can be put back now (%1 says why)</source>
         <extracomment>%1 is the command that says why (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>сейчас ни одно переименование нельзя отменить (почему — покажет %1)</translation>
     </message>
     <message>
         <source>a run is still writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>операция всё ещё записывает его</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
         <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не будет отменена: %1</translation>
     </message>
     <message>
         <source>the run of %1 in %2</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>операция от %1 в %2</translation>
     </message>
     <message>
         <source>the run of %1</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>операция от %1</translation>
     </message>
     <message>
         <source>namorex: there is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: нет операции для отмены.</translation>
     </message>
     <message>
         <source>namorex: cannot find the journal %1: %2
 Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: не удалось найти журнал %1: %2
+Список операций покажет «namorex --undo --list».</translation>
     </message>
     <message>
         <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 ещё выполняется: операция всё ещё записывает свой журнал; отмените её после завершения.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
         <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 не будет отменена: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1 не выполнила ни одного переименования: отменять нечего.</translation>
     </message>
     <message>
         <source>namorex: cannot undo %1</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: не удалось отменить %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: ни одна операция не сохранила журнал.</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal in %1.</source>
         <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: ни одна операция не сохранила журнал в %1.</translation>
     </message>
     <message>
         <source>%1: %3</source>
         <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3</translation>
     </message>
     <message>
         <source>%1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 в %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n rename(s), %1</source>
         <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n переименование, %1</numerusform>
+            <numerusform>%n переименования, %1</numerusform>
+            <numerusform>%n переименований, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1175,32 +1225,32 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n папка)</numerusform>
+            <numerusform>%1 (%n папки)</numerusform>
+            <numerusform>%1 (%n папок)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
         <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отменить операцию, начатую %1, которая переименовала %n файл в %2?&lt;br&gt;&lt;br&gt;Каждый файл, который остался в том виде, в каком его оставила операция, получит обратно прежнее имя; ничто не будет заменено.</numerusform>
+            <numerusform>Отменить операцию, начатую %1, которая переименовала %n файла в %2?&lt;br&gt;&lt;br&gt;Каждый файл, который остался в том виде, в каком его оставила операция, получит обратно прежнее имя; ничто не будет заменено.</numerusform>
+            <numerusform>Отменить операцию, начатую %1, которая переименовала %n файлов в %2?&lt;br&gt;&lt;br&gt;Каждый файл, который остался в том виде, в каком его оставила операция, получит обратно прежнее имя; ничто не будет заменено.</numerusform>
         </translation>
     </message>
     <message>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>в неизвестное время</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнюю операцию</translation>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation type="unfinished"></translation>
+        <translation>О&amp;тменить операцию</translation>
     </message>
 </context>
 <context>
@@ -1208,67 +1258,67 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>There is no run to undo.</source>
         <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нет операции для отмены.</translation>
     </message>
     <message>
         <source>A run is still writing that journal: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Операция всё ещё записывает этот журнал: ничего не отменено.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
         <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот журнал не отменён: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта операция не выполнила ни одного переименования: отменять нечего.</translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет отменено %n переименование.</numerusform>
+            <numerusform>Будут отменены %n переименования.</numerusform>
+            <numerusform>Будет отменено %n переименований.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отменено %n переименование.</numerusform>
+            <numerusform>Отменено %n переименования.</numerusform>
+            <numerusform>Отменено %n переименований.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s) of %1.</source>
         <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Будет отменено %n переименование (%1).</numerusform>
+            <numerusform>Будут отменены %n переименования (%1).</numerusform>
+            <numerusform>Будет отменено %n переименований (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s) of %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отменено %n переименование (%1).</numerusform>
+            <numerusform>Отменено %n переименования (%1).</numerusform>
+            <numerusform>Отменено %n переименований (%1).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n could not be undone.</source>
         <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Не удалось отменить %n переименование.</numerusform>
+            <numerusform>%1 Не удалось отменить %n переименования.</numerusform>
+            <numerusform>%1 Не удалось отменить %n переименований.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Остановлено: %1 Чтобы отменить остальное, запустите отмену ещё раз.</translation>
     </message>
 </context>
 <context>
@@ -1276,45 +1326,45 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>the name %1 is taken</source>
         <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>имя %1 занято</translation>
     </message>
     <message>
         <source>with %1 the name would be too long</source>
         <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>с %1 имя было бы слишком длинным</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка</translation>
     </message>
     <message>
         <source>the folder could not be read, so its files were left out: %1</source>
         <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать папку, поэтому её файлы пропущены: %1</translation>
     </message>
     <message>
         <source>the journal could not be written, so it was not renamed: %1</source>
         <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать журнал, поэтому файл не переименован: %1</translation>
     </message>
     <message>
         <source>it was moved, removed or changed before its turn (%1)</source>
         <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>файл был перемещён, удалён или изменён до того, как до него дошла очередь (%1)</translation>
     </message>
     <message>
         <source>no extension found for its format (%1)</source>
         <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>для его формата не найдено расширение (%1)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>неизвестно</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
         <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не удалось прочитать: %1</translation>
     </message>
 </context>
 <context>
@@ -1322,12 +1372,12 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: %1; this launch opens a window of its own for them</source>
         <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1; этот запуск откроет для них собственное окно</translation>
     </message>
     <message>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: последующие запуски будут открывать собственные окна: %1</translation>
     </message>
 </context>
 </TS>
