@@ -5,21 +5,21 @@
     <name>About</name>
     <message>
         <source>About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>عن Namorex</translation>
     </message>
     <message>
         <source>Gives image files the filename extension their content calls for.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمنح ملفات الصور امتداد اسم الملف الذي يقتضيه محتواها.</translation>
     </message>
     <message>
         <source>Preferences: %1</source>
         <extracomment>%1 is the preferences file, a link to its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>التفضيلات: %1</translation>
     </message>
     <message>
         <source>Journals of the runs: %1</source>
         <extracomment>%1 is the folder of the undo journals, a link to it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سجلات العمليات: %1</translation>
     </message>
 </context>
 <context>
@@ -27,447 +27,447 @@
     <message numerus="yes">
         <source>%1 of %n file(s)</source>
         <extracomment>The counter under the status line: %1 files of the %n done so far.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 من %n ملف</numerusform>
+            <numerusform>%1 من %n ملف</numerusform>
+            <numerusform>%1 من %n ملفين</numerusform>
+            <numerusform>%1 من %n ملفات</numerusform>
+            <numerusform>%1 من %n ملفًا</numerusform>
+            <numerusform>%1 من %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n file(s) in all</source>
         <extracomment>The whole run&apos;s progress, over every item given: %1 files done of the %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 من %n ملف إجمالًا</numerusform>
+            <numerusform>%1 من %n ملف إجمالًا</numerusform>
+            <numerusform>%1 من %n ملفين إجمالًا</numerusform>
+            <numerusform>%1 من %n ملفات إجمالًا</numerusform>
+            <numerusform>%1 من %n ملفًا إجمالًا</numerusform>
+            <numerusform>%1 من %n ملف إجمالًا</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 · %2 left</source>
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · بقي %2</translation>
     </message>
 </context>
 <context>
     <name>FileOutcome</name>
     <message>
         <source>renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت تسميته</translation>
     </message>
     <message>
         <source>already carries it</source>
         <extracomment>The file&apos;s name already ends in the extension its content calls for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يحمل امتداده بالفعل</translation>
     </message>
     <message>
         <source>not an image</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس صورة</translation>
     </message>
     <message>
         <source>no extension found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على امتداد</translation>
     </message>
     <message>
         <source>gone</source>
         <extracomment>Moved, removed or changed by someone else before its turn.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد موجودًا</translation>
     </message>
     <message>
         <source>name taken</source>
         <extracomment>Another file already bears the new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاسم مستخدم</translation>
     </message>
     <message>
         <source>name too long</source>
         <extracomment>The new name does not fit the file system.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاسم طويل جدًا</translation>
     </message>
     <message>
         <source>refused</source>
         <extracomment>The extension holds a character a file name cannot take.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مرفوض</translation>
     </message>
     <message>
         <source>journal not written</source>
         <extracomment>The undo journal&apos;s line could not be written, so the file was not renamed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكتب السجل</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>folder not read</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُقرأ المجلد</translation>
     </message>
     <message>
         <source>not as previewed</source>
         <extracomment>A run carrying out a preview found the file other than the preview showed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليس كما في المعاينة</translation>
     </message>
     <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>موصول للقراءة فقط</translation>
     </message>
     <message>
         <source>the folder is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد للقراءة فقط</translation>
     </message>
     <message>
         <source>error: %1</source>
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خطأ: %1</translation>
     </message>
 </context>
 <context>
     <name>FileReason</name>
     <message>
         <source>no file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ملف</translation>
     </message>
     <message>
         <source>the preview did not show it renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُظهر المعاينة إعادة تسميته</translation>
     </message>
     <message>
         <source>it would now get another name than the preview showed</source>
-        <translation type="unfinished"></translation>
+        <translation>سيحصل الآن على اسم غير الذي أظهرته المعاينة</translation>
     </message>
     <message>
         <source>it changed after the preview</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر بعد المعاينة</translation>
     </message>
     <message>
         <source>it changed after it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّر بعد قراءته</translation>
     </message>
     <message>
         <source>its folder was moved or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>نُقل مجلده أو استُبدل</translation>
     </message>
     <message>
         <source>the extension holds a &quot;/&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي الامتداد على «/»</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة Namorex</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت الملفات أو المجلدات أو الأقراص هنا لتمنح صورها الامتدادات التي يقتضيها محتواها</translation>
     </message>
     <message>
         <source>Drop files, folders or disks here</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت الملفات أو المجلدات أو الأقراص هنا</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ العمل</translation>
     </message>
     <message>
         <source>A run is under way</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك عملية جارية</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت ملفًا أو أكثر، أو مجلدات أو أقراصًا، على التطبيق أو على هذه النافذة لإضافة الامتداد المناسب أو تغييره.</translation>
     </message>
     <message>
         <source>Files done</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات المنجزة</translation>
     </message>
     <message>
         <source>Files done in the whole run</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات المنجزة في العملية كلها</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>How far the run is through its files</source>
-        <translation type="unfinished"></translation>
+        <translation>مدى تقدم العملية في ملفاتها</translation>
     </message>
     <message>
         <source>Stops the run before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>يوقف العملية قبل الملف التالي (Esc)</translation>
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أوقف</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>أوقف قبل الملف التالي (Esc)</translation>
     </message>
     <message>
         <source>What the last run did</source>
-        <translation type="unfinished"></translation>
+        <translation>ما فعلته آخر عملية</translation>
     </message>
     <message>
         <source>Lists what the run renamed and what kept its name, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد ما أعادت العملية تسميته وما أبقى على اسمه، ولماذا</translation>
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;تفاصيل…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
-        <translation type="unfinished"></translation>
+        <translation>أي الملفات أبقت على أسمائها، ولماذا</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ملف</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;فتح…</translation>
     </message>
     <message>
         <source>Choose files to give their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفات لتمنحها امتداداتها</translation>
     </message>
     <message>
         <source>Open &amp;Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح م&amp;جلدًا…</translation>
     </message>
     <message>
         <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا أو قرصًا تحصل ملفاته، على كل المستويات، على امتداداتها</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عاين…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفات، وشاهد ما ستُسمى به قبل إعادة تسمية أي شيء</translation>
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation type="unfinished"></translation>
+        <translation>عاين مجل&amp;دًا…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا أو قرصًا، وشاهد ما ستُسمى به ملفاته قبل إعادة تسمية أي شيء</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>ت&amp;راجع عن آخر عملية</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation type="unfinished"></translation>
+        <translation>ال&amp;تفضيلات…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;نهِ</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مساعدة Namorex</translation>
     </message>
     <message>
         <source>&amp;View in Corvane Website...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;اعرض على موقع Corvane...</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;عن Namorex</translation>
     </message>
 </context>
 <context>
     <name>OpenChooser</name>
     <message>
         <source>Preview Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة مجلد</translation>
     </message>
     <message>
         <source>Preview Files</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة ملفات</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح مجلد</translation>
     </message>
     <message>
         <source>Open Files</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملفات</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>عاين</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح</translation>
     </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
     <message>
         <source>Namorex Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>تفضيلات Namorex</translation>
     </message>
     <message>
         <source>Namorex quits by itself one second after each run</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنهي Namorex عمله تلقائيًا بعد ثانية من انتهاء كل عملية</translation>
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation type="unfinished"></translation>
+        <translation>أنهِ بعد &amp;ثانية من انتهاء العملية</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتفظ photo.jpeg و scan.tiff باسميهما بدل أن يكتسبا .jpg و .tif</translation>
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;قبل امتدادات أخرى للتنسيق نفسه</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>عندها يحتفظ photo.jpeg و scan.tiff باسميهما بدل أن يكتسبا .jpg و .tif.</translation>
     </message>
     <message>
         <source>Each drop and each Open first shows what would be renamed, and renames only when asked to</source>
-        <translation type="unfinished"></translation>
+        <translation>كل إفلات وكل «افتح» يعرض أولًا ما ستُعاد تسميته، ولا يعيد التسمية إلا عند الطلب</translation>
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>اعرض م&amp;عاينة قبل إعادة التسمية</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ت&amp;ضف هذه الامتدادات أبدًا:</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
-        <translation type="unfinished"></translation>
+        <translation>امتدادات لا تُضاف أبدًا، كل منها بنقطته، مفصولة بمسافات، مثل .tif .tiff</translation>
     </message>
     <message>
         <source>Each with its dot, separated by spaces, for example: .tif .tiff. Letter case counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>كل منها بنقطته، مفصولة بمسافات، مثلًا: .tif .tiff. يُميَّز بين الأحرف الكبيرة والصغيرة.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;نهِ</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the extension typed, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» يحتوي على فاصلة: افصل بين الامتدادات بمسافات فقط.</translation>
     </message>
     <message>
         <source>“%1” holds a semicolon: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» يحتوي على فاصلة منقوطة: افصل بين الامتدادات بمسافات فقط.</translation>
     </message>
     <message>
         <source>“%1” holds a tab or a line break: separate the extensions with spaces only.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» يحتوي على علامة جدولة أو فاصل أسطر: افصل بين الامتدادات بمسافات فقط.</translation>
     </message>
     <message>
         <source>A dot alone is no extension: write its letters too, as in .tif.</source>
-        <translation type="unfinished"></translation>
+        <translation>النقطة وحدها ليست امتدادًا: اكتب حروفه أيضًا، كما في .tif.</translation>
     </message>
     <message>
         <source>“%1” cannot be stored: an extension here may hold only the letters, digits and signs of Western European languages.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed; %1 is the character that cannot be stored.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ «%1»: لا يجوز أن يحتوي الامتداد هنا إلا على حروف لغات أوروبا الغربية وأرقامها ورموزها.</translation>
     </message>
     <message numerus="yes">
         <source>The text is %n characters long; at most 255 can be stored.</source>
         <extracomment>The Preferences&apos; problem with the extensions typed: %n is the length of the text typed.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>طول النص %n محرف؛ لا يمكن حفظ أكثر من 255.</numerusform>
+            <numerusform>طول النص %n محرف؛ لا يمكن حفظ أكثر من 255.</numerusform>
+            <numerusform>طول النص %n محرفان؛ لا يمكن حفظ أكثر من 255.</numerusform>
+            <numerusform>طول النص %n محارف؛ لا يمكن حفظ أكثر من 255.</numerusform>
+            <numerusform>طول النص %n محرفًا؛ لا يمكن حفظ أكثر من 255.</numerusform>
+            <numerusform>طول النص %n محرف؛ لا يمكن حفظ أكثر من 255.</numerusform>
         </translation>
     </message>
     <message>
         <source>Keeps the preferences as they are set here</source>
-        <translation type="unfinished"></translation>
+        <translation>يحفظ التفضيلات كما ضُبطت هنا</translation>
     </message>
     <message>
         <source>Closes the preferences, keeping them as they were</source>
-        <translation type="unfinished"></translation>
+        <translation>يغلق التفضيلات مبقيًا عليها كما كانت</translation>
     </message>
 </context>
 <context>
     <name>Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) would be renamed</source>
         <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفين</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفات</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفًا</numerusform>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n would keep its name</source>
         <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيحتفظ %n ملف باسمه</numerusform>
+            <numerusform>سيحتفظ %n ملف باسمه</numerusform>
+            <numerusform>سيحتفظ %n ملفان باسميهما</numerusform>
+            <numerusform>سيحتفظ %n ملفات بأسمائها</numerusform>
+            <numerusform>سيحتفظ %n ملفًا بأسمائها</numerusform>
+            <numerusform>سيحتفظ %n ملف بأسمائها</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2. Nothing is renamed until you choose Rename.</source>
         <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2. لن تُعاد تسمية أي شيء حتى تختار «أعد التسمية».</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;عد التسمية</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري إعادات التسمية المعروضة هنا، بعد فحص كل ملف مجددًا</translation>
     </message>
     <message>
         <source>Closes the preview, renaming nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>يغلق المعاينة دون إعادة تسمية أي شيء</translation>
     </message>
 </context>
 <context>
@@ -483,142 +483,142 @@
     <message>
         <source>“%1”</source>
         <extracomment>A file or folder name quoted in a sentence (%1): the quotation marks of your language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
 </context>
 <context>
     <name>RunDetails</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>New name, or why it kept its name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم الجديد، أو سبب الإبقاء على الاسم</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Files of the run</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات العملية</translation>
     </message>
     <message>
         <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>كل ملف مع اسمه الجديد أو سبب إبقائه على اسمه، ومجلده</translation>
     </message>
     <message>
         <source>What the Run Did</source>
-        <translation type="unfinished"></translation>
+        <translation>ما فعلته العملية</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) renamed</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفين</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفات</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفًا</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n kept its name</source>
         <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>احتفظ %n ملف باسمه</numerusform>
+            <numerusform>احتفظ %n ملف باسمه</numerusform>
+            <numerusform>احتفظ %n ملفان باسميهما</numerusform>
+            <numerusform>احتفظ %n ملفات بأسمائها</numerusform>
+            <numerusform>احتفظ %n ملفًا بأسمائها</numerusform>
+            <numerusform>احتفظ %n ملف بأسمائها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %2 (%n not listed).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
+            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1، %2.</translation>
     </message>
     <message>
         <source>Every file</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات</translation>
     </message>
     <message>
         <source>Renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيدت تسميتها</translation>
     </message>
     <message>
         <source>Kept their names</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظت بأسمائها</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>العرض</translation>
     </message>
     <message>
         <source>Which of the run&apos;s files the list shows</source>
-        <translation type="unfinished"></translation>
+        <translation>أي ملفات العملية تعرضها القائمة</translation>
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;عرض:</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>رشّح حسب الاسم أو المجلد</translation>
     </message>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>المرشّح</translation>
     </message>
     <message>
         <source>Lists only the files whose name or folder holds this text</source>
-        <translation type="unfinished"></translation>
+        <translation>يسرد فقط الملفات التي يحتوي اسمها أو مجلدها على هذا النص</translation>
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;رشّح:</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;فتح المجلد</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض مجلد الملف المحدد في مدير الملفات</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>ا&amp;نسخ</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>يضع الصفوف المحددة في الحافظة نصًا</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع عن هذه العملية…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
-        <translation type="unfinished"></translation>
+        <translation>يسأل، ثم يعيد إلى كل ملف أُعيدت تسميته اسمه القديم</translation>
     </message>
     <message>
         <source>Closes this window</source>
-        <translation type="unfinished"></translation>
+        <translation>يغلق هذه النافذة</translation>
     </message>
 </context>
 <context>
@@ -626,104 +626,104 @@
     <message numerus="yes">
         <source>%n would be renamed</source>
         <extracomment>A part of the run&apos;s summary: how many files got a new name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفين</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفات</numerusform>
+            <numerusform>ستُعاد تسمية %n ملفًا</numerusform>
+            <numerusform>ستُعاد تسمية %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n renamed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفين</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفات</numerusform>
+            <numerusform>أُعيدت تسمية %n ملفًا</numerusform>
+            <numerusform>أُعيدت تسمية %n ملف</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n already right</source>
         <extracomment>A part of the run&apos;s summary: files whose name already had the right extension.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف صحيح أصلًا</numerusform>
+            <numerusform>%n ملف صحيح أصلًا</numerusform>
+            <numerusform>%n ملفان صحيحان أصلًا</numerusform>
+            <numerusform>%n ملفات صحيحة أصلًا</numerusform>
+            <numerusform>%n ملفًا صحيحًا أصلًا</numerusform>
+            <numerusform>%n ملف صحيح أصلًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n not an image</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف ليس صورة</numerusform>
+            <numerusform>%n ملف ليس صورة</numerusform>
+            <numerusform>%n ملفان ليسا صورتين</numerusform>
+            <numerusform>%n ملفات ليست صورًا</numerusform>
+            <numerusform>%n ملفًا ليست صورًا</numerusform>
+            <numerusform>%n ملف ليست صورًا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n with no extension found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف لم يُعثر له على امتداد</numerusform>
+            <numerusform>%n ملف لم يُعثر له على امتداد</numerusform>
+            <numerusform>%n ملفان لم يُعثر لهما على امتداد</numerusform>
+            <numerusform>%n ملفات لم يُعثر لها على امتداد</numerusform>
+            <numerusform>%n ملفًا لم يُعثر لها على امتداد</numerusform>
+            <numerusform>%n ملف لم يُعثر لها على امتداد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n gone</source>
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف لم يعد موجودًا</numerusform>
+            <numerusform>%n ملف لم يعد موجودًا</numerusform>
+            <numerusform>%n ملفان لم يعودا موجودين</numerusform>
+            <numerusform>%n ملفات لم تعد موجودة</numerusform>
+            <numerusform>%n ملفًا لم تعد موجودة</numerusform>
+            <numerusform>%n ملف لم تعد موجودة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n left as it was: %1</source>
         <extracomment>%1 is why the files kept their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف تُرك كما كان: %1</numerusform>
+            <numerusform>%n ملف تُرك كما كان: %1</numerusform>
+            <numerusform>%n ملفان تُركا كما كانا: %1</numerusform>
+            <numerusform>%n ملفات تُركت كما كانت: %1</numerusform>
+            <numerusform>%n ملفًا تُركت كما كانت: %1</numerusform>
+            <numerusform>%n ملف تُركت كما كانت: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder could not be read</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت قراءة %n مجلد</numerusform>
+            <numerusform>تعذّرت قراءة %n مجلد</numerusform>
+            <numerusform>تعذّرت قراءة %n مجلدين</numerusform>
+            <numerusform>تعذّرت قراءة %n مجلدات</numerusform>
+            <numerusform>تعذّرت قراءة %n مجلدًا</numerusform>
+            <numerusform>تعذّرت قراءة %n مجلد</numerusform>
         </translation>
     </message>
     <message>
         <source>no files</source>
         <extracomment>The run&apos;s summary when it met no file at all.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا ملفات</translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -731,32 +731,32 @@
     <message>
         <source>%1 could not be read: %2</source>
         <extracomment>The run&apos;s summary when its one item could not be read: %1 is its quoted name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة %1: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n could not be read</source>
         <extracomment>A part of the run&apos;s summary: items given that could not be read.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تعذّرت قراءة %n عنصر</numerusform>
+            <numerusform>تعذّرت قراءة %n عنصر</numerusform>
+            <numerusform>تعذّرت قراءة %n عنصرين</numerusform>
+            <numerusform>تعذّرت قراءة %n عناصر</numerusform>
+            <numerusform>تعذّرت قراءة %n عنصرًا</numerusform>
+            <numerusform>تعذّرت قراءة %n عنصر</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت.</translation>
     </message>
     <message>
         <source>No files.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا ملفات.</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت: %1</translation>
     </message>
 </context>
 <context>
@@ -764,58 +764,58 @@
     <message>
         <source>Counting files in %1...</source>
         <extracomment>The status line while the files of a folder are counted; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ عدّ الملفات في %1...</translation>
     </message>
     <message>
         <source>Collecting files in %1..</source>
         <extracomment>The status line while the files of a folder are gathered; %1 is the folder&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جمع الملفات في %1..</translation>
     </message>
     <message>
         <source>(%1 of %2)</source>
         <extracomment>The counter of a folder&apos;s files, after the status line in the terminal: %1 done of %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>(%1 من %2)</translation>
     </message>
     <message>
         <source>File: %1</source>
         <extracomment>The status line during a run; %1 is the name of the file at hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف: %1</translation>
     </message>
     <message>
         <source>Undoing the run of %1 in %2...</source>
         <extracomment>The status line while a run is undone: %1 is when that run started, %2 its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التراجع عن عملية %1 في %2...</translation>
     </message>
     <message>
         <source>Bye.</source>
         <extracomment>The status line as the program quits after a run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إلى اللقاء.</translation>
     </message>
     <message>
         <source>No web browser could open %1</source>
         <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يتمكن أي متصفح وب من فتح %1</translation>
     </message>
     <message>
         <source>A run is under way: undo the last run once it has ended.</source>
-        <translation type="unfinished"></translation>
+        <translation>هناك عملية جارية: تراجع عن آخر عملية بعد انتهائها.</translation>
     </message>
     <message>
         <source>There is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عملية للتراجع عنها.</translation>
     </message>
     <message>
         <source>Previewing: nothing is renamed yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ المعاينة: لم تُعد تسمية أي شيء بعد.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت المعاينة: لم تُعد تسمية أي شيء.</translation>
     </message>
     <message>
         <source>Preferences not saved: %1</source>
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تُحفظ التفضيلات: %1</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@
     <message>
         <source>there was not enough memory to go on</source>
         <extracomment>Why a run stopped; shown on its own in the window&apos;s status line and after &quot;namorex: &quot; in the terminal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تكن هناك ذاكرة كافية للمتابعة</translation>
     </message>
 </context>
 <context>
@@ -873,7 +873,49 @@ Extensions for MIME types the program does not know: ~/.mime.types,
 then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 </source>
         <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاستخدام: namorex [-v] [PATH...]       يفتح النافذة (مع PATH: يعمل عليها)
+           namorex --no-window PATH...  يعمل في الطرفية
+يمنح كل ملف صورة ضمن PATH (وفي المجلدات، على كل المستويات) امتداد اسم
+الملف الذي يقتضيه محتواه، بإلحاقه بالاسم: photo يصبح photo.jpg، وملف JPEG
+اسمه scan.tif يصبح scan.tif.jpg. لا يُستبدل أي شيء أبدًا: الاسم المستخدم
+من قبل يترك الملف كما كان.
+
+الخيارات:
+      --no-window    يعمل في الطرفية، بلا نافذة
+      --dry-run      لا يعيد تسمية أي شيء؛ يطبع القديم -&gt; الجديد لكل ملف سيتغير
+      --json         يطبع سطر JSON واحدًا لكل ملف (سبب حصوله على امتداده)، ثم ملخصًا
+  -q, --quiet        سطر الملخص وحده على الخرج القياسي للأخطاء (وتبقى المشكلات
+                     في سجل النظام)
+  -v, --verbose      يسجل كل ملف (ثلاثة أسطر لكل منها) وأسطر تحميل جدول أنواع
+                     الصور أيضًا؛ وللنافذة كذلك
+      --accept-synonyms  يترك كما هو الاسمَ الذي امتداده امتداد آخر من امتدادات
+                     تنسيقه (photo.jpeg, scan.tiff)
+      --no-journal   يعيد التسمية دون كتابة سجل (لا يمكن التراجع عن عملية كهذه)
+      --exclude PATTERN  يستبعد ما يطابقه PATTERN (نمط glob على الأسماء، أو مع /
+                     على المسار تحت المجلد المُفلت: &apos;*.tmp&apos;, &apos;2019/raw&apos;)؛
+                     يمكن تكراره
+      --max-depth N  ينزل N مستويات على الأكثر في المجلدات المُفلتة (1: ملفاتها نفسها)
+      --skip-hidden  يستبعد الأسماء التي تبدأ بنقطة (وما تحويه مثل هذه المجلدات)
+      --undo [JOURNAL]  يعيد ملفات آخر عملية (أو ملفات JOURNAL، وهو مسار أو
+                     اسم يعطيه --list) إلى أسمائها القديمة؛ مع --dry-run يطبع
+                     الجديد -&gt; القديم ولا يعيد تسمية أي شيء
+      --list         مع --undo: يسرد العمليات، الأحدث أولًا (متى، وأين، وكم إعادة
+                     تسمية، وهل تُرُوجع عنها)، كلًّا مع الأمر الذي يتراجع عنها
+  -h, --help         يعرض هذا النص
+  -V, --version      يعرض رقم الإصدار
+
+افتراضيًا تعرض العملية سطر حالة (في الطرفية)، والملفات التي أبقت على أسمائها
+وملخصًا، على الخرج القياسي للأخطاء وفي سجل النظام.
+حالة الخروج: 0 أُنجز كل شيء، 1 أبقى ملف ما على اسمه (الاسم مستخدم، طويل جدًا،
+غير مقروء، تعذّرت كتابة السجل...)، 2 معاملات خاطئة أو لا توجد شاشة،
+128+N أُنهي بالإشارة N (130 Ctrl-C، 143 SIGTERM، 129 SIGHUP،
+141 انصرف قارئ التقرير).
+سجلات العمليات: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+التفضيلات (ومنها تفضيلات النطاق: Exclude, MaxDepth, SkipHidden):
+  ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
+امتدادات أنواع MIME التي لا يعرفها البرنامج: ~/.mime.types
+ثم /etc/mime.types (أو الملفات في NAMOREX_MIME_TYPES، مفصولة بنقطتين رأسيتين).
+</translation>
     </message>
 </context>
 <context>
@@ -881,72 +923,78 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
     <message>
         <source>namorex: cannot start the window (%1): %2</source>
         <extracomment>%1 is the window&apos;s program file, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تعذّر بدء النافذة (%1): %2</translation>
     </message>
     <message>
         <source>namorex: --exclude needs a PATTERN: --exclude &apos;*.tmp&apos;
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يحتاج --exclude إلى PATTERN: --exclude &apos;*.tmp&apos;
+جرّب &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more (not &apos;%1&apos;)</source>
         <extracomment>%1 is what was given instead of a number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يأخذ --max-depth عددًا صحيحًا من المستويات، 1 أو أكثر (وليس &apos;%1&apos;)</translation>
     </message>
     <message>
         <source>namorex: --max-depth takes a whole number of levels, 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يأخذ --max-depth عددًا صحيحًا من المستويات، 1 أو أكثر</translation>
     </message>
     <message>
         <source>namorex: unknown option &apos;%1&apos;
 Try &apos;namorex --help&apos;.</source>
         <extracomment>%1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: خيار غير معروف &apos;%1&apos;
+جرّب &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --list lists the runs that --undo can take: namorex --undo --list</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يسرد --list العمليات التي يمكن أن يأخذها --undo: namorex --undo --list</translation>
     </message>
     <message>
         <source>namorex: --undo --list takes nothing more: it lists every run.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا يأخذ --undo --list شيئًا آخر: فهو يسرد كل العمليات.
+جرّب &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo takes one journal, not paths.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يأخذ --undo سجلًا واحدًا، لا مسارات.
+جرّب &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --undo goes with --dry-run (a preview) and --quiet only.
 Try &apos;namorex --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا يُستخدم --undo إلا مع --dry-run (معاينة) و --quiet.
+جرّب &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>namorex: --accept-synonyms goes with --no-window; the window has it in File &gt; Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يُستخدم --accept-synonyms مع --no-window؛ وهو في النافذة ضمن ملف &gt; التفضيلات.</translation>
     </message>
     <message>
         <source>namorex: --exclude, --max-depth and --skip-hidden go with --no-window; the window takes them from the preferences (Exclude, MaxDepth, SkipHidden).</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تُستخدم --exclude و --max-depth و --skip-hidden مع --no-window؛ وتأخذها النافذة من التفضيلات (Exclude, MaxDepth, SkipHidden).</translation>
     </message>
     <message>
         <source>namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تُستخدم --dry-run و --json و --quiet و --no-journal مع --no-window.</translation>
     </message>
     <message>
         <source>namorex: --quiet and --verbose cannot go together.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا يمكن استخدام --quiet و --verbose معًا.</translation>
     </message>
     <message>
         <source>namorex: --no-window needs a PATH to run on: namorex --no-window PATH... (see namorex --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: يحتاج --no-window إلى PATH ليعمل عليه: namorex --no-window PATH... (انظر namorex --help)</translation>
     </message>
     <message>
         <source>namorex: there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); to run in the terminal: namorex --no-window PATH...
 </source>
         <extracomment>The variables&apos; names and the command stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا توجد شاشة لفتح النافذة عليها (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY)؛ للعمل في الطرفية: namorex --no-window PATH...
+</translation>
     </message>
 </context>
 <context>
@@ -954,59 +1002,59 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>Left out &quot;%1&quot;: the folder could not be read: %2</source>
         <extracomment>%1 is the folder&apos;s path inside what was dropped; %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>استُبعد «%1»: تعذّرت قراءة المجلد: %2</translation>
     </message>
     <message>
         <source>Would leave &quot;%1&quot; as it was: %2</source>
         <extracomment>%1 is the file&apos;s path inside what was dropped; %2 why it kept its name (from the FileOutcome context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>سيُترك «%1» كما كان: %2</translation>
     </message>
     <message>
         <source>Left &quot;%1&quot; as it was: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تُرك «%1» كما كان: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is mounted read-only: nothing there can be renamed; remount it read-write, or use --dry-run to see what would change</source>
         <extracomment>%1 is the mount point, e.g. &quot;/media/card&quot;. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» موصول للقراءة فقط: لا يمكن إعادة تسمية أي شيء فيه؛ أعد وصله للقراءة والكتابة، أو استخدم --dry-run لترى ما الذي سيتغير</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is read-only to this user: permission denied to rename in it; make it writable, or use --dry-run to see what would change</source>
         <extracomment>%1 is the folder&apos;s path. --dry-run is the option&apos;s name: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1» للقراءة فقط لهذا المستخدم: رُفض الإذن بإعادة التسمية فيه؛ اجعله قابلًا للكتابة، أو استخدم --dry-run لترى ما الذي سيتغير</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; would lead nowhere: it leads to &quot;%2&quot;, which would be renamed &quot;%3&quot;</source>
         <extracomment>%1 is the symbolic link, %2 the file it leads to, %3 that file&apos;s new name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الوصلة «%1» لن تشير إلى شيء: فهي تشير إلى «%2» الذي ستُعاد تسميته إلى «%3»</translation>
     </message>
     <message>
         <source>Link &quot;%1&quot; leads nowhere now: it led to &quot;%2&quot;, which this run renamed &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصلة «%1» لا تشير الآن إلى شيء: كانت تشير إلى «%2» الذي أعادت هذه العملية تسميته إلى «%3»</translation>
     </message>
     <message>
         <source>namorex: %1 changed while it was read: its files were done as they were found.</source>
         <extracomment>%1 is the quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تغيّر %1 أثناء قراءته: عولجت ملفاته كما وُجدت.</translation>
     </message>
     <message>
         <source>namorex: %1; the run stopped there and renamed nothing more.</source>
         <extracomment>%1 is why the run stopped, e.g. &quot;there was not enough memory to go on&quot; (from the StopReason context).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1؛ توقفت العملية عند ذلك ولم تُعد تسمية أي شيء آخر.</translation>
     </message>
     <message>
         <source>namorex: cannot find %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تعذّر العثور على %1: %2</translation>
     </message>
     <message>
         <source>namorex: cannot read %1: %2</source>
         <extracomment>%1 is the quoted path given, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تعذّرت قراءة %1: %2</translation>
     </message>
     <message>
         <source>namorex: nothing was renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لم تُعد تسمية أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -1014,12 +1062,12 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>%1 files/s</source>
         <extracomment>The status line&apos;s rate; %1 is a number of files a second, e.g. &quot;12&quot; or &quot;2.5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ملف/ث</translation>
     </message>
     <message>
         <source>%1 left</source>
         <extracomment>The status line&apos;s time left in the folder; %1 is e.g. &quot;1:05&quot; or &quot;1:02:03&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>بقي %1</translation>
     </message>
 </context>
 <context>
@@ -1027,113 +1075,113 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>, </source>
         <extracomment>Follows the run&apos;s summary: symbolic links that led to a renamed file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>، </translation>
     </message>
     <message numerus="yes">
         <source>%n link would lead nowhere</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n وصلة لن تشير إلى شيء</numerusform>
+            <numerusform>%n وصلة لن تشير إلى شيء</numerusform>
+            <numerusform>%n وصلتان لن تشيرا إلى شيء</numerusform>
+            <numerusform>%n وصلات لن تشير إلى شيء</numerusform>
+            <numerusform>%n وصلةً لن تشير إلى شيء</numerusform>
+            <numerusform>%n وصلة لن تشير إلى شيء</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n link leads nowhere now</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n وصلة لا تشير الآن إلى شيء</numerusform>
+            <numerusform>%n وصلة لا تشير الآن إلى شيء</numerusform>
+            <numerusform>%n وصلتان لا تشيران الآن إلى شيء</numerusform>
+            <numerusform>%n وصلات لا تشير الآن إلى شيء</numerusform>
+            <numerusform>%n وصلةً لا تشير الآن إلى شيء</numerusform>
+            <numerusform>%n وصلة لا تشير الآن إلى شيء</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped before its first file</source>
         <extracomment>The summary of a run stopped by Ctrl-C or a signal; %1 is the run&apos;s summary (&quot;3 renamed, 1 gone&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت قبل أول ملف</translation>
     </message>
     <message>
         <source>Stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file not reached</source>
         <extracomment>After a stopped run&apos;s summary: %1 is &quot;N files not reached&quot; of its own entry; %n the dropped items never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف لم يُوصَل إليه</numerusform>
+            <numerusform>%n ملف لم يُوصَل إليه</numerusform>
+            <numerusform>%n ملفان لم يُوصَل إليهما</numerusform>
+            <numerusform>%n ملفات لم يُوصَل إليها</numerusform>
+            <numerusform>%n ملفًا لم يُوصَل إليها</numerusform>
+            <numerusform>%n ملف لم يُوصَل إليها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، و%n عنصر</numerusform>
+            <numerusform>%1، و%n عنصر</numerusform>
+            <numerusform>%1، و%n عنصران</numerusform>
+            <numerusform>%1، و%n عناصر</numerusform>
+            <numerusform>%1، و%n عنصرًا</numerusform>
+            <numerusform>%1، و%n عنصر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, and %n more item</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1، و%n عنصر آخر</numerusform>
+            <numerusform>%1، و%n عنصر آخر</numerusform>
+            <numerusform>%1، و%n عنصران آخران</numerusform>
+            <numerusform>%1، و%n عناصر أخرى</numerusform>
+            <numerusform>%1، و%n عنصرًا آخر</numerusform>
+            <numerusform>%1، و%n عنصر آخر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n item not reached</source>
         <extracomment>Dropped items (files, folders) the stopped run never started.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر لم يُوصَل إليه</numerusform>
+            <numerusform>%n عنصر لم يُوصَل إليه</numerusform>
+            <numerusform>%n عنصران لم يُوصَل إليهما</numerusform>
+            <numerusform>%n عناصر لم يُوصَل إليها</numerusform>
+            <numerusform>%n عنصرًا لم يُوصَل إليها</numerusform>
+            <numerusform>%n عنصر لم يُوصَل إليها</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n more item not reached</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n عنصر آخر لم يُوصَل إليه</numerusform>
+            <numerusform>%n عنصر آخر لم يُوصَل إليه</numerusform>
+            <numerusform>%n عنصران آخران لم يُوصَل إليهما</numerusform>
+            <numerusform>%n عناصر أخرى لم يُوصَل إليها</numerusform>
+            <numerusform>%n عنصرًا آخر لم يُوصَل إليها</numerusform>
+            <numerusform>%n عنصر آخر لم يُوصَل إليها</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>%1 is the stopped run&apos;s summary, %2 what it did not reach.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1؛ %2</translation>
     </message>
     <message>
         <source>To see the rest, run the same command again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لرؤية الباقي، شغّل الأمر نفسه مجددًا.</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is); to put back the names this run changed: namorex --undo</source>
         <extracomment>&quot;namorex --undo&quot; is a command: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لإنجاز الباقي، شغّل الأمر نفسه مجددًا (ما أُعيدت تسميته يبقى كما هو)؛ ولاستعادة الأسماء التي غيّرتها هذه العملية: namorex --undo</translation>
     </message>
     <message>
         <source>To do the rest, run the same command again (what is renamed stays as it is).</source>
-        <translation type="unfinished"></translation>
+        <translation>لإنجاز الباقي، شغّل الأمر نفسه مجددًا (ما أُعيدت تسميته يبقى كما هو).</translation>
     </message>
 </context>
 <context>
@@ -1141,110 +1189,111 @@ Try &apos;namorex --help&apos;.</source>
     <message>
         <source>can be undone: %1</source>
         <extracomment>A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>يمكن التراجع عنها: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n of them can be undone: %1</source>
         <extracomment>%n of the run&apos;s renames can be undone; %1 is the command that does it (not translated).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
+            <numerusform>يمكن التراجع عن %n منها: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>undone</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التراجع عنها</translation>
     </message>
     <message>
         <source>nothing left to undo</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يبقَ شيء للتراجع عنه</translation>
     </message>
     <message>
         <source>none can be put back now (%1 says why)</source>
         <extracomment>%1 is the command that says why (not translated).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إرجاع أي منها الآن (%1 يبيّن السبب)</translation>
     </message>
     <message>
         <source>a run is still writing it</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تزال عملية تكتبه</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
         <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لن يُتراجع عنها: %1</translation>
     </message>
     <message>
         <source>the run of %1 in %2</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started, %2 its quoted folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عملية %1 في %2</translation>
     </message>
     <message>
         <source>the run of %1</source>
         <extracomment>Names a run in the terminal&apos;s undo messages; %1 is when it started.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عملية %1</translation>
     </message>
     <message>
         <source>namorex: there is no run to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا توجد عملية للتراجع عنها.</translation>
     </message>
     <message>
         <source>namorex: cannot find the journal %1: %2
 Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 is the quoted journal given, %2 the system&apos;s reason; the command stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تعذّر العثور على السجل %1: %2
+جرّب &apos;namorex --undo --list&apos; لمعرفة العمليات الموجودة.</translation>
     </message>
     <message>
         <source>namorex: %1 is still under way: a run is still writing its journal; undo it once it has ended.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لا تزال %1 جارية: لا تزال عملية تكتب سجلها؛ تراجع عنها بعد انتهائها.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
         <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لن يُتراجع عن %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لم تُجرِ %1 أي إعادة تسمية: لا شيء للتراجع عنه.</translation>
     </message>
     <message>
         <source>namorex: cannot undo %1</source>
         <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: تعذّر التراجع عن %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لم تحتفظ أي عملية بسجل.</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal in %1.</source>
         <extracomment>%1 is the quoted journals&apos; folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: لم تحتفظ أي عملية بسجل في %1.</translation>
     </message>
     <message>
         <source>%1: %3</source>
         <extracomment>A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %3</translation>
     </message>
     <message>
         <source>%1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 في %2: %3</translation>
     </message>
     <message numerus="yes">
         <source>%n rename(s), %1</source>
         <extracomment>A line of --undo --list: %n renames the run made, %1 what can be done.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n إعادة تسمية، %1</numerusform>
+            <numerusform>%n إعادة تسمية، %1</numerusform>
+            <numerusform>%n إعادتا تسمية، %1</numerusform>
+            <numerusform>%n إعادات تسمية، %1</numerusform>
+            <numerusform>%n إعادة تسمية، %1</numerusform>
+            <numerusform>%n إعادة تسمية، %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1253,38 +1302,38 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <extracomment>Follows the folder when the run had more than one; %1 is the place line above.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n مجلد)</numerusform>
+            <numerusform>%1 (%n مجلد)</numerusform>
+            <numerusform>%1 (%n مجلدان)</numerusform>
+            <numerusform>%1 (%n مجلدات)</numerusform>
+            <numerusform>%1 (%n مجلدًا)</numerusform>
+            <numerusform>%1 (%n مجلد)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undo the run of %1 that renamed %n file(s) in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</source>
         <extracomment>%1 is when the run started (or &quot;an unknown time&quot;), %2 where (the folder, on a line of its own); %n how many files it renamed. The rich-text line breaks stay.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملف في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملف في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملفين في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملفات في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملفًا في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
+            <numerusform>أتريد التراجع عن العملية التي جرت في %1 وأعادت تسمية %n ملف في %2؟&lt;br&gt;&lt;br&gt;كل ملف لا يزال كما تركته العملية يستعيد اسمه القديم؛ ولا يُستبدل أي شيء.</numerusform>
         </translation>
     </message>
     <message>
         <source>an unknown time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت غير معروف</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>التراجع عن آخر عملية</translation>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع عن العملية</translation>
     </message>
 </context>
 <context>
@@ -1292,82 +1341,82 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>There is no run to undo.</source>
         <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد عملية للتراجع عنها.</translation>
     </message>
     <message>
         <source>A run is still writing that journal: nothing was undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تزال عملية تكتب ذلك السجل: لم يُتراجع عن أي شيء.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
         <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُتراجع عن ذلك السجل: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تُجرِ تلك العملية أي إعادة تسمية: لا شيء للتراجع عنه.</translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادتي تسمية.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادات تسمية.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم التراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>تم التراجع عن %n إعادتي تسمية.</numerusform>
+            <numerusform>تم التراجع عن %n إعادات تسمية.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Would undo %n rename(s) of %1.</source>
         <extracomment>%1 names the run: &quot;the run of 2026-03-01 10:00:00 in &quot;Photos&quot;&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>سيُتراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادتي تسمية من %1.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادات تسمية من %1.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>سيُتراجع عن %n إعادة تسمية من %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s) of %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تم التراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>تم التراجع عن %n إعادتي تسمية من %1.</numerusform>
+            <numerusform>تم التراجع عن %n إعادات تسمية من %1.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية من %1.</numerusform>
+            <numerusform>تم التراجع عن %n إعادة تسمية من %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 %n could not be undone.</source>
         <extracomment>%1 is the sentence before (&quot;Undid 5 renames.&quot;); %n the renames that could not be undone.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
+            <numerusform>%1 تعذّر التراجع عن %n منها.</numerusform>
         </translation>
     </message>
     <message>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أُوقف التراجع: %1 تراجع مجددًا لإتمام الباقي.</translation>
     </message>
 </context>
 <context>
@@ -1375,45 +1424,45 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>the name %1 is taken</source>
         <extracomment>Why a file kept its name (Details, Preview); %1 is the quoted new name another file bears.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الاسم %1 مستخدم</translation>
     </message>
     <message>
         <source>with %1 the name would be too long</source>
         <extracomment>Why a file kept its name; %1 is the quoted extension, e.g. “.jpg”.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مع %1 سيصبح الاسم طويلًا جدًا</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>the folder could not be read, so its files were left out: %1</source>
         <extracomment>Why a folder&apos;s files are missing from the run; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة المجلد، لذا استُبعدت ملفاته: %1</translation>
     </message>
     <message>
         <source>the journal could not be written, so it was not renamed: %1</source>
         <extracomment>Why a file kept its name; %1 is the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة السجل، لذا لم تُعد تسميته: %1</translation>
     </message>
     <message>
         <source>it was moved, removed or changed before its turn (%1)</source>
         <extracomment>Why a file kept its name; %1 says what changed or the system&apos;s description of the error.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نُقل أو أُزيل أو تغيّر قبل أن يحين دوره (%1)</translation>
     </message>
     <message>
         <source>no extension found for its format (%1)</source>
         <extracomment>Why a file kept its name; %1 is the name of its format, e.g. &quot;Radiance HDR image&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على امتداد لتنسيقه (%1)</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
         <extracomment>Why an item given to the run is in its Details; %1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءته: %1</translation>
     </message>
 </context>
 <context>
@@ -1421,12 +1470,12 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: %1; this launch opens a window of its own for them</source>
         <extracomment>On standard error when the running window could not be given the items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: %1؛ يفتح هذا التشغيل نافذة خاصة به لها</translation>
     </message>
     <message>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>namorex: ستفتح مرات التشغيل اللاحقة نوافذ خاصة بها: %1</translation>
     </message>
 </context>
 </TS>
