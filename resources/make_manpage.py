@@ -120,25 +120,33 @@ def section(entries, kind):
     return lines
 
 
-def main(table, template, version, output):
+PLACEHOLDERS = {
+    "@SYNOPSIS@": "synopsis",
+    "@OPTIONS@": "option",
+    "@EXIT_STATUS@": "status",
+    "@ENVIRONMENT@": "environment",
+    "@FILES@": "file",
+}
+
+
+def fill(table, template, version, output, make_section):
+    """Writes `template` to `output` with each placeholder line replaced by
+    make_section(entries, kind) and @PROJECT_VERSION@ by `version`."""
     entries = read_entries(table)
-    placeholders = {
-        "@SYNOPSIS@": "synopsis",
-        "@OPTIONS@": "option",
-        "@EXIT_STATUS@": "status",
-        "@ENVIRONMENT@": "environment",
-        "@FILES@": "file",
-    }
     out = []
     with open(template, encoding="utf-8") as f:
         for line in f:
             line = line.rstrip("\n")
-            if line in placeholders:
-                out.extend(section(entries, placeholders[line]))
+            if line in PLACEHOLDERS:
+                out.extend(make_section(entries, PLACEHOLDERS[line]))
             else:
                 out.append(line.replace("@PROJECT_VERSION@", version))
     with open(output, "w", encoding="utf-8") as f:
         f.write("\n".join(out) + "\n")
+
+
+def main(table, template, version, output):
+    fill(table, template, version, output, section)
 
 
 if __name__ == "__main__":

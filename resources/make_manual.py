@@ -86,24 +86,7 @@ def section(entries, kind):
 
 
 def main(table, template, version, output):
-    entries = make_manpage.read_entries(table)
-    placeholders = {
-        "@SYNOPSIS@": "synopsis",
-        "@OPTIONS@": "option",
-        "@EXIT_STATUS@": "status",
-        "@ENVIRONMENT@": "environment",
-        "@FILES@": "file",
-    }
-    out = []
-    with open(template, encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line in placeholders:
-                out.extend(section(entries, placeholders[line]))
-            else:
-                out.append(line.replace("@PROJECT_VERSION@", version))
-    with open(output, "w", encoding="utf-8") as f:
-        f.write("\n".join(out) + "\n")
+    make_manpage.fill(table, template, version, output, section)
 
 
 if __name__ == "__main__":

@@ -455,6 +455,24 @@ class WindowTest : public QObject {
     // The long name is cut to a third of the list: Why and Folder stay in sight.
     QVERIFY(view->header()->sectionSize(0) <= std::max(720, details->width()) / 3);
     QVERIFY(details->width() <= details->screen()->availableGeometry().width());
+    // A larger font widens the headings, and no heading is cut for it.
+    {
+      QFont normal = QApplication::font();
+      QFont large = normal;
+      large.setPointSizeF(normal.pointSizeF() * 1.6);
+      QApplication::setFont(large);
+      QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+      QHeaderView* header = RunFilesView(KeptFilesWindow())->header();
+      for (int column : {0, 1})
+        QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                 qPrintable(QStringLiteral("column %1: %2 < %3").arg(column).arg(header->sectionSize(column))
+                                .arg(header->sectionSizeHint(column))));
+      QApplication::setFont(normal);
+      QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+      details = KeptFilesWindow();
+      view = RunFilesView(details);
+      show = details->findChild<QComboBox*>("showFiles");
+    }
     // Sorted by name at a click on its header.
     view->sortByColumn(0, Qt::AscendingOrder);
     QCOMPARE(view->model()->index(0, 0).data().toString(), QString::fromStdString(longName));

@@ -121,13 +121,13 @@ QTreeView* MakeRunFilesView(QWidget* parent, RunRowsModel* model) {
   header->setStretchLastSection(true);
   header->setSectionResizeMode(QHeaderView::Interactive);
   // A name of 250 bytes would take the whole width: the first two columns
-  // get a third of it each at most, the folder the rest.
+  // get a third of it each at most (never less than their headings' own
+  // width, which a larger font widens), the folder the rest.
   int room = std::max(720, parent ? parent->width() : 0);
   for (int column : {RunRowsModel::kName, RunRowsModel::kResult}) {
     view->resizeColumnToContents(column);  // from the rows in sight only
-    // Never narrower than the column's own title, however long its translation.
-    header->resizeSection(column,
-                          std::max(std::min(header->sectionSize(column) + 16, room / 3), header->sectionSizeHint(column)));
+    int cap = std::max(room / 3, header->sectionSizeHint(column));
+    header->resizeSection(column, std::min(header->sectionSize(column) + 16, cap));
   }
   return view;
 }
