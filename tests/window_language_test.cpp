@@ -229,11 +229,15 @@ class WindowLanguageTest : public QObject {
       QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
       QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie eine oder mehrere Dateien, Ordner oder Laufwerke")), qPrintable(idle));
     } else {
-      // Whatever the translators have written so far: what the window
-      // shows is the .ts file's translation, or the source while unfinished.
+      // What the window shows is the .ts file's translation, and there is one.
       QCOMPARE(menus, (QStringList{TsTranslation(language, "MenuBar", "&File"), TsTranslation(language, "MenuBar", "&Help")}));
       QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromLatin1(kIdleText)));
+      QVERIFY(idle != QString::fromLatin1(kIdleText) && menus.first() != QStringLiteral("&File"));
     }
+    // Opening the preferences puts the idle text back: in the language too.
+    OpenPreferencesSheet();
+    QCOMPARE(qobject_cast<QLabel*>(FindControlById(MainWindow(), 1))->text(), idle);
+    PreferencesSheet()->hide();
     const bool rightToLeft = language.startsWith(QLatin1String("ar"));
     QCOMPARE(QGuiApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     QCOMPARE(MainWindow()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);

@@ -120,7 +120,7 @@ int32_t OpenPreferencesSheet() {
       }
     }
   }
-  SetStatusLine(kIdleText, 1);
+  SetControlCFString(MainControls().statusText, Speech::User().translate("MainWindow", kIdleText), true);
   if (!g_sheet) return -1;
   if (g_box) g_box->setChecked(ReadQuitWhenDone());
   if (g_synonymsBox) g_synonymsBox->setChecked(ReadAcceptSynonyms());
