@@ -244,6 +244,11 @@ class WindowLanguageTest : public QObject {
     // A name in a sentence keeps its own direction in Arabic, and carries
     // nothing invisible elsewhere.
     QCOMPARE(Speech::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
+    // So do the names and folders in the lists of Details and the preview.
+    RunRowsModel rows;
+    rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true}});
+    for (int column : {RunRowsModel::kName, RunRowsModel::kResult, RunRowsModel::kFolder})
+      QCOMPARE(rows.index(0, column).data().toString().startsWith(QChar(0x2068)), rightToLeft);
   }
 
   void noTextIsClipped_data() {

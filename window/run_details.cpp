@@ -79,10 +79,12 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
   if (role == kRenamedRole) return r.renamed;
   if (role == Qt::ToolTipRole) return DisplayName(r.path);
   if (role != Qt::DisplayRole) return {};
+  // Names and paths keep their own direction in a right-to-left list.
+  const Speech say = Speech::User();
   switch (index.column()) {
-    case kName: return DisplayName(LastComponent(r.path));
-    case kResult: return r.result;
-    case kFolder: return DisplayName(ParentPath(r.path));
+    case kName: return say.Name(DisplayName(LastComponent(r.path)));
+    case kResult: return r.renamed ? say.Name(r.result) : r.result;
+    case kFolder: return say.Name(DisplayName(ParentPath(r.path)));
   }
   return {};
 }
