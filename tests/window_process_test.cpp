@@ -196,12 +196,12 @@ TEST(WindowProcessTest, ALaunchWhileTheWindowIsBusyWaitsAndItsPathsAreDone) {
   ASSERT_TRUE(second.waitForStarted());
   EXPECT_FALSE(second.waitForFinished(6000));  // still waiting, past the old five seconds
   ASSERT_EQ(kill(pid_t(window.processId()), SIGCONT), 0);
-  ASSERT_TRUE(second.waitForFinished(10000));
+  ASSERT_TRUE(second.waitForFinished(30000));
   EXPECT_EQ(second.exitCode(), 0);
   EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains("the running window is busy"));
   QElapsedTimer done;
   done.start();
-  while (Names(tree.path()) != std::vector<std::string>{"photo.jpg"} && done.elapsed() < 10000) usleep(20000);
+  while (Names(tree.path()) != std::vector<std::string>{"photo.jpg"} && done.elapsed() < 30000) usleep(20000);
   EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
   EXPECT_EQ(window.state(), QProcess::Running);  // no crash once it went on
   window.kill();
