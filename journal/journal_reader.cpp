@@ -207,13 +207,25 @@ OpenedJournal OpenJournal(const std::string& path) {
 
 // Why a journal file is not to be trusted, or "": it must be a plain file
 // of the user's own that no one else may write.
+//: %1 is the number of a journal's line that no run would have written.
+std::string NotARunsLine(int number) {
+  return Speech::User().translate("JournalRefusal", "line %1 is not one that a run writes").arg(number).toStdString();
+}
+
 std::string Distrust(int fd) {
   struct stat st;
   if (fstat(fd, &st) != 0) return strerror(errno);
-  if (!S_ISREG(st.st_mode)) return "it is not a plain file";
-  if (st.st_uid != geteuid())
-    return "it belongs to another user (uid " + std::to_string(st.st_uid) + "); only its owner can undo it";
-  if (st.st_mode & (S_IWGRP | S_IWOTH)) return "others may write it";
+  // Why a journal is refused is said to the user, never logged: in the
+  // user's language.
+  const Speech say = Speech::User();
+  if (!S_ISREG(st.st_mode)) return say.translate("JournalRefusal", "it is not a plain file").toStdString();
+  if (st.st_uid != geteuid()) {
+    //: %1 is the number of the user who owns the journal.
+    return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
+        .arg(QString::number(st.st_uid))
+        .toStdString();
+  }
+  if (st.st_mode & (S_IWGRP | S_IWOTH)) return say.translate("JournalRefusal", "others may write it").toStdString();
   return std::string();
 }
 
@@ -233,7 +245,7 @@ ParsedJournal ParseJournal(std::string_view text) {
       Rename r;
       if (ReadPlainRename(plain, &r)) {
         if (!IsARunsRename(r)) {
-          journal.fault = "line " + std::to_string(number) + " is not one that a run writes";
+          journal.fault = NotARunsLine(number);
           journal.renames.clear();
           return journal;
         }
@@ -251,7 +263,7 @@ ParsedJournal ParseJournal(std::string_view text) {
     QJsonDocument document = QJsonDocument::fromJson(line, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
         !ParseLine(document.object(), &journal)) {
-      journal.fault = "line " + std::to_string(number) + " is not one that a run writes";
+      journal.fault = NotARunsLine(number);
       journal.renames.clear();
       return journal;
     }

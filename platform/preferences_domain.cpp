@@ -4,6 +4,7 @@
 #include "platform/descriptor.h"
 #include "platform/file_ref.h"
 #include "platform/read_all.h"
+#include "support/speech.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,8 @@ bool PreferencesDomain::SetCorruptFileAside() {
   struct stat st;
   if (lstat(path_.c_str(), &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-    lastError_ = QString::fromLocal8Bit(path_.c_str()) + QStringLiteral(" is not a file");
+    //: %1 is the preferences file's path, which is a folder or something else.
+    lastError_ = Speech::User().translate("PreferencesProblem", "%1 is not a file").arg(QString::fromLocal8Bit(path_.c_str()));
     return false;
   }
   // Never replace an earlier corrupt copy: the first free of .corrupt, .corrupt.2...
@@ -69,15 +71,18 @@ bool PreferencesDomain::SetCorruptFileAside() {
     if (link(path_.c_str(), aside.c_str()) == 0) return true;
     if (errno != EEXIST) break;
   }
-  lastError_ = QStringLiteral("cannot keep the unreadable preferences file aside: ") +
-               QString::fromLocal8Bit(strerror(errno));
+  //: %1 is the system's reason.
+  lastError_ = Speech::User()
+                   .translate("PreferencesProblem", "cannot keep the unreadable preferences file aside: %1")
+                   .arg(QString::fromLocal8Bit(strerror(errno)));
   return false;
 }
 
 bool PreferencesDomain::Synchronize() {
   bool ok = true;
   if (!pending_.empty() && path_.empty()) {
-    lastError_ = QStringLiteral("there is no home folder to keep the preferences in (HOME is not set)");
+    lastError_ = Speech::User().translate("PreferencesProblem",
+                                          "there is no home folder to keep the preferences in (HOME is not set)");
     return false;
   }
   if (!pending_.empty()) {
@@ -105,8 +110,10 @@ bool PreferencesDomain::Synchronize() {
         pending_.clear();
         lastError_.clear();
       } else {
-        lastError_ = QStringLiteral("cannot write ") + QString::fromLocal8Bit(path_.c_str()) +
-                     QStringLiteral(": ") + file.errorString();
+        //: %1 is the preferences file's path, %2 the system's reason.
+        lastError_ = Speech::User()
+                         .translate("PreferencesProblem", "cannot write %1: %2")
+                         .arg(QString::fromLocal8Bit(path_.c_str()), file.errorString());
       }
     }
   }

@@ -165,6 +165,27 @@
     </message>
 </context>
 <context>
+    <name>JournalRefusal</name>
+    <message>
+        <source>line %1 is not one that a run writes</source>
+        <extracomment>%1 is the number of a journal&apos;s line that no run would have written.</extracomment>
+        <translation>السطر %1 ليس من الأسطر التي تكتبها عملية</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ليس ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1); only its owner can undo it</source>
+        <extracomment>%1 is the number of the user who owns the journal.</extracomment>
+        <translation>يخص مستخدمًا آخر (uid %1)؛ لا يستطيع التراجع عنه إلا مالكه</translation>
+    </message>
+    <message>
+        <source>others may write it</source>
+        <translation>يمكن لآخرين الكتابة فيه</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
@@ -327,6 +348,28 @@
     <message>
         <source>Open</source>
         <translation>افتح</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesProblem</name>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the preferences file&apos;s path, which is a folder or something else.</extracomment>
+        <translation>%1 ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>cannot keep the unreadable preferences file aside: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّر وضع ملف التفضيلات غير المقروء جانبًا: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the preferences in (HOME is not set)</source>
+        <translation>لا يوجد مجلد منزلي لحفظ التفضيلات فيه (HOME غير مضبوط)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت الكتابة في %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1519,18 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation>namorex: ستفتح مرات التشغيل اللاحقة نوافذ خاصة بها: %1</translation>
+    </message>
+    <message>
+        <source>namorex: the running window is busy; its paths go to it as soon as it answers</source>
+        <translation>namorex: النافذة الجارية مشغولة؛ ستصل إليها المسارات فور أن تستجيب</translation>
+    </message>
+    <message>
+        <source>namorex: the interface file is missing</source>
+        <translation>namorex: ملف الواجهة مفقود</translation>
+    </message>
+    <message>
+        <source>namorex: the main window cannot be made from the interface file</source>
+        <translation>namorex: تعذّر إنشاء النافذة الرئيسية من ملف الواجهة</translation>
     </message>
 </context>
 </TS>

@@ -157,6 +157,27 @@
     </message>
 </context>
 <context>
+    <name>JournalRefusal</name>
+    <message>
+        <source>line %1 is not one that a run writes</source>
+        <extracomment>%1 is the number of a journal&apos;s line that no run would have written.</extracomment>
+        <translation>la línea %1 no es de las que escribe una ejecución</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1); only its owner can undo it</source>
+        <extracomment>%1 is the number of the user who owns the journal.</extracomment>
+        <translation>pertenece a otro usuario (uid %1); solo su propietario puede deshacerlo</translation>
+    </message>
+    <message>
+        <source>others may write it</source>
+        <translation>otros pueden escribir en él</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
@@ -319,6 +340,28 @@
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesProblem</name>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the preferences file&apos;s path, which is a folder or something else.</extracomment>
+        <translation>%1 no es un archivo</translation>
+    </message>
+    <message>
+        <source>cannot keep the unreadable preferences file aside: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>no se puede apartar el archivo de preferencias ilegible: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the preferences in (HOME is not set)</source>
+        <translation>no hay carpeta personal donde guardar las preferencias (HOME no está definida)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1396,18 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation>namorex: los próximos inicios abrirán una ventana propia: %1</translation>
+    </message>
+    <message>
+        <source>namorex: the running window is busy; its paths go to it as soon as it answers</source>
+        <translation>namorex: la ventana abierta está ocupada; sus rutas le llegarán en cuanto responda</translation>
+    </message>
+    <message>
+        <source>namorex: the interface file is missing</source>
+        <translation>namorex: falta el archivo de interfaz</translation>
+    </message>
+    <message>
+        <source>namorex: the main window cannot be made from the interface file</source>
+        <translation>namorex: no se puede crear la ventana principal a partir del archivo de interfaz</translation>
     </message>
 </context>
 </TS>

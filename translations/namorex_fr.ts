@@ -157,6 +157,27 @@
     </message>
 </context>
 <context>
+    <name>JournalRefusal</name>
+    <message>
+        <source>line %1 is not one that a run writes</source>
+        <extracomment>%1 is the number of a journal&apos;s line that no run would have written.</extracomment>
+        <translation>la ligne %1 n&apos;est pas de celles qu&apos;écrit un traitement</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1); only its owner can undo it</source>
+        <extracomment>%1 is the number of the user who owns the journal.</extracomment>
+        <translation>il appartient à un autre utilisateur (uid %1)&#x202f;; seul son propriétaire peut l&apos;annuler</translation>
+    </message>
+    <message>
+        <source>others may write it</source>
+        <translation>d&apos;autres utilisateurs peuvent y écrire</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
@@ -319,6 +340,28 @@
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesProblem</name>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the preferences file&apos;s path, which is a folder or something else.</extracomment>
+        <translation>%1 n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>cannot keep the unreadable preferences file aside: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>impossible de mettre de côté le fichier de préférences illisible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the preferences in (HOME is not set)</source>
+        <translation>aucun dossier personnel où conserver les préférences (HOME n&apos;est pas défini)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1396,18 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation>namorex&#xa0;: les lancements suivants ouvriront leur propre fenêtre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>namorex: the running window is busy; its paths go to it as soon as it answers</source>
+        <translation>namorex&#xa0;: la fenêtre ouverte est occupée&#x202f;; ses chemins lui seront transmis dès qu&apos;elle répondra</translation>
+    </message>
+    <message>
+        <source>namorex: the interface file is missing</source>
+        <translation>namorex&#xa0;: le fichier d&apos;interface est introuvable</translation>
+    </message>
+    <message>
+        <source>namorex: the main window cannot be made from the interface file</source>
+        <translation>namorex&#xa0;: impossible de créer la fenêtre principale à partir du fichier d&apos;interface</translation>
     </message>
 </context>
 </TS>

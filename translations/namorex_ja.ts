@@ -155,6 +155,27 @@
     </message>
 </context>
 <context>
+    <name>JournalRefusal</name>
+    <message>
+        <source>line %1 is not one that a run writes</source>
+        <extracomment>%1 is the number of a journal&apos;s line that no run would have written.</extracomment>
+        <translation>%1 行目は実行が書き込む形式ではありません</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1); only its owner can undo it</source>
+        <extracomment>%1 is the number of the user who owns the journal.</extracomment>
+        <translation>別のユーザー (uid %1) のものです。元に戻せるのはその所有者だけです</translation>
+    </message>
+    <message>
+        <source>others may write it</source>
+        <translation>他のユーザーが書き込めます</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
@@ -317,6 +338,28 @@
     <message>
         <source>Open</source>
         <translation>開く</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesProblem</name>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the preferences file&apos;s path, which is a folder or something else.</extracomment>
+        <translation>%1 はファイルではありません</translation>
+    </message>
+    <message>
+        <source>cannot keep the unreadable preferences file aside: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>読み取れない設定ファイルを退避できません: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the preferences in (HOME is not set)</source>
+        <translation>設定を保存するホームフォルダーがありません (HOME が設定されていません)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1357,18 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation>namorex: 今後の起動では、それぞれ専用のウィンドウが開きます: %1</translation>
+    </message>
+    <message>
+        <source>namorex: the running window is busy; its paths go to it as soon as it answers</source>
+        <translation>namorex: 実行中のウィンドウは処理中です。応答しだい、パスをそのウィンドウに渡します</translation>
+    </message>
+    <message>
+        <source>namorex: the interface file is missing</source>
+        <translation>namorex: インターフェイスファイルがありません</translation>
+    </message>
+    <message>
+        <source>namorex: the main window cannot be made from the interface file</source>
+        <translation>namorex: インターフェイスファイルからメインウィンドウを作成できません</translation>
     </message>
 </context>
 </TS>

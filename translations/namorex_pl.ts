@@ -159,6 +159,27 @@
     </message>
 </context>
 <context>
+    <name>JournalRefusal</name>
+    <message>
+        <source>line %1 is not one that a run writes</source>
+        <extracomment>%1 is the number of a journal&apos;s line that no run would have written.</extracomment>
+        <translation>wiersz %1 nie jest taki, jaki zapisuje operacja</translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <translation>nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it belongs to another user (uid %1); only its owner can undo it</source>
+        <extracomment>%1 is the number of the user who owns the journal.</extracomment>
+        <translation>należy do innego użytkownika (uid %1); cofnąć go może tylko jego właściciel</translation>
+    </message>
+    <message>
+        <source>others may write it</source>
+        <translation>inni mogą do niego zapisywać</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Drop files, folders or disks here to give their images the extensions their content calls for</source>
@@ -321,6 +342,28 @@
     <message>
         <source>Open</source>
         <translation>Otwórz</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesProblem</name>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is the preferences file&apos;s path, which is a folder or something else.</extracomment>
+        <translation>%1 nie jest plikiem</translation>
+    </message>
+    <message>
+        <source>cannot keep the unreadable preferences file aside: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można odłożyć nieczytelnego pliku preferencji: %1</translation>
+    </message>
+    <message>
+        <source>there is no home folder to keep the preferences in (HOME is not set)</source>
+        <translation>brak katalogu domowego na preferencje (zmienna HOME nie jest ustawiona)</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można zapisać %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1378,6 +1421,18 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <source>namorex: later launches will open a window of their own: %1</source>
         <extracomment>On standard error when this window cannot take later launches&apos; items; %1 is why.</extracomment>
         <translation>namorex: kolejne uruchomienia otworzą własne okna: %1</translation>
+    </message>
+    <message>
+        <source>namorex: the running window is busy; its paths go to it as soon as it answers</source>
+        <translation>namorex: działające okno jest zajęte; ścieżki trafią do niego, gdy tylko odpowie</translation>
+    </message>
+    <message>
+        <source>namorex: the interface file is missing</source>
+        <translation>namorex: brak pliku interfejsu</translation>
+    </message>
+    <message>
+        <source>namorex: the main window cannot be made from the interface file</source>
+        <translation>namorex: nie można utworzyć okna głównego z pliku interfejsu</translation>
     </message>
 </context>
 </TS>

@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "platform/instance_message.h"
+#include "support/speech.h"
 
 namespace namorex {
 
@@ -96,7 +97,9 @@ ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths, st
       break;
     }
     if (!said && waited.elapsed() >= kBusyAfterMs) {
-      fputs("namorex: the running window is busy; its paths go to it as soon as it answers\n", stderr);
+      fprintf(stderr, "%s\n",
+              qPrintable(Speech::User().translate(
+                  "WindowStart", "namorex: the running window is busy; its paths go to it as soon as it answers")));
       said = true;
     }
   }

@@ -238,7 +238,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
-    fputs("namorex: the interface file is missing\n", stderr);
+    fprintf(stderr, "%s\n", qPrintable(Speech::User().translate("WindowStart", "namorex: the interface file is missing")));
     return kStatusInterfaceMissing;
   }
   // Start-up goes on without a menu bar; only the main window is required.
@@ -246,7 +246,9 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   auto* window = qobject_cast<QMainWindow*>(CreateFromInterfaceFile(folder, "MainWindow", nullptr));
   if (!window) {
     delete menuBar;
-    fputs("namorex: the main window cannot be made from the interface file\n", stderr);
+    fprintf(stderr, "%s\n",
+            qPrintable(Speech::User().translate("WindowStart",
+                                                "namorex: the main window cannot be made from the interface file")));
     return kStatusWindowMissing;
   }
   g_window = window;
