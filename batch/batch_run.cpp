@@ -254,7 +254,8 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       for (; submitted < total && submitted <= i + window; ++submitted) {
         FileRefArray::Slot next = files.Get(submitted);
         SharedDescriptor folder = tree.Share(next.folder);
-        ahead.Submit(folder, folder ? 0 : errno, std::string(next.name));
+        ahead.Submit(folder, folder ? 0 : errno, std::string(next.name),
+                     next.listedRegular ? ListedAs::kRegular : ListedAs::kUnknown);
       }
       ahead.Start();
     }

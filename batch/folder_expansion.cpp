@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
@@ -43,11 +44,14 @@ void FileRefArray::Release() {
   folderOf_.shrink_to_fit();
   links_.clear();
   links_.shrink_to_fit();
+  notRegular_.clear();
+  notRegular_.shrink_to_fit();
   folders_.Clear();
 }
 
-void FileRefArray::Put(int32_t folder, std::string_view name, bool isLink) {
-  if (isLink) links_.push_back(int32_t(ends_.size()));
+void FileRefArray::Put(int32_t folder, std::string_view name, unsigned char type) {
+  if (type == DT_LNK) links_.push_back(int32_t(ends_.size()));
+  if (type != DT_REG) notRegular_.push_back(int32_t(ends_.size()));
   names_.append(name);
   ends_.push_back(names_.size());
   folderOf_.push_back(folder);
@@ -56,8 +60,8 @@ void FileRefArray::Put(int32_t folder, std::string_view name, bool isLink) {
 FileRefArray::Slot FileRefArray::Get(int32_t slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= ends_.size()) return {};
   uint64_t begin = slot == 0 ? 0 : ends_[static_cast<size_t>(slot) - 1];
-  return {folderOf_[size_t(slot)],
-          std::string_view(names_).substr(begin, ends_[static_cast<size_t>(slot)] - begin)};
+  return {folderOf_[size_t(slot)], std::string_view(names_).substr(begin, ends_[static_cast<size_t>(slot)] - begin),
+          !std::binary_search(notRegular_.begin(), notRegular_.end(), slot)};
 }
 
 FileRefArray& CollectedFiles() {
@@ -75,7 +79,7 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
       // Every file the collect pass meets is kept, also beyond the count: a
       // folder that grows while it is walked (a download, a sync) still has
       // all of its files done.
-      CollectedFiles().Put(entry.folder, entry.name, entry.type == DT_LNK);
+      CollectedFiles().Put(entry.folder, entry.name, entry.type);
       ++CollectedCount;
     }
   }

@@ -1,6 +1,8 @@
 // Folder expansion: the count pass and the collect pass over a dropped folder.
 #pragma once
 
+#include <dirent.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -35,11 +37,13 @@ class FileRefArray {
   // when the memory is not there.
   bool Allocate(int32_t slots, uint64_t nameBytes = 0);
   void Release();
-  // `isLink`: the file is a symbolic link, which links() lists.
-  void Put(int32_t folder, std::string_view name, bool isLink = false);
+  // `type`: the listing's d_type; a symbolic link (DT_LNK) is one links()
+  // lists.
+  void Put(int32_t folder, std::string_view name, unsigned char type = DT_REG);
   struct Slot {
     int32_t folder = -1;  // in folders()
     std::string_view name;
+    bool listedRegular = false;  // the listing called it a regular file
   };
   Slot Get(int32_t slot) const;
   int32_t size() const { return int32_t(ends_.size()); }
@@ -53,6 +57,7 @@ class FileRefArray {
   std::vector<uint64_t> ends_;
   std::vector<int32_t> folderOf_;
   std::vector<int32_t> links_;
+  std::vector<int32_t> notRegular_;  // the slots listed as anything but a regular file
   FolderTree folders_;
 };
 

@@ -46,11 +46,12 @@ ReadAhead::~ReadAhead() {
   for (std::thread& t : workers_) t.join();
 }
 
-void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name) {
+void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed) {
   auto task = std::make_unique<Task>();
   task->folder = std::move(folder);
   task->openError = openError;
   task->name = std::move(name);
+  task->listed = listed;
   // A file whose folder could not be opened has nothing to look at.
   State state = task->folder ? State::kQueued : State::kDone;
   {
@@ -93,7 +94,7 @@ void ReadAhead::Work() {
     for (size_t i = 0; i < n; ++i) {
       Task* task = batch[i]->task.get();
       try {
-        task->look = LookAtFile(task->folder->fd(), task->name.c_str());
+        task->look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
         task->ahead = true;
       } catch (const std::bad_alloc&) {
         // Not made: the run looks again at the file's turn, on its own
@@ -116,7 +117,7 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
     front.state = State::kRunning;
     Task* task = front.task.get();
     lock.unlock();
-    task->look = LookAtFile(task->folder->fd(), task->name.c_str());
+    task->look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
     lock.lock();
     slots_.front().state = State::kDone;
   }

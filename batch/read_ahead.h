@@ -27,6 +27,7 @@ class ReadAhead {
     SharedDescriptor folder;  // null: the folder could not be opened (openError)
     int openError = 0;
     std::string name;
+    ListedAs listed = ListedAs::kUnknown;  // what the folder's listing called it
     FileLook look;
     bool ahead = false;  // the look was made before the file's turn
     FilePlan plan;       // made by the run, on its own thread, once the look is done
@@ -38,7 +39,7 @@ class ReadAhead {
   ReadAhead& operator=(const ReadAhead&) = delete;
 
   // Queues a look; the workers are woken by Start, once for a whole batch.
-  void Submit(SharedDescriptor folder, int openError, std::string name);
+  void Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed = ListedAs::kUnknown);
   void Start();
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.
