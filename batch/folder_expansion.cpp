@@ -27,7 +27,7 @@ bool FileRefArray::Allocate(int32_t slots, uint64_t nameBytes) {
   Release();
   try {
     ends_.reserve(static_cast<size_t>(slots));
-    folderOf_.reserve(static_cast<size_t>(slots));
+    blockStarts_.reserve((static_cast<size_t>(slots) >> kBlockBits) + 1);
     names_.reserve(static_cast<size_t>(nameBytes));
   } catch (const std::bad_alloc&) {
     return false;
@@ -40,8 +40,10 @@ void FileRefArray::Release() {
   names_.shrink_to_fit();
   ends_.clear();
   ends_.shrink_to_fit();
-  folderOf_.clear();
-  folderOf_.shrink_to_fit();
+  blockStarts_.clear();
+  blockStarts_.shrink_to_fit();
+  folderRuns_.clear();
+  folderRuns_.shrink_to_fit();
   links_.clear();
   links_.shrink_to_fit();
   notRegular_.clear();
@@ -52,15 +54,21 @@ void FileRefArray::Release() {
 void FileRefArray::Put(int32_t folder, std::string_view name, unsigned char type) {
   if (type == DT_LNK) links_.push_back(int32_t(ends_.size()));
   if (type != DT_REG) notRegular_.push_back(int32_t(ends_.size()));
+  const size_t slot = ends_.size();
+  if ((slot & ((size_t(1) << kBlockBits) - 1)) == 0) blockStarts_.push_back(names_.size());
+  if (folderRuns_.empty() || folderRuns_.back().second != folder) folderRuns_.emplace_back(int32_t(slot), folder);
   names_.append(name);
-  ends_.push_back(names_.size());
-  folderOf_.push_back(folder);
+  ends_.push_back(uint32_t(names_.size() - blockStarts_.back()));
 }
 
 FileRefArray::Slot FileRefArray::Get(int32_t slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= ends_.size()) return {};
-  uint64_t begin = slot == 0 ? 0 : ends_[static_cast<size_t>(slot) - 1];
-  return {folderOf_[size_t(slot)], std::string_view(names_).substr(begin, ends_[static_cast<size_t>(slot)] - begin),
+  const size_t s = size_t(slot);
+  const uint64_t start = blockStarts_[s >> kBlockBits];
+  const uint64_t begin = (s & ((size_t(1) << kBlockBits) - 1)) == 0 ? start : start + ends_[s - 1];
+  auto run = std::upper_bound(folderRuns_.begin(), folderRuns_.end(), slot,
+                              [](int32_t at, const std::pair<int32_t, int32_t>& r) { return at < r.first; });
+  return {std::prev(run)->second, std::string_view(names_).substr(begin, start + ends_[s] - begin),
           !std::binary_search(notRegular_.begin(), notRegular_.end(), slot)};
 }
 

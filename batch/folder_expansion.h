@@ -53,9 +53,16 @@ class FileRefArray {
   FolderTree& folders() { return folders_; }
 
  private:
+  // Where each name ends, from the start of its block of kBlock slots (a
+  // name is at most 255 bytes: a block's names end within 32 bits), and
+  // where each block's names start.
+  static constexpr int kBlockBits = 16;
   std::string names_;
-  std::vector<uint64_t> ends_;
-  std::vector<int32_t> folderOf_;
+  std::vector<uint32_t> ends_;
+  std::vector<uint64_t> blockStarts_;
+  // The folders as runs of slots: each run's first slot and its folder
+  // (the walk meets a folder's files together, but for its subfolders').
+  std::vector<std::pair<int32_t, int32_t>> folderRuns_;
   std::vector<int32_t> links_;
   std::vector<int32_t> notRegular_;  // the slots listed as anything but a regular file
   FolderTree folders_;

@@ -276,6 +276,35 @@ TEST(ReadAheadTest, ALookAtALinkIsMadeAgainAtItsTurn) {
   close(folder);
 }
 
+// The collected files come back as they were put, past the blocks the names'
+// ends are counted in and across folders whose files come in runs broken
+// by their subfolders' files: names of every length, links and other
+// non-regular entries told apart.
+TEST(FileRefArrayTest, EveryFileComesBackAsItWasPut) {
+  FileRefArray files;
+  constexpr int32_t kFiles = 200000;  // three blocks and part of a fourth
+  auto nameOf = [](int32_t i) { return std::string(size_t(1 + i % 255), char('a' + i % 26)) + std::to_string(i); };
+  auto folderOf = [](int32_t i) { return (i / 777) % 3 == 2 ? 0 : 1 + (i / 2000); };
+  auto typeOf = [](int32_t i) -> unsigned char { return i % 1001 == 0 ? DT_LNK : i % 999 == 0 ? DT_FIFO : DT_REG; };
+  uint64_t bytes = 0;
+  for (int32_t i = 0; i < kFiles; ++i) bytes += nameOf(i).size();
+  ASSERT_TRUE(files.Allocate(kFiles, bytes));
+  for (int32_t i = 0; i < kFiles; ++i) files.Put(folderOf(i), nameOf(i), typeOf(i));
+  ASSERT_EQ(files.size(), kFiles);
+  size_t links = 0;
+  for (int32_t i = 0; i < kFiles; ++i) {
+    FileRefArray::Slot slot = files.Get(i);
+    if (slot.name != nameOf(i) || slot.folder != folderOf(i) || slot.listedRegular != (typeOf(i) == DT_REG)) {
+      ADD_FAILURE() << "slot " << i << ": a name of " << slot.name.size() << " bytes in folder " << slot.folder;
+      break;
+    }
+    links += typeOf(i) == DT_LNK;
+  }
+  EXPECT_EQ(files.links().size(), links);
+  EXPECT_EQ(files.Get(kFiles).name, "");
+  files.Release();
+}
+
 // The reads kept in flight follow the medium: as many as a read's time over
 // the run's time a file calls for, between the least and the most, and back
 // down when reads get fast again.
