@@ -137,7 +137,7 @@ TEST(RecogniserTest, AnEntryListedAsRegularIsLookedAtAsWhatItIsNow) {
   ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
   int writer = open((dir / "fifo").c_str(), O_RDWR | O_NONBLOCK);
   ASSERT_GE(writer, 0);
-  ASSERT_EQ(write(writer, jpeg.data(), 4096), 4096);
+  ASSERT_EQ(write(writer, jpeg.data(), jpeg.size()), ssize_t(jpeg.size()));
   int s = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un addr{};
   addr.sun_family = AF_UNIX;
@@ -172,8 +172,8 @@ TEST(RecogniserTest, AnEntryListedAsRegularIsLookedAtAsWhatItIsNow) {
     EXPECT_EQ(r.identity.inode, uint64_t(st.st_ino));
     EXPECT_EQ(r.identity.mode, uint32_t(st.st_mode));
   }
-  std::string left(4097, '\0');
-  EXPECT_EQ(read(writer, left.data(), left.size()), 4096);  // the FIFO's bytes were left in it
+  std::string left(jpeg.size() + 1, '\0');
+  EXPECT_EQ(read(writer, left.data(), left.size()), ssize_t(jpeg.size()));  // the FIFO's bytes were left in it
   close(folder);
   close(writer);
   close(s);
