@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <new>
 
@@ -28,7 +29,7 @@ bool FileRefArray::Allocate(int32_t slots, uint64_t nameBytes) {
   Release();
   try {
     ends_.reserve(static_cast<size_t>(slots));
-    folderOf_.reserve(static_cast<size_t>(slots));
+    blockStarts_.reserve((static_cast<size_t>(slots) >> kBlockBits) + 1);
     names_.reserve(static_cast<size_t>(nameBytes));
   } catch (const std::bad_alloc&) {
     return false;
@@ -41,25 +42,36 @@ void FileRefArray::Release() {
   names_.shrink_to_fit();
   ends_.clear();
   ends_.shrink_to_fit();
-  folderOf_.clear();
-  folderOf_.shrink_to_fit();
+  blockStarts_.clear();
+  blockStarts_.shrink_to_fit();
+  folderRuns_.clear();
+  folderRuns_.shrink_to_fit();
   links_.clear();
   links_.shrink_to_fit();
+  notRegular_.clear();
+  notRegular_.shrink_to_fit();
   folders_.Clear();
 }
 
-void FileRefArray::Put(int32_t folder, std::string_view name, bool isLink) {
-  if (isLink) links_.push_back(int32_t(ends_.size()));
+void FileRefArray::Put(int32_t folder, std::string_view name, unsigned char type) {
+  if (type == DT_LNK) links_.push_back(int32_t(ends_.size()));
+  if (type != DT_REG) notRegular_.push_back(int32_t(ends_.size()));
+  const size_t slot = ends_.size();
+  if ((slot & ((size_t(1) << kBlockBits) - 1)) == 0) blockStarts_.push_back(names_.size());
+  if (folderRuns_.empty() || folderRuns_.back().second != folder) folderRuns_.emplace_back(int32_t(slot), folder);
   names_.append(name);
-  ends_.push_back(names_.size());
-  folderOf_.push_back(folder);
+  ends_.push_back(uint32_t(names_.size() - blockStarts_.back()));
 }
 
 FileRefArray::Slot FileRefArray::Get(int32_t slot) const {
   if (slot < 0 || static_cast<size_t>(slot) >= ends_.size()) return {};
-  uint64_t begin = slot == 0 ? 0 : ends_[static_cast<size_t>(slot) - 1];
-  return {folderOf_[size_t(slot)],
-          std::string_view(names_).substr(begin, ends_[static_cast<size_t>(slot)] - begin)};
+  const size_t s = size_t(slot);
+  const uint64_t start = blockStarts_[s >> kBlockBits];
+  const uint64_t begin = (s & ((size_t(1) << kBlockBits) - 1)) == 0 ? start : start + ends_[s - 1];
+  auto run = std::upper_bound(folderRuns_.begin(), folderRuns_.end(), slot,
+                              [](int32_t at, const std::pair<int32_t, int32_t>& r) { return at < r.first; });
+  return {std::prev(run)->second, std::string_view(names_).substr(begin, start + ends_[s] - begin),
+          !std::binary_search(notRegular_.begin(), notRegular_.end(), slot)};
 }
 
 FileRefArray& CollectedFiles() {
@@ -77,7 +89,7 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
       // Every file the collect pass meets is kept, also beyond the count: a
       // folder that grows while it is walked (a download, a sync) still has
       // all of its files done.
-      CollectedFiles().Put(entry.folder, entry.name, entry.type == DT_LNK);
+      CollectedFiles().Put(entry.folder, entry.name, entry.type);
       ++CollectedCount;
     }
   }

@@ -1,6 +1,8 @@
 // Folder expansion: the count pass and the collect pass over a dropped folder.
 #pragma once
 
+#include <dirent.h>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -35,11 +37,13 @@ class FileRefArray {
   // when the memory is not there.
   bool Allocate(int32_t slots, uint64_t nameBytes = 0);
   void Release();
-  // `isLink`: the file is a symbolic link, which links() lists.
-  void Put(int32_t folder, std::string_view name, bool isLink = false);
+  // `type`: the listing's d_type; a symbolic link (DT_LNK) is one links()
+  // lists.
+  void Put(int32_t folder, std::string_view name, unsigned char type = DT_REG);
   struct Slot {
     int32_t folder = -1;  // in folders()
     std::string_view name;
+    bool listedRegular = false;  // the listing called it a regular file
   };
   Slot Get(int32_t slot) const;
   int32_t size() const { return int32_t(ends_.size()); }
@@ -49,10 +53,18 @@ class FileRefArray {
   FolderTree& folders() { return folders_; }
 
  private:
+  // Where each name ends, from the start of its block of kBlock slots (a
+  // name is at most 255 bytes: a block's names end within 32 bits), and
+  // where each block's names start.
+  static constexpr int kBlockBits = 16;
   std::string names_;
-  std::vector<uint64_t> ends_;
-  std::vector<int32_t> folderOf_;
+  std::vector<uint32_t> ends_;
+  std::vector<uint64_t> blockStarts_;
+  // The folders as runs of slots: each run's first slot and its folder
+  // (the walk meets a folder's files together, but for its subfolders').
+  std::vector<std::pair<int32_t, int32_t>> folderRuns_;
   std::vector<int32_t> links_;
+  std::vector<int32_t> notRegular_;  // the slots listed as anything but a regular file
   FolderTree folders_;
 };
 

@@ -1,6 +1,8 @@
 // Looks at the files ahead of the run on worker threads, handed back in order.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,6 +18,26 @@
 
 namespace namorex {
 
+// How many reads to keep in flight: as many as cover the time a read takes
+// with the time the run spends on each file (the reads of that many files
+// go on while the run goes through them), between a least and a most. Fed
+// each read's own time by the workers and the run's own time between two
+// files (its waits for a read not counted); starts at the least.
+class DepthController {
+ public:
+  DepthController(int least, int most);
+  void Read(std::chrono::nanoseconds took);
+  void Used(std::chrono::nanoseconds between);
+  int Depth() const { return depth_; }
+  int least() const { return least_; }
+  int most() const { return most_; }
+
+ private:
+  void Decide();
+  int least_, most_, depth_;
+  double read_ = 0, used_ = 0;  // their running means, in nanoseconds; 0: none seen yet
+};
+
 // A bounded queue of looks: the run submits the files it will come to, the
 // workers read and recognise them meanwhile (a look reads no shared state),
 // and the run takes the results in the order it submitted them. Each task
@@ -27,18 +49,22 @@ class ReadAhead {
     SharedDescriptor folder;  // null: the folder could not be opened (openError)
     int openError = 0;
     std::string name;
+    ListedAs listed = ListedAs::kUnknown;  // what the folder's listing called it
     FileLook look;
     bool ahead = false;  // the look was made before the file's turn
     FilePlan plan;       // made by the run, on its own thread, once the look is done
   };
 
-  explicit ReadAhead(int threads);
+  // `threads` workers; with `most` above it, more as reads are slow (one
+  // read in flight a worker), up to `most`, and fewer again, down to
+  // `threads`, when they are fast.
+  explicit ReadAhead(int threads, int most = 0);
   ~ReadAhead();
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
 
   // Queues a look; the workers are woken by Start, once for a whole batch.
-  void Submit(SharedDescriptor folder, int openError, std::string name);
+  void Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed = ListedAs::kUnknown);
   void Start();
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.
@@ -48,9 +74,16 @@ class ReadAhead {
   // the workers touch them no more (the run may plan them).
   size_t Ready(Task** out, size_t max);
 
+  // The reads that may be in flight now (0 without workers).
+  int Depth() const;
+
   // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
   // else a handful: at most 4, and at most the cores.
   static int ThreadsFromEnvironment();
+  // The most workers the depth may grow to: NAMOREX_READ_AHEAD when it
+  // holds a number (the depth is fixed then), else kMostDepth.
+  static int MostFromEnvironment();
+  static constexpr int kMostDepth = 128;
 
  private:
   enum class State { kQueued, kRunning, kDone };
@@ -58,14 +91,18 @@ class ReadAhead {
     std::unique_ptr<Task> task;
     State state = State::kQueued;
   };
-  void Work();
+  void Work(int index);
+  void Grow();  // starts the workers the depth asks for; on the run's thread
 
   mutable std::mutex mutex_;
-  std::condition_variable work_, done_;
+  std::condition_variable work_, done_, parked_;  // parked_: workers beyond the depth
   std::deque<Slot> slots_;
   size_t nextToStart_ = 0;  // the first queued slot: looks start in order
   bool stopping_ = false;
   int waiting_ = 0;  // Take is waiting for a look
+  DepthController depth_;
+  std::atomic<int> active_{0};  // workers that may read: the depth, as far as started; set under the lock
+  std::chrono::steady_clock::time_point lastTaken_{};  // when Take last returned
   std::vector<std::thread> workers_;
 };
 

@@ -17,16 +17,25 @@ namespace {
 
 // One folder's listing, read whole before anything below it is entered, so
 // that no listing stays open while the walk is deeper down: the walk's
-// descriptors are the tree's alone, however deep the tree.
+// descriptors are the tree's alone, however deep the tree. The entries
+// before the first folder of the listing are not kept: they are met as
+// they are read, since nothing comes between them and their turn (a flat
+// folder of a million files keeps no listing at all).
 struct Listing {
   std::string names;  // each name followed by a NUL
   std::vector<std::pair<uint32_t, unsigned char>> entries;  // name offset, d_type
 };
 
+// Meets one entry that is not kept; true ends the walk.
+struct Meet {
+  bool (*call)(void* context, const char* name, unsigned char type);
+  void* context;
+};
+
 // Read straight from the folder's own descriptor with getdents64, from its
 // start: no duplicate descriptor and no DIR stream, one descriptor fewer to
-// hold under a low limit of open files.
-int List(int folderFd, Listing* out) {
+// hold under a low limit of open files. 1: `meet` ended the walk.
+int List(int folderFd, Listing* out, Meet meet) {
   if (lseek(folderFd, 0, SEEK_SET) < 0) return -errno;
   alignas(struct dirent64) char buffer[32768];
   for (;;) {
@@ -45,6 +54,10 @@ int List(int folderFd, Listing* out) {
         if (fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0)
           type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISLNK(st.st_mode) ? DT_LNK
                  : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+      }
+      if (out->entries.empty() && type != DT_DIR) {
+        if (meet.call(meet.context, name, type)) return 1;
+        continue;
       }
       out->entries.emplace_back(uint32_t(out->names.size()), type);
       out->names.append(name);
@@ -122,9 +135,28 @@ int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vect
   if (fd < 0) return -errno;
   // A dropped folder that cannot be listed is an error too, not an empty one.
   if (faccessat(fd, ".", R_OK | X_OK, 0) != 0) return -errno;
+  // An object that is no folder, met as its folder is listed.
+  struct Unkept {
+    const WalkScope& scope;
+    const std::vector<Pattern>& patterns;
+    FolderTree& tree;
+    size_t pastRoot;
+    bool narrowed;
+    WalkFilter filter;
+    void* userData;
+    int32_t folder;
+    int level;
+  } unkept{scope, patterns, tree, pastRoot, narrowed, filter, userData, 0, 1};
+  const Meet meet{[](void* context, const char* name, unsigned char type) {
+                    auto& u = *static_cast<Unkept*>(context);
+                    if (u.narrowed && PassedOver(u.scope, u.patterns, u.tree, u.pastRoot, u.folder, name, false))
+                      return false;
+                    return u.filter({false, u.level, u.folder, name, type}, u.userData);
+                  },
+                  &unkept};
   std::vector<Level> stack(1);
   stack[0] = {0, 1, {}};
-  if (int status = List(fd, &stack[0].listing); status != 0) return status;
+  if (int status = List(fd, &stack[0].listing, meet); status != 0) return status > 0 ? 0 : status;
   while (!stack.empty()) {
     Level& at = stack.back();
     if (at.next == at.listing.entries.size()) {
@@ -154,7 +186,10 @@ int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vect
     int32_t child = tree.Enter(folder, name, std::move(sub));
     Level inner{child, level + 1, {}};
     int childFd = tree.Open(child);
-    int status = childFd < 0 ? -errno : List(childFd, &inner.listing);
+    unkept.folder = child;
+    unkept.level = level + 1;
+    int status = childFd < 0 ? -errno : List(childFd, &inner.listing, meet);
+    if (status > 0) return 0;
     if (status != 0) {
       Note(problems, folder, name, -status);
       continue;

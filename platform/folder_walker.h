@@ -54,7 +54,10 @@ struct WalkScope {
 // it enters to `tree`. Returns 0 when the walk went through or the filter stopped it,
 // else the negated errno of listing the dropped folder. A subfolder that
 // cannot be entered or listed is passed over and named in `problems` (when
-// given); one removed since the listing is passed over in silence. The walk
+// given); one removed since the listing is passed over in silence. The
+// objects of a folder up to its first folder are given to the filter as the
+// folder is listed (no listing of them is kept), so a folder whose listing
+// fails partway may have had some given already. The walk
 // keeps its place in a stack of its own, not on the call stack, so a tree of
 // any depth is walked.
 int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData,

@@ -8,10 +8,10 @@
 
 namespace namorex {
 
-FileLook LookAtFile(int folder, const char* name) {
+FileLook LookAtFile(int folder, const char* name, ListedAs listed) {
   FileLook look;
   look.made = true;
-  look.recognition = RecogniseEntry(folder, name, &look.error, &look.look);
+  look.recognition = RecogniseEntry(folder, name, &look.error, &look.look, listed);
   return look;
 }
 

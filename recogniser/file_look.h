@@ -16,8 +16,9 @@ struct FileLook {
   std::string error;
 };
 
-// Looks at the entry `name` of the folder `folder` (RecogniseEntry).
-FileLook LookAtFile(int folder, const char* name);
+// Looks at the entry `name` of the folder `folder` (RecogniseEntry), as
+// its folder's listing showed it.
+FileLook LookAtFile(int folder, const char* name, ListedAs listed = ListedAs::kUnknown);
 
 // True when `look`, made earlier, still holds for the entry now: the entry
 // bears the identity (device, inode, size, modification time) it was read

@@ -323,9 +323,37 @@ FileIdentity IdentityOf(const struct stat& st) {
   return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
           int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
 }
+
+// A regular file read through `fd`, opened already, whose identity is `st`.
+Recognition ReadOpened(Descriptor fd, const struct stat& st, const struct stat& entry, LookResult* look) {
+  FileSource source(fd.fd(), static_cast<uint64_t>(st.st_size));
+  Recognition result = Recognise(source);
+  fd.Reset();
+  result.identity = IdentityOf(entry);
+  if (look) *look = LookResult::kRead;
+  return result;
+}
 }  // namespace
 
-Recognition RecogniseEntry(int folder, const char* name, std::string* error, LookResult* look) {
+Recognition RecogniseEntry(int folder, const char* name, std::string* error, LookResult* look, ListedAs listed) {
+  constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+  if (listed == ListedAs::kRegular) {
+    // Listed as a regular file: opened at once, and what was opened is
+    // what is looked at. A link put in its place since is not opened here
+    // (ELOOP), nor a socket (ENXIO): both are looked at by name below, as
+    // is anything whose open fails otherwise than by its absence.
+    Descriptor fd(openat(folder, name, kFlags));
+    if (fd) {
+      struct stat opened;
+      if (fstat(fd.fd(), &opened) != 0) {
+        int e = errno;
+        return NothingRead(LookResult::kUnreadable, strerror(e), error, look);
+      }
+      if (!S_ISREG(opened.st_mode)) return NothingRead(LookResult::kNotRegular, "not a regular file", error, look);
+      return ReadOpened(std::move(fd), opened, opened, look);
+    }
+    if (errno == ENOENT) return NothingRead(LookResult::kGone, strerror(ENOENT), error, look);
+  }
   // Look before opening: opening a device can have effects of its own (a
   // tape rewinds), and only a regular file is ever read.
   struct stat entry;
@@ -334,7 +362,7 @@ Recognition RecogniseEntry(int folder, const char* name, std::string* error, Loo
     return NothingRead(e == ENOENT ? LookResult::kGone : LookResult::kUnreadable, strerror(e), error, look);
   }
   struct stat target = entry;
-  int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
+  int flags = kFlags;
   if (S_ISLNK(entry.st_mode)) {
     // A link is read through: its target's content names its format, while
     // the link itself is what gets renamed.
@@ -366,12 +394,7 @@ Recognition RecogniseEntry(int folder, const char* name, std::string* error, Loo
   struct stat opened;
   if (fstat(fd.fd(), &opened) != 0 || opened.st_dev != target.st_dev || opened.st_ino != target.st_ino)
     return NothingRead(LookResult::kGone, "it was replaced while it was looked at", error, look);
-  FileSource source(fd.fd(), static_cast<uint64_t>(opened.st_size));
-  Recognition result = Recognise(source);
-  fd.Reset();
-  result.identity = IdentityOf(entry);
-  if (look) *look = LookResult::kRead;
-  return result;
+  return ReadOpened(std::move(fd), opened, entry, look);
 }
 
 Recognition RecogniseFile(const char* path, std::string* error) {

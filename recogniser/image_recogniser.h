@@ -59,13 +59,24 @@ enum class LookResult {
   kUnreadable,     // it could not be opened or read; `error` says why
 };
 
+// What the folder's listing said the entry was, when it was listed.
+enum class ListedAs {
+  kUnknown,  // not listed, or listed as something other than a regular file
+  kRegular,  // listed as a regular file (d_type DT_REG)
+};
+
 // Looks at the entry `name` of the folder `folder` (a descriptor) without
 // following it, reads the file it names (a symbolic link is read through)
 // without blocking, and reads only what the decision needs. The identity is
 // the entry's own, as a rename sees it. A FIFO, a device, a socket or a folder
-// is never opened. `error` (if given) says why nothing was read.
+// is never read, and never opened unless it took the place of an entry
+// listed as a regular file since the listing: an entry `listed` kRegular is
+// opened at once (without following a link, without blocking, as no
+// controlling terminal) and looked at through what was opened, one call
+// fewer than a look by name first. `error` (if given) says why nothing was
+// read.
 Recognition RecogniseEntry(int folder, const char* name, std::string* error = nullptr,
-                           LookResult* look = nullptr);
+                           LookResult* look = nullptr, ListedAs listed = ListedAs::kUnknown);
 
 // The same for a path, through the folder that holds it.
 Recognition RecogniseFile(const char* path, std::string* error = nullptr);

@@ -276,6 +276,114 @@ TEST(ReadAheadTest, ALookAtALinkIsMadeAgainAtItsTurn) {
   close(folder);
 }
 
+// The collected files come back as they were put, past the blocks the names'
+// ends are counted in and across folders whose files come in runs broken
+// by their subfolders' files: names of every length, links and other
+// non-regular entries told apart.
+TEST(FileRefArrayTest, EveryFileComesBackAsItWasPut) {
+  FileRefArray files;
+  constexpr int32_t kFiles = 200000;  // three blocks and part of a fourth
+  auto nameOf = [](int32_t i) { return std::string(size_t(1 + i % 255), char('a' + i % 26)) + std::to_string(i); };
+  auto folderOf = [](int32_t i) { return (i / 777) % 3 == 2 ? 0 : 1 + (i / 2000); };
+  auto typeOf = [](int32_t i) -> unsigned char { return i % 1001 == 0 ? DT_LNK : i % 999 == 0 ? DT_FIFO : DT_REG; };
+  uint64_t bytes = 0;
+  for (int32_t i = 0; i < kFiles; ++i) bytes += nameOf(i).size();
+  ASSERT_TRUE(files.Allocate(kFiles, bytes));
+  for (int32_t i = 0; i < kFiles; ++i) files.Put(folderOf(i), nameOf(i), typeOf(i));
+  ASSERT_EQ(files.size(), kFiles);
+  size_t links = 0;
+  for (int32_t i = 0; i < kFiles; ++i) {
+    FileRefArray::Slot slot = files.Get(i);
+    if (slot.name != nameOf(i) || slot.folder != folderOf(i) || slot.listedRegular != (typeOf(i) == DT_REG)) {
+      ADD_FAILURE() << "slot " << i << ": a name of " << slot.name.size() << " bytes in folder " << slot.folder;
+      break;
+    }
+    links += typeOf(i) == DT_LNK;
+  }
+  EXPECT_EQ(files.links().size(), links);
+  EXPECT_EQ(files.Get(kFiles).name, "");
+  files.Release();
+}
+
+// The reads kept in flight follow the medium: as many as a read's time over
+// the run's time a file calls for, between the least and the most, and back
+// down when reads get fast again.
+TEST(ReadAheadTest, TheDepthFollowsTheTimeOfTheReads) {
+  using std::chrono::microseconds;
+  struct Case {
+    const char* scenario;
+    microseconds read, used;
+    int least, most;
+    int depth;
+  };
+  const Case cases[] = {
+      {"warm: reads faster than the run", microseconds(15), microseconds(30), 4, 128, 4},
+      {"reads as slow as the run", microseconds(30), microseconds(30), 1, 128, 3},
+      {"a disk: ten files' time a read", microseconds(300), microseconds(30), 4, 128, 16},
+      {"a share at 2 ms a read", microseconds(2000), microseconds(30), 4, 128, 101},
+      {"10 ms a read: the most", microseconds(10000), microseconds(30), 4, 128, 128},
+      {"the most under a low limit of open files", microseconds(10000), microseconds(30), 4, 12, 12},
+      {"a fixed depth", microseconds(10000), microseconds(30), 6, 6, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scenario);
+    DepthController depth(c.least, c.most);
+    EXPECT_EQ(depth.Depth(), c.least);  // nothing seen yet
+    for (int i = 0; i < 200; ++i) {
+      depth.Read(c.read);
+      depth.Used(c.used);
+    }
+    EXPECT_EQ(depth.Depth(), c.depth);
+  }
+  // Slow, then fast: the depth comes down within a few hundred files.
+  DepthController depth(4, 128);
+  for (int i = 0; i < 200; ++i) {
+    depth.Read(microseconds(10000));
+    depth.Used(microseconds(30));
+  }
+  ASSERT_EQ(depth.Depth(), 128);
+  for (int i = 0; i < 400; ++i) {
+    depth.Read(microseconds(15));
+    depth.Used(microseconds(30));
+  }
+  EXPECT_EQ(depth.Depth(), 4);
+}
+
+// Over real files: a run that takes its looks faster than they are made has
+// more workers started for it, and fewer reading again when
+// it is the slower; every look comes back in the order it was asked for,
+// and it is right.
+TEST(ReadAheadTest, MoreWorkersReadWhileTheRunWaitsForThem) {
+  TempDir dir;
+  constexpr int kFiles = 3000;
+  const char* kinds[] = {"holiday", "screenshot"};
+  for (int i = 0; i < kFiles; ++i) WriteFile(dir / std::to_string(i), SampleBytes(kinds[i % 2]));
+  auto folder = std::make_shared<Descriptor>(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(*folder);
+  ReadAhead ahead(2, 8);
+  EXPECT_EQ(ahead.Depth(), 2);
+  int submitted = 0;
+  auto take = [&](int i) {
+    for (; submitted < kFiles && submitted <= i + 64; ++submitted)
+      ahead.Submit(folder, 0, std::to_string(submitted), ListedAs::kRegular);
+    ahead.Start();
+    std::unique_ptr<ReadAhead::Task> task = ahead.Take();
+    ASSERT_TRUE(task);
+    EXPECT_EQ(task->name, std::to_string(i));
+    ASSERT_TRUE(task->look.recognition);
+    EXPECT_EQ(std::string(task->look.recognition.format->name), i % 2 ? "PNG" : "JPEG");
+  };
+  int i = 0;
+  for (; i < kFiles - 200; ++i) take(i);
+  EXPECT_GT(ahead.Depth(), 2);
+  // A run that spends longer on each file than a read takes.
+  for (; i < kFiles; ++i) {
+    take(i);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_EQ(ahead.Depth(), 2);
+}
+
 TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheOthersDone) {
   MakeDir(dir_ / "busy");
   WriteFile(dir_ / "busy/one", SampleBytes("holiday"));

@@ -123,6 +123,61 @@ TEST(RecogniserTest, NonRegularFilesAreNeverRead) {
 }
 
 // Root opens any file: the binary runs as an ordinary user, for whom the
+
+// An entry listed as a regular file is opened at once; whatever took its
+// place since the listing is told as the look by name tells it: a link is
+// read through, a FIFO (one with an image waiting in it) and a socket are
+// not read, a file gone is gone, and the identity is the entry's own.
+TEST(RecogniserTest, AnEntryListedAsRegularIsLookedAtAsWhatItIsNow) {
+  TempDir dir;
+  const std::string jpeg = testing::SampleBytes("holiday");
+  WriteFile(dir / "plain", jpeg);
+  WriteFile(dir / "target", jpeg);
+  ASSERT_EQ(symlink("target", (dir / "link").c_str()), 0);
+  ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0644), 0);
+  int writer = open((dir / "fifo").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, jpeg.data(), jpeg.size()), ssize_t(jpeg.size()));
+  int s = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  strncpy(addr.sun_path, (dir / "sock").c_str(), sizeof addr.sun_path - 1);
+  ASSERT_EQ(bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0);
+  struct Case {
+    const char* name;
+    LookResult look;
+    const char* format;  // null: none
+    const char* error;
+  };
+  const Case cases[] = {
+      {"plain", LookResult::kRead, "JPEG", ""},
+      {"link", LookResult::kRead, "JPEG", ""},
+      {"fifo", LookResult::kNotRegular, nullptr, "not a regular file"},
+      {"sock", LookResult::kNotRegular, nullptr, "not a regular file"},
+      {"gone", LookResult::kGone, nullptr, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    LookResult look = LookResult::kUnreadable;
+    Recognition r = RecogniseEntry(folder, c.name, &error, &look, ListedAs::kRegular);
+    EXPECT_EQ(look, c.look);
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(r.format ? std::string(r.format->name) : std::string(), c.format ? c.format : "");
+    if (look != LookResult::kRead) continue;
+    struct stat st;
+    ASSERT_EQ(fstatat(folder, c.name, &st, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(r.identity.inode, uint64_t(st.st_ino));
+    EXPECT_EQ(r.identity.mode, uint32_t(st.st_mode));
+  }
+  std::string left(jpeg.size() + 1, '\0');
+  EXPECT_EQ(read(writer, left.data(), left.size()), ssize_t(jpeg.size()));  // the FIFO's bytes were left in it
+  close(folder);
+  close(writer);
+  close(s);
+}
 // locked file is what it is to a user who drops it.
 TEST(RecogniserTest, AFileThatCannotBeOpenedIsAnErrorNotANonImage) {
   TempDir home, tree;
