@@ -1,4 +1,4 @@
-// The read-ahead: threads that look at files before the run reaches them, as many as the reads call for.
+// The read-ahead: a few threads that look at files before the run reaches them.
 #include "batch/read_ahead.h"
 
 #include <fcntl.h>
