@@ -154,17 +154,14 @@ int16_t BarValue(int32_t i, int32_t fileCount) {
 
 enum class ItemResult { kNext, kEndRun };
 
-// How many files ahead of its turn a file is looked at: 128, or four times
-// the reads in flight when there are more, so that every worker has files
-// to read; fewer under a low limit of open files, since each folder in the
-// window stays open until its files' turns and each worker may hold a file
-// open, beside the descriptors of the tree (taken already: `room` is
-// counted after them).
-int32_t LookAheadWindow(size_t room, int mostWorkers, int depth) {
-  constexpr int64_t kWindow = 128, kMostWindow = 4 * ReadAhead::kMostDepth;
-  int64_t left = int64_t(std::min<size_t>(room, size_t(kMostWindow) * 2)) - mostWorkers;
-  return int32_t(std::clamp<int64_t>(std::min<int64_t>(left, std::max<int64_t>(kWindow, 4 * int64_t(depth))), 1,
-                                     kMostWindow));
+// How many files ahead of its turn a file is looked at: 128, fewer under a
+// low limit of open files, since each folder in the window stays open until
+// its files' turns and each worker holds a file open, beside the descriptors
+// of the tree (taken already: the room is counted after them).
+int32_t LookAheadWindow(int workers) {
+  constexpr int32_t kWindow = 128;
+  int64_t room = int64_t(std::min<size_t>(DescriptorRoom(), kWindow * 2)) - workers;
+  return int32_t(std::clamp<int64_t>(room, 1, kWindow));
 }
 
 // The plans of the file at its turn (its look just found to hold) and of
@@ -232,13 +229,10 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   // folder is opened when the file enters the window, with or without the
   // workers, so that both ways come to the same answers.
   // Each worker holds a file open while it reads: none where there is no
-  // room for them. As many more as slow reads call for, up to a third of
-  // the room, the rest kept for the window's folders.
-  const size_t room = DescriptorRoom();
-  const int workers = total > 1 ? int(std::min<size_t>(ReadAhead::ThreadsFromEnvironment(), room / 2)) : 0;
-  const int mostWorkers =
-      workers == 0 ? 0 : std::max(workers, int(std::min<size_t>(ReadAhead::MostFromEnvironment(), room / 3)));
-  ReadAhead ahead(workers, mostWorkers);
+  // room for them.
+  const int workers = total > 1 ? int(std::min<size_t>(ReadAhead::ThreadsFromEnvironment(), DescriptorRoom() / 2)) : 0;
+  ReadAhead ahead(workers);
+  const int32_t window = LookAheadWindow(workers);
   int32_t submitted = 0;
   // The links among the files, in slot order, and the next one to come.
   const std::vector<int32_t>& links = files.links();
@@ -256,7 +250,6 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and
     // early enough for them to be awake and ahead when the run gets there.
-    const int32_t window = LookAheadWindow(room, mostWorkers, ahead.Depth());
     if (submitted <= i + window / 2 && submitted < total) {
       for (; submitted < total && submitted <= i + window; ++submitted) {
         FileRefArray::Slot next = files.Get(submitted);

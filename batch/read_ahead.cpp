@@ -7,49 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <new>
 #include <system_error>
 
 namespace namorex {
-
-DepthController::DepthController(int least, int most)
-    : least_(std::max(least, 0)), most_(std::max(most, least_)), depth_(least_) {}
-
-void DepthController::Read(std::chrono::nanoseconds took) {
-  // Running means over the last few dozen: a medium's pace is followed
-  // within a window of files, and one odd read moves the depth little.
-  constexpr double kWeight = 1.0 / 32;
-  double t = double(took.count());
-  read_ = read_ == 0 ? t : read_ + (t - read_) * kWeight;
-  Decide();
-}
-
-void DepthController::Used(std::chrono::nanoseconds between) {
-  constexpr double kWeight = 1.0 / 32;
-  double t = std::max(double(between.count()), 1.0);
-  used_ = used_ == 0 ? t : used_ + (t - used_) * kWeight;
-  Decide();
-}
-
-void DepthController::Decide() {
-  if (read_ == 0 || used_ == 0) return;
-  // The reads in flight that keep the run from waiting: one read's time
-  // over the run's time a file, with half as many again for the reads whose
-  // time varies, and one for the read being handed over.
-  double want = std::ceil(read_ / used_ * 1.5) + 1;
-  depth_ = int(std::clamp<double>(want, least_, most_));
-}
-
-int ReadAhead::MostFromEnvironment() {
-  if (const char* value = getenv("NAMOREX_READ_AHEAD")) {
-    char* end = nullptr;
-    long n = strtol(value, &end, 10);
-    if (end != value && *end == '\0' && n >= 0) return int(std::min(n, 64L));
-  }
-  return kMostDepth;
-}
 
 int ReadAhead::ThreadsFromEnvironment() {
   if (const char* value = getenv("NAMOREX_READ_AHEAD")) {
@@ -65,17 +27,14 @@ int ReadAhead::ThreadsFromEnvironment() {
   return int(std::clamp(cores, 1u, 4u));
 }
 
-ReadAhead::ReadAhead(int threads, int most) : depth_(threads, most) {
+ReadAhead::ReadAhead(int threads) {
   // A thread that cannot be had (no memory for its stack, a limit of
   // processes) is one worker fewer; with none, every look is made at its
   // file's turn.
-  active_ = threads;
   try {
-    for (int i = 0; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
+    for (int i = 0; i < threads; ++i) workers_.emplace_back([this] { Work(); });
   } catch (const std::system_error&) {
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  active_ = int(workers_.size());
 }
 
 ReadAhead::~ReadAhead() {
@@ -84,38 +43,7 @@ ReadAhead::~ReadAhead() {
     stopping_ = true;
   }
   work_.notify_all();
-  parked_.notify_all();
   for (std::thread& t : workers_) t.join();
-}
-
-int ReadAhead::Depth() const { return active_.load(std::memory_order_relaxed); }
-
-void ReadAhead::Grow() {
-  size_t want;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    want = size_t(depth_.Depth());
-  }
-  // Only the run's thread starts workers, and only while there are fewer
-  // than the depth has asked for so far: a worker, once started, lives as
-  // long as the read-ahead, parked while the depth is below it.
-  try {
-    while (workers_.size() < want) {
-      int index = int(workers_.size());
-      workers_.emplace_back([this, index] { Work(index); });
-    }
-  } catch (const std::system_error&) {
-  }
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    int active = int(std::min(size_t(depth_.Depth()), workers_.size()));
-    if (active == active_) return;
-    bool more = active > active_;
-    active_ = active;
-    if (!more) return;
-  }
-  parked_.notify_all();
-  work_.notify_all();
 }
 
 void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed) {
@@ -138,30 +66,23 @@ void ReadAhead::Start() {
   if (!workers_.empty()) work_.notify_one();
 }
 
-void ReadAhead::Work(int index) {
+void ReadAhead::Work() {
   // A few looks are taken at a time, so that the workers meet at the lock
-  // once per batch rather than once per file; fewer when many workers
-  // share the window, so that each has reads of its own to wait on.
+  // once per batch rather than once per file.
   constexpr size_t kBatch = 8;
   Slot* batch[kBatch];
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    if (stopping_) return;
-    if (index >= active_.load(std::memory_order_relaxed)) {
-      parked_.wait(lock);
-      continue;
-    }
     while (nextToStart_ < slots_.size() && slots_[nextToStart_].state != State::kQueued) ++nextToStart_;
+    if (stopping_) return;
     if (nextToStart_ >= slots_.size()) {
       work_.wait(lock);
       continue;
     }
-    const int active = active_.load(std::memory_order_relaxed);
-    const size_t most = active <= 4 ? kBatch : std::max<size_t>(1, 32 / size_t(active));
     // A deque keeps its elements in place as it grows at the back, and a
     // slot is popped only once it is done: the pointers hold meanwhile.
     size_t n = 0;
-    while (n < most && nextToStart_ < slots_.size() && slots_[nextToStart_].state == State::kQueued) {
+    while (n < kBatch && nextToStart_ < slots_.size() && slots_[nextToStart_].state == State::kQueued) {
       batch[n] = &slots_[nextToStart_++];
       batch[n++]->state = State::kRunning;
     }
@@ -172,7 +93,6 @@ void ReadAhead::Work(int index) {
     // waiting for the first of the batch.
     for (size_t i = 0; i < n; ++i) {
       Task* task = batch[i]->task.get();
-      const auto began = std::chrono::steady_clock::now();
       try {
         task->look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
         task->ahead = true;
@@ -181,9 +101,7 @@ void ReadAhead::Work(int index) {
         // thread, where a lack of memory ends the run and is said.
         task->look = {};
       }
-      const auto took = std::chrono::steady_clock::now() - began;
       lock.lock();
-      depth_.Read(took);
       batch[i]->state = State::kDone;
       if (waiting_) done_.notify_all();
       if (i + 1 < n) lock.unlock();
@@ -192,17 +110,8 @@ void ReadAhead::Work(int index) {
 }
 
 std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
-  const auto now = std::chrono::steady_clock::now();
   std::unique_lock<std::mutex> lock(mutex_);
   if (slots_.empty()) return nullptr;
-  if (!workers_.empty()) {
-    if (lastTaken_ != std::chrono::steady_clock::time_point{}) depth_.Used(now - lastTaken_);
-    if (depth_.Depth() != active_.load(std::memory_order_relaxed)) {
-      lock.unlock();
-      Grow();
-      lock.lock();
-    }
-  }
   Slot& front = slots_.front();
   if (front.state == State::kQueued) {
     front.state = State::kRunning;
@@ -218,7 +127,6 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
   std::unique_ptr<Task> task = std::move(slots_.front().task);
   slots_.pop_front();
   if (nextToStart_ > 0) --nextToStart_;
-  lastTaken_ = std::chrono::steady_clock::now();
   return task;
 }
 

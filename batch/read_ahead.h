@@ -1,8 +1,6 @@
 // Looks at the files ahead of the run on worker threads, handed back in order.
 #pragma once
 
-#include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -17,26 +15,6 @@
 #include "recogniser/file_look.h"
 
 namespace namorex {
-
-// How many reads to keep in flight: as many as cover the time a read takes
-// with the time the run spends on each file (the reads of that many files
-// go on while the run goes through them), between a least and a most. Fed
-// each read's own time by the workers and the run's own time between two
-// files (its waits for a read not counted); starts at the least.
-class DepthController {
- public:
-  DepthController(int least, int most);
-  void Read(std::chrono::nanoseconds took);
-  void Used(std::chrono::nanoseconds between);
-  int Depth() const { return depth_; }
-  int least() const { return least_; }
-  int most() const { return most_; }
-
- private:
-  void Decide();
-  int least_, most_, depth_;
-  double read_ = 0, used_ = 0;  // their running means, in nanoseconds; 0: none seen yet
-};
 
 // A bounded queue of looks: the run submits the files it will come to, the
 // workers read and recognise them meanwhile (a look reads no shared state),
@@ -55,10 +33,7 @@ class ReadAhead {
     FilePlan plan;       // made by the run, on its own thread, once the look is done
   };
 
-  // `threads` workers; with `most` above it, more as reads are slow (one
-  // read in flight a worker), up to `most`, and fewer again, down to
-  // `threads`, when they are fast.
-  explicit ReadAhead(int threads, int most = 0);
+  explicit ReadAhead(int threads);
   ~ReadAhead();
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
@@ -74,16 +49,9 @@ class ReadAhead {
   // the workers touch them no more (the run may plan them).
   size_t Ready(Task** out, size_t max);
 
-  // The reads that may be in flight now (0 without workers).
-  int Depth() const;
-
   // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
   // else a handful: at most 4, and at most the cores.
   static int ThreadsFromEnvironment();
-  // The most workers the depth may grow to: NAMOREX_READ_AHEAD when it
-  // holds a number (the depth is fixed then), else kMostDepth.
-  static int MostFromEnvironment();
-  static constexpr int kMostDepth = 128;
 
  private:
   enum class State { kQueued, kRunning, kDone };
@@ -91,18 +59,14 @@ class ReadAhead {
     std::unique_ptr<Task> task;
     State state = State::kQueued;
   };
-  void Work(int index);
-  void Grow();  // starts the workers the depth asks for; on the run's thread
+  void Work();
 
   mutable std::mutex mutex_;
-  std::condition_variable work_, done_, parked_;  // parked_: workers beyond the depth
+  std::condition_variable work_, done_;
   std::deque<Slot> slots_;
   size_t nextToStart_ = 0;  // the first queued slot: looks start in order
   bool stopping_ = false;
   int waiting_ = 0;  // Take is waiting for a look
-  DepthController depth_;
-  std::atomic<int> active_{0};  // workers that may read: the depth, as far as started; set under the lock
-  std::chrono::steady_clock::time_point lastTaken_{};  // when Take last returned
   std::vector<std::thread> workers_;
 };
 
