@@ -246,7 +246,7 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(Speech::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
     // So do the names and folders in the lists of Details and the preview.
     RunRowsModel rows;
-    rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true}});
+    rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true, QString()}});
     for (int column : {RunRowsModel::kName, RunRowsModel::kResult, RunRowsModel::kFolder})
       QCOMPARE(rows.index(0, column).data().toString().startsWith(QChar(0x2068)), rightToLeft);
   }
