@@ -109,7 +109,9 @@ QString Pseudo(const QString& text) {
 
 class PseudoTranslator : public QTranslator {
  public:
-  PseudoTranslator() { english_.load(QStringLiteral(":/i18n/namorex_en.qm")); }
+  PseudoTranslator() {
+    if (!english_.load(QStringLiteral(":/i18n/namorex_en.qm"))) qFatal("the English plural forms are not built in");
+  }
   bool isEmpty() const override { return false; }
   QString translate(const char* context, const char* source, const char* disambiguation, int n) const override {
     // Qt's own entries (the layout's direction) and the texts that are no words stay.
