@@ -177,18 +177,19 @@ TempPreferences::~TempPreferences() { UseStoreDomain(nullptr); }
 
 void TempPreferences::Write(const std::string& json) { WriteFile(path(), json); }
 
+// Through Qt's own calls, which hold the lock that QtTest's watchdog thread
+// takes to read the environment: a bare setenv beside it can crash its getenv.
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : name_(name) {
-  const char* old = getenv(name);
-  had_ = old != nullptr;
-  if (old) old_ = old;
-  setenv(name, value.c_str(), 1);
+  had_ = qEnvironmentVariableIsSet(name);
+  if (had_) old_ = qgetenv(name).toStdString();
+  qputenv(name, QByteArray::fromStdString(value));
 }
 
 ScopedEnv::~ScopedEnv() {
   if (had_) {
-    setenv(name_.c_str(), old_.c_str(), 1);
+    qputenv(name_.c_str(), QByteArray::fromStdString(old_));
   } else {
-    unsetenv(name_.c_str());
+    qunsetenv(name_.c_str());
   }
 }
 
