@@ -139,6 +139,22 @@ void ArmRun() {
   });
 }
 
+// The next list that came while a run or an undo went, or the next drop
+// held behind it, gets its run now; false when there is none, or the user
+// quit.
+bool ArmNextHeldRun() {
+  if (QuitFlag.load() || (g_deferredRuns == 0 && g_heldLists.empty())) return false;
+  if (g_deferredRuns > 0) {
+    --g_deferredRuns;
+  } else {
+    g_documents = std::move(g_heldLists.front().items);
+    g_options = g_heldLists.front().options;
+    g_heldLists.pop_front();
+  }
+  ArmRun();
+  return true;
+}
+
 // "(%d of %d)", numbers plain (the window writes its own counter).
 std::string CounterText(int32_t done, int32_t total) {
   const Speech say = Speech::UserPlainNumbers();
@@ -449,18 +465,7 @@ void RunBatch() {
 
   // Runs held behind this one go first; QuitWhenDone is asked at the end of
   // the last of them, so a held list is never dropped by the quit.
-  bool more = !QuitFlag.load() && (g_deferredRuns > 0 || !g_heldLists.empty());
-  if (more) {
-    if (g_deferredRuns > 0) {
-      --g_deferredRuns;
-    } else {
-      g_documents = std::move(g_heldLists.front().items);
-      g_options = g_heldLists.front().options;
-      g_heldLists.pop_front();
-    }
-    ArmRun();
-    return;
-  }
+  if (ArmNextHeldRun()) return;
   g_heldLists.clear();
   g_deferredRuns = 0;
   if (ReadQuitWhenDone()) {
@@ -497,18 +502,17 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
     auto now = std::chrono::steady_clock::now();
     if (now - lastShown < std::chrono::milliseconds(4)) return !Stopped();
     lastShown = now;
+    const int32_t shownTotal = int32_t(std::min<int64_t>(total, INT32_MAX));
     if (!barShown && controls.progressBar) {
-      controls.progressBar->SetMaximum(BarValue(int32_t(std::min<int64_t>(total, INT32_MAX)) - 1,
-                                                int32_t(std::min<int64_t>(total, INT32_MAX))));
+      controls.progressBar->SetMaximum(BarValue(shownTotal - 1, shownTotal));
       controls.progressBar->SetMinimum(0);
       Show(controls.progressBar);
       Show(controls.counterText);
       barShown = true;
     }
     Observer().UndoStep(doneSoFar, total);
-    SetStatusLine(CounterText(int32_t(doneSoFar), int32_t(std::min<int64_t>(total, INT32_MAX))).c_str(), 2);
-    if (controls.progressBar)
-      controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), int32_t(std::min<int64_t>(total, INT32_MAX))));
+    SetStatusLine(CounterText(int32_t(doneSoFar), shownTotal).c_str(), 2);
+    if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
     return !Stopped();
   });
   if (barShown) {
@@ -523,16 +527,7 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
   g_running = false;
   CurrentShell().Present();
   // Lists that came during the undo get their runs now.
-  if (!QuitFlag.load() && (g_deferredRuns > 0 || !g_heldLists.empty())) {
-    if (g_deferredRuns > 0) {
-      --g_deferredRuns;
-    } else {
-      g_documents = std::move(g_heldLists.front().items);
-      g_options = g_heldLists.front().options;
-      g_heldLists.pop_front();
-    }
-    ArmRun();
-  }
+  ArmNextHeldRun();
   return true;
 }
 
