@@ -12,6 +12,7 @@
 #include "journal/journal.h"
 #include "platform/rename_no_replace.h"
 #include "platform/system_log.h"
+#include "recogniser/file_look.h"
 #include "recogniser/image_recogniser.h"
 
 namespace namorex {
@@ -34,17 +35,6 @@ int ProbeTarget(int folder, const std::string& name) {
   struct stat st;
   if (fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
   return errno == ENOENT ? 0 : errno;
-}
-
-bool SameFile(const struct stat& st, const FileIdentity& id) {
-  return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode &&
-         uint64_t(st.st_size) == id.size && st.st_mtim.tv_sec == id.mtimeSeconds &&
-         st.st_mtim.tv_nsec == id.mtimeNanoseconds;
-}
-
-bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
-  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.mtimeSeconds == b.mtimeSeconds &&
-         a.mtimeNanoseconds == b.mtimeNanoseconds;
 }
 
 FileIdentity IdentityOf(const struct stat& st) {

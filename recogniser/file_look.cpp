@@ -20,10 +20,18 @@ bool StillHolds(int folder, const char* name, const FileLook& look) {
   bool there = fstatat(folder, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
   if (look.look == LookResult::kGone) return !there && errno == ENOENT;
   if (look.look != LookResult::kRead || !there || S_ISLNK(st.st_mode)) return false;
-  const FileIdentity& id = look.recognition.identity;
+  return SameFile(st, look.recognition.identity);
+}
+
+bool SameFile(const struct stat& st, const FileIdentity& id) {
   return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode &&
          uint64_t(st.st_size) == id.size && st.st_mtim.tv_sec == id.mtimeSeconds &&
          st.st_mtim.tv_nsec == id.mtimeNanoseconds;
+}
+
+bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
+  return a.device == b.device && a.inode == b.inode && a.size == b.size && a.mtimeSeconds == b.mtimeSeconds &&
+         a.mtimeNanoseconds == b.mtimeNanoseconds;
 }
 
 }  // namespace namorex

@@ -256,6 +256,37 @@ TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
   EXPECT_EQ(reports[0].error, "it changed after it was read");
 }
 
+// The check before a rename tells a file from its identity by every part of
+// it: a file that differs in any one part alone is not the file that was read.
+TEST(ReadAheadTest, EachPartOfTheIdentityCounts) {
+  TempDir dir;
+  WriteFile(dir / "photo", SampleBytes("holiday"));
+  struct stat st;
+  ASSERT_EQ(stat((dir / "photo").c_str(), &st), 0);
+  const FileIdentity read{uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+                          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
+  EXPECT_TRUE(SameFile(st, read));
+  EXPECT_TRUE(SameIdentity(read, read));
+  struct Case {
+    const char* part;
+    void (*change)(FileIdentity&);
+  };
+  const Case cases[] = {
+      {"device", [](FileIdentity& id) { ++id.device; }},
+      {"inode", [](FileIdentity& id) { ++id.inode; }},
+      {"size", [](FileIdentity& id) { ++id.size; }},
+      {"seconds of the modification time", [](FileIdentity& id) { ++id.mtimeSeconds; }},
+      {"nanoseconds of the modification time", [](FileIdentity& id) { id.mtimeNanoseconds ^= 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    FileIdentity other = read;
+    c.change(other);
+    EXPECT_FALSE(SameFile(st, other));
+    EXPECT_FALSE(SameIdentity(read, other));
+  }
+}
+
 // A look made ahead at a link never counts as still holding at its turn:
 // its target may have been replaced under the link, which stays the same.
 TEST(ReadAheadTest, ALookAtALinkIsMadeAgainAtItsTurn) {
