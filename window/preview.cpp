@@ -37,9 +37,10 @@ void Say(const QString& text) { SetControlCFString(MainControls().statusText, te
 
 void Rename() {
   // Exactly what was shown: each file checked again at its turn. The run
-  // holds its own copy, whatever the next preview shows meanwhile.
+  // takes the list over; the next preview starts a list of its own.
   RunOptions options;
-  options.previewed = std::make_shared<const PreviewedRenames>(g_shown);
+  options.previewed = std::make_shared<const PreviewedRenames>(std::move(g_shown));
+  g_shown.clear();
   QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(g_items, OpenDocumentsEvent::Mode::kRun, options));
 }
 
@@ -64,7 +65,8 @@ void ShowPreview() {
   heading->setWordWrap(true);
   layout->addWidget(heading);
   auto* model = new RunRowsModel(dialog);
-  model->SetRows(g_rows);
+  model->SetRows(std::move(g_rows));  // the preview's list is the model's now
+  g_rows.clear();
   layout->addWidget(MakeRunFilesView(dialog, model), 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
   QPushButton* rename = buttons->addButton(Speech::User().translate("Preview", "&Rename"), QDialogButtonBox::AcceptRole);
