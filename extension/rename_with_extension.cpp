@@ -143,7 +143,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
   FileIdentity identity = plan.look.recognition.identity;
   if (!plan.look.checkedNow) {
     struct stat st;
-    if (fstatat(file.fd(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (!StatIdentity(file.fd(), file.name.c_str(), &st)) {
       int error = errno;
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
