@@ -170,14 +170,16 @@ int16_t BarValue(int32_t i, int32_t fileCount) {
 
 enum class ItemResult { kNext, kEndRun };
 
-// How many files ahead of its turn a file is looked at: 128, fewer under a
-// low limit of open files, since each folder in the window stays open until
-// its files' turns and each worker holds a file open, beside the descriptors
-// of the tree (taken already: the room is counted after them).
-int32_t LookAheadWindow(int workers) {
-  constexpr int32_t kWindow = 128;
-  int64_t room = int64_t(std::min<size_t>(DescriptorRoom(), kWindow * 2)) - workers;
-  return int32_t(std::clamp<int64_t>(room, 1, kWindow));
+// How many files ahead of its turn a file is looked at: enough for every
+// worker in use to have a few (128 for up to 8 of them), fewer under a low
+// limit of open files, since each folder in the window stays open until its
+// files' turns and each worker holds a file open, beside the descriptors of
+// the tree (taken already: `room` is counted after them).
+int32_t LookAheadWindow(int depth, int most, size_t room) {
+  constexpr int32_t kLeast = 128, kMost = 4096;
+  int64_t open = int64_t(std::min<size_t>(room, size_t(kMost) * 2)) - most;
+  int64_t wanted = std::clamp<int64_t>(int64_t(depth) * 16, kLeast, kMost);
+  return int32_t(std::clamp<int64_t>(std::min(open, wanted), 1, kMost));
 }
 
 // The plans of the file at its turn (its look just found to hold) and of
@@ -246,9 +248,10 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   // workers, so that both ways come to the same answers.
   // Each worker holds a file open while it reads: none where there is no
   // room for them.
-  const int workers = total > 1 ? int(std::min<size_t>(ReadAhead::ThreadsFromEnvironment(), DescriptorRoom() / 2)) : 0;
-  ReadAhead ahead(workers);
-  const int32_t window = LookAheadWindow(workers);
+  const size_t room = DescriptorRoom();
+  ReadAhead::Depth depth = ReadAhead::DepthFromEnvironment();
+  depth.most = total > 1 ? int(std::min<size_t>(size_t(depth.most), room / 2)) : 0;
+  ReadAhead ahead(depth);
   int32_t submitted = 0;
   // The links among the files, in slot order, and the next one to come.
   const std::vector<int32_t>& links = files.links();
@@ -266,6 +269,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and
     // early enough for them to be awake and ahead when the run gets there.
+    const int32_t window = LookAheadWindow(ahead.depth(), depth.most, room);
     if (submitted <= i + window / 2 && submitted < total) {
       for (; submitted < total && submitted <= i + window; ++submitted) {
         FileRefArray::Slot next = files.Get(submitted);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch/depth_tuner.h"
 #include "extension/file_plan.h"
 #include "platform/folder_tree.h"
 #include "recogniser/file_look.h"
@@ -21,6 +22,8 @@ namespace namorex {
 // and the run takes the results in the order it submitted them. Each task
 // keeps its folder's descriptor open until it is taken. With no workers,
 // every look is made by Take, on the caller's thread, at the file's turn.
+// The workers in use (the depth) are fixed, or follow the medium: more while
+// the run waits for looks and more of them in flight make it faster.
 class ReadAhead {
  public:
   struct Task {
@@ -33,7 +36,15 @@ class ReadAhead {
     FilePlan plan;       // made by the run, on its own thread, once the look is done
   };
 
-  explicit ReadAhead(int threads);
+  // How many workers: at first, at most, and whether their number follows
+  // the medium between the two.
+  struct Depth {
+    int start = 0;
+    int most = 0;
+    bool follows = false;
+  };
+
+  explicit ReadAhead(Depth depth);
   ~ReadAhead();
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;
@@ -49,9 +60,17 @@ class ReadAhead {
   // the workers touch them no more (the run may plan them).
   size_t Ready(Task** out, size_t max);
 
-  // NAMOREX_READ_AHEAD when it holds a number (0 turns the workers off),
-  // else a handful: at most 4, and at most the cores.
-  static int ThreadsFromEnvironment();
+  // The workers in use now; the run keeps enough files queued for them.
+  int depth() const { return depth_; }
+  // Puts that many workers to use, as the tuner does from Take: more are
+  // started as needed, and those beyond it finish what they hold and wait.
+  void SetDepth(int depth);
+
+  // NAMOREX_READ_AHEAD when it holds a number: that many workers, always (0
+  // turns them off). Else a handful at first (at most 4, and at most the
+  // cores) and up to kMostWorkers as the medium rewards.
+  static Depth DepthFromEnvironment();
+  static constexpr int kMostWorkers = 256;
 
  private:
   enum class State { kQueued, kRunning, kDone };
@@ -59,15 +78,21 @@ class ReadAhead {
     std::unique_ptr<Task> task;
     State state = State::kQueued;
   };
-  void Work();
+  void Work(int index);
 
   mutable std::mutex mutex_;
-  std::condition_variable work_, done_;
+  std::condition_variable work_, done_, idle_;
   std::deque<Slot> slots_;
   size_t nextToStart_ = 0;  // the first queued slot: looks start in order
   bool stopping_ = false;
   int waiting_ = 0;  // Take is waiting for a look
+  int active_ = 0;  // workers whose index is below it take looks
   std::vector<std::thread> workers_;
+  // The run's thread's own.
+  int depth_ = 0;
+  int mostStarted_ = kMostWorkers;  // fewer once a thread could not be had
+  bool follows_ = false;
+  DepthTuner tuner_;
 };
 
 }  // namespace namorex

@@ -4,7 +4,8 @@
     compare.py BIN_DIR WORK_DIR SAMPLES_DIR FILES FOLDERS ROUNDS [BASELINE]
 
 Environment: CASES (default "warm cold tmpfs slow svgz syslog window"),
-SLOW_MS (default "2 10"), SLOW_FILES (default 10000).
+SLOW_MS (default "2 10"), SLOW_FILES (default 10000), SLOW_FIXED (the fixed
+depths Namorex is also timed at on the slow medium, default "16 64").
 
 The floors are bench/floor.cpp: the walk, open, read and rename through
 folder descriptors that any tool must do, nothing more; "floor" on one
@@ -29,8 +30,8 @@ The cases (each also says what it measures when it runs):
   tmpfs   the tree on a tmpfs (/dev/shm)
   slow    the tree on bench/slow_fs.cpp, a FUSE pass-through that sleeps
           MS milliseconds in every read (SLOW_MS), multithreaded, so that
-          concurrent reads sleep side by side; also Namorex with
-          NAMOREX_READ_AHEAD=16 and 64
+          concurrent reads sleep side by side; also Namorex at fixed
+          depths, NAMOREX_READ_AHEAD=16 and 64 (SLOW_FIXED)
   svgz    a tree of real gzip'd SVG drawings with no extension, which
           Namorex and the floor both rename .svgz
   syslog  with a system-log socket listening and without, both in a private
@@ -53,6 +54,7 @@ baseline = sys.argv[7] if len(sys.argv) > 7 and sys.argv[7] else None
 cases = os.environ.get("CASES", "warm cold tmpfs slow svgz syslog window").split()
 slow_ms = [float(x) for x in os.environ.get("SLOW_MS", "2 10").split()]
 slow_files = int(os.environ.get("SLOW_FILES", "10000"))
+slow_fixed = os.environ.get("SLOW_FIXED", "16 64").split()
 here = os.path.dirname(os.path.abspath(__file__))
 namorex = os.path.join(bin_dir, "namorex")
 window = os.path.join(bin_dir, "namorex-window")
@@ -279,9 +281,9 @@ if "slow" in cases:
             def __call__(self, folder):
                 return self.build(os.path.join(mount, os.path.relpath(folder, backing)))
 
-        c = with_baseline([floor_run(4), floor_run(16), floor_run(64), namorex_run(),
-                           namorex_run("namorex READ_AHEAD=16", extra_env={"NAMOREX_READ_AHEAD": "16"}),
-                           namorex_run("namorex READ_AHEAD=64", extra_env={"NAMOREX_READ_AHEAD": "64"})])
+        c = with_baseline([floor_run(4), floor_run(16), floor_run(64), namorex_run()] +
+                          [namorex_run("namorex READ_AHEAD=" + d, extra_env={"NAMOREX_READ_AHEAD": d})
+                           for d in slow_fixed])
         c = [(name, is_floor, OnMount(build)) for name, is_floor, build in c]
         try:
             depth()  # the copies' reads do not count

@@ -17,11 +17,13 @@
 
 #include <cstring>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <tuple>
 
 #include "batch/batch_run.h"
+#include "batch/depth_tuner.h"
 #include "batch/folder_expansion.h"
 #include "batch/read_ahead.h"
 #include "extension/exporter_table.h"
@@ -267,6 +269,18 @@ TEST(ReadAheadTest, EachPartOfTheIdentityCounts) {
                           int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
   EXPECT_TRUE(SameFile(st, read));
   EXPECT_TRUE(SameIdentity(read, read));
+  // The check's own stat, which asks for these parts alone, gives the same.
+  Descriptor folder(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY));
+  struct stat checked;
+  ASSERT_TRUE(StatIdentity(folder.fd(), "photo", &checked));
+  EXPECT_TRUE(SameFile(checked, read));
+  EXPECT_EQ(checked.st_mode, st.st_mode);
+  ASSERT_EQ(symlink("photo", (dir / "link").c_str()), 0);
+  ASSERT_TRUE(StatIdentity(folder.fd(), "link", &checked));
+  EXPECT_TRUE(S_ISLNK(checked.st_mode));
+  errno = 0;
+  EXPECT_FALSE(StatIdentity(folder.fd(), "gone", &checked));
+  EXPECT_EQ(errno, ENOENT);
   struct Case {
     const char* part;
     void (*change)(FileIdentity&);
@@ -284,6 +298,50 @@ TEST(ReadAheadTest, EachPartOfTheIdentityCounts) {
     c.change(other);
     EXPECT_FALSE(SameFile(st, other));
     EXPECT_FALSE(SameIdentity(read, other));
+  }
+}
+
+// The workers' number changed while files are queued and taken: deeper,
+// shallower, none, deeper again. Every look comes back made, in the order
+// submitted; while there are workers, they make the looks ahead (the run
+// takes its time over each file), whichever of them are in use: a wake-up
+// that reached only a worker set aside would leave the looks to the run.
+TEST(ReadAheadTest, LooksComeBackInOrderWhateverTheDepthDoes) {
+  TempDir dir;
+  const std::string holiday = SampleBytes("holiday"), screenshot = SampleBytes("screenshot");
+  constexpr int kPhase = 300;
+  const int depths[] = {64, 1, 0, 17, 3, 64, 2};
+  const int files = int(std::size(depths)) * kPhase;
+  for (int i = 0; i < files; ++i) WriteFile(dir / std::to_string(i), i % 3 ? holiday : screenshot);
+  SharedDescriptor folder = std::make_shared<Descriptor>(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY));
+  ASSERT_TRUE(*folder);
+  ReadAhead ahead({depths[0], 64, false});
+  int submitted = 0;
+  std::vector<int> madeAhead(std::size(depths));
+  for (int i = 0; i < files; ++i) {
+    if (i > 0 && i % kPhase == 0) ahead.SetDepth(depths[i / kPhase]);
+    if (submitted <= i + 50) {
+      for (; submitted < files && submitted <= i + 100; ++submitted)
+        ahead.Submit(folder, 0, std::to_string(submitted), ListedAs::kRegular);
+      ahead.Start();
+    }
+    std::unique_ptr<ReadAhead::Task> task = ahead.Take();
+    ASSERT_TRUE(task);
+    ASSERT_EQ(task->name, std::to_string(i));
+    ASSERT_TRUE(task->look.recognition) << i;
+    EXPECT_STREQ(task->look.recognition.format->extension, i % 3 ? "jpg" : "png") << i;
+    // The files submitted before the phase began may have been looked at by
+    // the depth before.
+    if (i % kPhase >= 100) madeAhead[size_t(i / kPhase)] += task->ahead;
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  EXPECT_EQ(ahead.Take(), nullptr);
+  for (size_t k = 0; k < std::size(depths); ++k) {
+    SCOPED_TRACE("depth " + std::to_string(depths[k]));
+    if (depths[k] == 0)
+      EXPECT_EQ(madeAhead[k], 0);
+    else
+      EXPECT_GT(madeAhead[k], (kPhase - 100) * 3 / 4);
   }
 }
 
@@ -489,9 +547,10 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
 // and a tree whose files vanish, change or are swapped while the run goes,
 // the log lines, the journal and the names come out the same with the
 // workers and without them.
-// The workers: as many as NAMOREX_READ_AHEAD says, else at most 4 and at
-// most the cores the process may run on (here pinned to one).
-TEST(ReadAheadTest, TheWorkersAreAtMostTheCoresThisProcessMayUse) {
+// The workers: as many as NAMOREX_READ_AHEAD says, always; else at first at
+// most 4 and at most the cores the process may run on (here pinned to one),
+// then as many as the medium rewards.
+TEST(ReadAheadTest, TheWorkersStartAtMostAtTheCoresThisProcessMayUse) {
   cpu_set_t saved;
   ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
   cpu_set_t one;
@@ -502,16 +561,102 @@ TEST(ReadAheadTest, TheWorkersAreAtMostTheCoresThisProcessMayUse) {
       break;
     }
   ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
-  int pinned = ReadAhead::ThreadsFromEnvironment();
-  int asked;
+  ReadAhead::Depth pinned = ReadAhead::DepthFromEnvironment();
+  ReadAhead::Depth asked, none;
   {
     testing::ScopedEnv workers("NAMOREX_READ_AHEAD", "3");
-    asked = ReadAhead::ThreadsFromEnvironment();
+    asked = ReadAhead::DepthFromEnvironment();
+  }
+  {
+    testing::ScopedEnv workers("NAMOREX_READ_AHEAD", "0");
+    none = ReadAhead::DepthFromEnvironment();
   }
   sched_setaffinity(0, sizeof saved, &saved);
-  EXPECT_EQ(pinned, 1);
-  EXPECT_EQ(asked, 3);
-  EXPECT_EQ(ReadAhead::ThreadsFromEnvironment(), std::min(CPU_COUNT(&saved), 4));
+  EXPECT_EQ(pinned.start, 1);
+  EXPECT_TRUE(pinned.follows);
+  EXPECT_EQ(asked.start, 3);
+  EXPECT_EQ(asked.most, 3);
+  EXPECT_FALSE(asked.follows);
+  EXPECT_EQ(none.most, 0);
+  ReadAhead::Depth here = ReadAhead::DepthFromEnvironment();
+  EXPECT_EQ(here.start, std::min(CPU_COUNT(&saved), 4));
+  EXPECT_EQ(here.most, ReadAhead::kMostWorkers);
+}
+
+// The depth found on media of four kinds, each given as the time the run
+// takes a file at a depth: reads that are round trips side by side (the run
+// waits on them until they are deep enough, then its renames bound it), a
+// cold disk, a disk that serves one read at a time whatever is queued, and
+// a disk that gets slower when more is queued. The tuner is told each file as the run
+// would see it.
+TEST(DepthTunerTest, GrowsWhereDepthPaysAndKeepsItsDepthWhereItDoesNot) {
+  struct Medium {
+    const char* name;
+    double (*perFile)(int depth);  // seconds a file, at that depth
+    double (*waited)(int depth);   // of which the run waited for looks
+    int least, most;               // where the tuner must settle
+  };
+  // A 10 ms round trip per read, the run's own work 0.1 ms a file.
+  auto share = [](int d) { return std::max(0.010 / d, 0.0001); };
+  auto shareWaited = [](int d) { return std::max(0.010 / d - 0.0001, 0.0); };
+  auto disk = [](int) { return 0.0002; };
+  auto diskWaited = [](int) { return 0.00015; };
+  auto crowded = [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05); };
+  auto crowdedWaited = [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05) - 0.00005; };
+  // A cold disk: reads held up inside the run's own calls (its renames wait
+  // for the folder that reads of the next files hold), never in the wait
+  // for a look, until 16 reads at once keep up.
+  auto cold = [](int d) { return std::max(0.0008 / d, 0.00005); };
+  auto coldWaited = [](int) { return 0.0; };
+  const Medium media[] = {
+      {"round trips", share, shareWaited, 128, 128},
+      {"reads held up inside the run's calls", cold, coldWaited, 16, 16},
+      {"one read at a time", disk, diskWaited, 4, 4},
+      {"slower when crowded", crowded, crowdedWaited, 4, 4},
+  };
+  for (const Medium& m : media) {
+    DepthTuner tuner(4, 256);
+    double now = 0, spent = 0, spentAtBest = 0;
+    int best = 4;
+    for (int d = 1; d <= 256; d *= 2)
+      if (m.perFile(d) < m.perFile(best) * 0.999) best = d;
+    int depth = tuner.depth();
+    const int files = 100000;
+    int settledFiles = 0;  // taken at a depth where the tuner should settle
+    for (int i = 0; i < files; ++i) {
+      now += m.perFile(depth);
+      spent += m.perFile(depth);
+      spentAtBest += m.perFile(best);
+      settledFiles += depth >= m.least && depth <= m.most;
+      depth = tuner.Took(now, m.waited(depth));
+    }
+    // Most files go at that depth; the rest are tries and the climb there.
+    EXPECT_GT(settledFiles, files * 85 / 100) << m.name;
+    // The tries cost little: the whole run within 10% of the best depth's.
+    EXPECT_LT(spent, spentAtBest * 1.10) << m.name << ": " << spent / spentAtBest;
+  }
+}
+
+// A run whose pace does not follow the depth, only the noise of its
+// files, keeps its depth: the noise of a stretch does not pass for a gain,
+// and the tries cost little.
+TEST(DepthTunerTest, NoiseDoesNotPassForAGain) {
+  for (double waits : {0.0, 0.3, 0.8}) {
+    SCOPED_TRACE("the run waits for its looks for this share of its time: " + std::to_string(waits));
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(0.5, 1.5);
+    DepthTuner tuner(4, 256);
+    double now = 0;
+    int deepest = 4;
+    for (int i = 0; i < 200000; ++i) {
+      const double file = 0.00004 * noise(random);
+      now += file;
+      deepest = std::max(deepest, tuner.Took(now, file * waits));
+    }
+    // Each try that did not pay went back at once.
+    EXPECT_EQ(tuner.depth(), 4);
+    EXPECT_LE(deepest, waits > 0.5 ? 16 : 8);
+  }
 }
 
 TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
