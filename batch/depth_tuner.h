@@ -41,7 +41,7 @@ class DepthTuner {
   int rates_ = 0;
   bool trying_ = false;      // this stretch runs at twice the settled depth
   int skip_ = 0;             // files let by before a stretch is measured
-  int holdOff_ = 0;          // stretches to let by before the next try
+  int holdOff_ = 8;          // stretches to let by before the next try
   int holdOffLength_ = 1;
   bool open_ = false;        // a stretch is being measured
   double stretchStart_ = 0;

@@ -543,10 +543,6 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
   EXPECT_EQ(window_.status.text, QString::fromStdString(why));
 }
 
-// The look-ahead changes nothing that can be seen: over the real sample files
-// and a tree whose files vanish, change or are swapped while the run goes,
-// the log lines, the journal and the names come out the same with the
-// workers and without them.
 // The workers: as many as NAMOREX_READ_AHEAD says, always; else at first at
 // most 4 and at most the cores the process may run on (here pinned to one),
 // then as many as the medium rewards.
@@ -659,6 +655,10 @@ TEST(DepthTunerTest, NoiseDoesNotPassForAGain) {
   }
 }
 
+// The look-ahead changes nothing that can be seen: over the real sample files
+// and a tree whose files vanish, change or are swapped while the run goes,
+// the log lines, the journal and the names come out the same without
+// workers, with a few, and with many, whose window reaches far ahead.
 TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
   struct Outcome {
     QStringList log;
@@ -732,11 +732,14 @@ TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
     for (const std::string& n : Names(t / "tree/later")) o.names.push_back("later/" + n);
     return o;
   };
-  Outcome without = runWith("0"), with = runWith("4");
+  Outcome without = runWith("0"), with = runWith("4"), deep = runWith("200");
   EXPECT_GT(without.log.size(), 900);
   EXPECT_EQ(with.log, without.log);
   EXPECT_EQ(with.journal, without.journal);
   EXPECT_EQ(with.names, without.names);
+  EXPECT_EQ(deep.log, without.log);
+  EXPECT_EQ(deep.journal, without.journal);
+  EXPECT_EQ(deep.names, without.names);
   EXPECT_NE(std::find(without.names.begin(), without.names.end(), "later/121.png"), without.names.end());
 }
 
