@@ -37,11 +37,6 @@ int ProbeTarget(int folder, const std::string& name) {
   return errno == ENOENT ? 0 : errno;
 }
 
-FileIdentity IdentityOf(const struct stat& st) {
-  return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size), int64_t(st.st_mtim.tv_sec),
-          int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
-}
-
 void Renamed(const FileEntry& file, const std::string& name, FileEntry* newRef, FileReport* report,
              FileOutcome outcome) {
   SetOutcome(report, outcome);

@@ -48,11 +48,7 @@ bool StillHolds(int folder, const char* name, const FileLook& look) {
   return SameFile(st, look.recognition.identity);
 }
 
-bool SameFile(const struct stat& st, const FileIdentity& id) {
-  return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode &&
-         uint64_t(st.st_size) == id.size && st.st_mtim.tv_sec == id.mtimeSeconds &&
-         st.st_mtim.tv_nsec == id.mtimeNanoseconds;
-}
+bool SameFile(const struct stat& st, const FileIdentity& id) { return SameIdentity(IdentityOf(st), id); }
 
 bool SameIdentity(const FileIdentity& a, const FileIdentity& b) {
   return a.device == b.device && a.inode == b.inode && a.size == b.size && a.mtimeSeconds == b.mtimeSeconds &&

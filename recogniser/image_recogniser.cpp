@@ -312,6 +312,11 @@ Recognition Recognise(ByteSource& source) {
   return recognise::RecogniseWeak(s);
 }
 
+FileIdentity IdentityOf(const struct stat& st) {
+  return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
+          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
+}
+
 namespace {
 Recognition NothingRead(LookResult result, std::string text, std::string* error, LookResult* look) {
   if (error) *error = std::move(text);
@@ -319,10 +324,6 @@ Recognition NothingRead(LookResult result, std::string text, std::string* error,
   return {};
 }
 
-FileIdentity IdentityOf(const struct stat& st) {
-  return {uint64_t(st.st_dev), uint64_t(st.st_ino), uint64_t(st.st_size),
-          int64_t(st.st_mtim.tv_sec), int64_t(st.st_mtim.tv_nsec), uint32_t(st.st_mode)};
-}
 
 // A regular file read through `fd`, opened already, whose identity is `st`.
 Recognition ReadOpened(Descriptor fd, const struct stat& st, const struct stat& entry, LookResult* look) {

@@ -1,6 +1,8 @@
 // The image recogniser: names a file's image format from its content alone.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -36,6 +38,9 @@ struct FileIdentity {
   int64_t mtimeSeconds = 0, mtimeNanoseconds = 0;
   uint32_t mode = 0;  // the entry's own st_mode: S_ISLNK for a link read through
 };
+
+// The identity of what `st` describes.
+FileIdentity IdentityOf(const struct stat& st);
 
 struct Recognition {
   const ImageFormat* format = nullptr;  // null: not an image the recogniser knows
