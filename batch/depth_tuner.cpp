@@ -44,10 +44,14 @@ void DepthTuner::Change(int depth) {
 double DepthTuner::SettledRate() const {
   // The middle of the last three, so that one stretch out of the way
   // (a new folder, a busy moment of the medium) does not set the bar.
-  double r[kRates];
-  std::copy(recent_, recent_ + rates_, r);
-  std::sort(r, r + rates_);
-  return rates_ == 0 ? 0 : r[rates_ / 2];
+  static_assert(kRates == 3);
+  const double a = recent_[0], b = recent_[1], c = recent_[2];
+  switch (rates_) {
+    case 0: return 0;
+    case 1: return a;
+    case 2: return std::max(a, b);  // the upper of two, as the middle of them sorted
+    default: return std::max(std::min(a, b), std::min(std::max(a, b), c));
+  }
 }
 
 int DepthTuner::Took(double now, double waited) {

@@ -54,12 +54,10 @@ void ReadAhead::SetDepth(int depth) {
     }
   } catch (const std::system_error&) {
     mostStarted_ = int(workers_.size());
+    std::lock_guard<std::mutex> lock(mutex_);
+    active_ = mostStarted_;
   }
   depth_ = std::min(depth, int(workers_.size()));
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    active_ = depth_;
-  }
   // The workers set aside come back; new ones look for work on their own.
   idle_.notify_all();
 }
