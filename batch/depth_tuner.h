@@ -9,7 +9,7 @@ namespace namorex {
 // the depth for a stretch of files and keeps it only if the run then goes
 // through files clearly faster; a try that does not pay goes back, and the
 // next try waits twice as long. Tries come sooner, and go deeper, while
-// the run waits for looks. A disk whose reads take turns keeps the depth it had; a share
+// the run waits for looks: the more of its time it waits, the deeper. A disk whose reads take turns keeps the depth it had; a share
 // whose every read is a round trip grows as deep as the round trips reward.
 // Nothing here reads a clock: times are given, in seconds, from any origin.
 class DepthTuner {
@@ -36,6 +36,9 @@ class DepthTuner {
   int depth_;
   const int most_;
   int settled_;              // the depth that last paid, or the start
+  int largestStep_;          // how many times deeper a try may go
+  int slower_;               // a depth found slower than the settled one (at first half the start: never below it)
+  bool probeDown_ = false;   // half the settled depth is to be tried next
   static constexpr int kRates = 3;
   double recent_[kRates] = {};  // files a second at it, in its last stretches
   int rates_ = 0;

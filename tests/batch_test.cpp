@@ -604,11 +604,16 @@ TEST(DepthTunerTest, GrowsWhereDepthPaysAndKeepsItsDepthWhereItDoesNot) {
   // for a look, until 16 reads at once keep up.
   auto cold = [](int d) { return std::max(0.0008 / d, 0.00005); };
   auto coldWaited = [](int) { return 0.0; };
+  // Round trips of 10 ms to a server that answers 8 at once, and a little
+  // slower the more wait in its queue: a climb in large steps passes 8.
+  auto slots = [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0); };
+  auto slotsWaited = [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0) - 0.0001; };
   const Medium media[] = {
       {"round trips", share, shareWaited, 128, 128},
       {"reads held up inside the run's calls", cold, coldWaited, 16, 16},
       {"one read at a time", disk, diskWaited, 4, 4},
       {"slower when crowded", crowded, crowdedWaited, 4, 4},
+      {"a server that answers 8 at once", slots, slotsWaited, 8, 16},
   };
   for (const Medium& m : media) {
     DepthTuner tuner(4, 256);
