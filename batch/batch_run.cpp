@@ -155,12 +155,21 @@ bool ArmNextHeldRun() {
   return true;
 }
 
-// "(%d of %d)", numbers plain (the window writes its own counter).
-std::string CounterText(int32_t done, int32_t total) {
-  const Speech say = Speech::UserPlainNumbers();
-  //: The counter of a folder's files, after the status line in the terminal: %1 done of %2.
-  return say.translate("StatusLine", "(%1 of %2)").arg(say.Number(done), say.Number(total)).toStdString();
-}
+// "(%d of %d)", numbers plain (the window writes its own counter), for one
+// total: translated once, not for every file.
+class CounterText {
+ public:
+  explicit CounterText(int32_t total)
+      : say_(Speech::UserPlainNumbers()),
+        //: The counter of a folder's files, after the status line in the terminal: %1 done of %2.
+        text_(say_.translate("StatusLine", "(%1 of %2)")),
+        total_(say_.Number(total)) {}
+  std::string operator()(int32_t done) const { return text_.arg(say_.Number(done), total_).toStdString(); }
+
+ private:
+  const Speech say_;
+  const QString text_, total_;
+};
 
 // The bar's values are 16-bit; a larger folder is shown to scale.
 int16_t BarValue(int32_t i, int32_t fileCount) {
@@ -257,6 +266,10 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   const std::vector<int32_t>& links = files.links();
   size_t nextLink = 0;
   if (!links.empty()) g_links.on = true;
+  // The texts of every file's turn, translated once for the folder.
+  //: The status line during a run; %1 is the name of the file at hand.
+  const QString fileText = Speech::User().translate("StatusLine", "File: %1");
+  const CounterText counterText(total);
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) {
       g_end.notReached += total - i;
@@ -264,8 +277,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     }
     FileRefArray::Slot slot = files.Get(i);
     //: The status line during a run; %1 is the name of the file at hand.
-    SetControlCFString(controls.statusText, Speech::User().translate("StatusLine", "File: %1").arg(DisplayName(slot.name)),
-                       true);
+    SetControlCFString(controls.statusText, fileText.arg(DisplayName(slot.name)), true);
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and
     // early enough for them to be awake and ahead when the run gets there.
@@ -309,7 +321,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       }
     }
     while (nextLink < links.size() && links[nextLink] <= i) ++nextLink;
-    SetStatusLine(CounterText(i + 1, total).c_str(), 2);
+    SetStatusLine(counterText(i + 1).c_str(), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
   }
   Hide(controls.progressBar);
@@ -515,7 +527,7 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
       barShown = true;
     }
     Observer().UndoStep(doneSoFar, total);
-    SetStatusLine(CounterText(int32_t(doneSoFar), shownTotal).c_str(), 2);
+    SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)).c_str(), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
     return !Stopped();
   });
