@@ -234,6 +234,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
     return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
   }
   status = CollectFolderFiles(item, settings.scope);
+  ReadAhead::Depth depth = ReadAhead::DepthFor(item.fd.fd());
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
   item.fd.Reset();
@@ -258,7 +259,6 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   // Each worker holds a file open while it reads: none where there is no
   // room for them.
   const size_t room = DescriptorRoom();
-  ReadAhead::Depth depth = ReadAhead::DepthFromEnvironment();
   depth.most = total > 1 ? int(std::min<size_t>(size_t(depth.most), room / 2)) : 0;
   ReadAhead ahead(depth);
   int32_t submitted = 0;

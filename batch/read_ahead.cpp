@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,32 @@ ReadAhead::Depth ReadAhead::DepthFromEnvironment() {
   unsigned cores = sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set))
                                                                : std::thread::hardware_concurrency();
   return {int(std::clamp(cores, 1u, 4u)), kMostWorkers, true};
+}
+
+bool ReadAhead::ReadsAreRoundTrips(int folder) {
+  struct statfs fs;
+  if (fstatfs(folder, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x65735546:  // FUSE (sshfs, rclone, a userspace NTFS or exFAT too)
+    case 0x6969:      // NFS
+    case 0xFF534D42:  // CIFS
+    case 0xFE534D42:  // SMB2
+    case 0x517B:      // SMB
+    case 0x01021997:  // 9P
+    case 0x00C36400:  // Ceph
+    case 0x6B414653:  // AFS
+    case 0x0BD00BD0:  // Lustre
+    case 0x47504653:  // GPFS
+      return true;
+    default:
+      return false;
+  }
+}
+
+ReadAhead::Depth ReadAhead::DepthFor(int folder) {
+  Depth depth = DepthFromEnvironment();
+  if (depth.follows && ReadsAreRoundTrips(folder)) depth.start = std::min(depth.most, kRoundTripStart);
+  return depth;
 }
 
 ReadAhead::ReadAhead(Depth depth)

@@ -71,6 +71,14 @@ class ReadAhead {
   // cores) and up to kMostWorkers as the medium rewards.
   static Depth DepthFromEnvironment();
   static constexpr int kMostWorkers = 256;
+  // The same for the files of `folder`: where every read is a round trip to
+  // a server or a daemon (a network share, a FUSE file system), a depth
+  // that follows starts at kRoundTripStart, and the tuner goes on from there;
+  // a handful of reads at once is far from what such a medium rewards, and
+  // a climb from it costs seconds.
+  static Depth DepthFor(int folder);
+  static bool ReadsAreRoundTrips(int folder);
+  static constexpr int kRoundTripStart = 32;
 
  private:
   enum class State { kQueued, kRunning, kDone };
