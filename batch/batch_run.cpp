@@ -163,12 +163,18 @@ class CounterText {
       : say_(Speech::UserPlainNumbers()),
         //: The counter of a folder's files, after the status line in the terminal: %1 done of %2.
         text_(say_.translate("StatusLine", "(%1 of %2)")),
-        total_(say_.Number(total)) {}
-  std::string operator()(int32_t done) const { return text_.arg(say_.Number(done), total_).toStdString(); }
+        total_(say_.Number(total)),
+        // A locale that writes numbers as plain ASCII digits is spared its
+        // lookup for every file.
+        ascii_(say_.Number(1234567890) == QLatin1String("1234567890")) {}
+  std::string operator()(int32_t done) const {
+    return text_.arg(ascii_ ? QString::number(done) : say_.Number(done), total_).toStdString();
+  }
 
  private:
   const Speech say_;
   const QString text_, total_;
+  const bool ascii_;
 };
 
 // The bar's values are 16-bit; a larger folder is shown to scale.
