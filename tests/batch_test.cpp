@@ -407,6 +407,22 @@ TEST_F(BatchTest, AFileRemovedBetweenThePassesLeavesTheOthersDone) {
   EXPECT_EQ(window_.counter.texts, std::vector<QString>{"(1 of 1)"});
 }
 
+// The counter writes its numbers as the user's locale writes them: a
+// locale with digits of its own keeps them, for every file.
+TEST_F(BatchTest, TheCounterWritesTheLocalesDigits) {
+  MakeDir(dir_ / "many");
+  for (int i = 0; i < 12; ++i) WriteFile(dir_ / ("many/" + std::to_string(i)), SampleBytes("holiday"));
+  const QLocale saved;
+  QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+  const QString twelve = QLocale().toString(12);
+  Run({dir_ / "many"});
+  QLocale::setDefault(saved);
+  ASSERT_NE(twelve, "12");  // the locale has digits of its own
+  ASSERT_EQ(window_.counter.texts.size(), 12u);
+  EXPECT_EQ(window_.counter.texts[9], "(" + QLocale(QLocale::Arabic, QLocale::Egypt).toString(10) + " of " + twelve + ")");
+  EXPECT_EQ(window_.counter.texts[11], "(" + twelve + " of " + twelve + ")");
+}
+
 TEST_F(BatchTest, StopDuringAFolderEndsTheRunBeforeTheNextFile) {
   MakeDir(dir_ / "five");
   for (const char* n : {"1", "2", "3", "4", "5"}) WriteFile(dir_ / ("five/" + std::string(n)), SampleBytes("holiday"));
