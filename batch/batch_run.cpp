@@ -282,7 +282,6 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       break;
     }
     FileRefArray::Slot slot = files.Get(i);
-    //: The status line during a run; %1 is the name of the file at hand.
     SetControlCFString(controls.statusText, fileText.arg(DisplayName(slot.name)), true);
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and

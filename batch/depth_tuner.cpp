@@ -38,9 +38,9 @@ int StepFor(double waitedShare, int largest) {
 }
 }  // namespace
 
-DepthTuner::DepthTuner(int start, int most)
+DepthTuner::DepthTuner(int start, int most, int least)
     : depth_(std::max(1, std::min(start, most))), most_(std::max(1, most)), settled_(depth_),
-      largestStep_(kLargestStep), slower_(settled_ / 2) {}
+      largestStep_(kLargestStep), slower_(std::clamp(least > 0 ? least : settled_, 1, settled_) / 2) {}
 
 void DepthTuner::BeginStretch(double now) {
   open_ = true;
@@ -110,16 +110,20 @@ int DepthTuner::Took(double now, double waited) {
       settled_ = depth_;
       recent_[0] = rate;
       rates_ = 1;
-      holdOffLength_ = 1;
-      holdOff_ = 0;
       if (down) {
-        // On down while there are depths between it and the one known slower.
+        // On down while there are depths between it and the one known
+        // slower; the next deeper try waits as the failed one set.
         probeDown_ = settled_ / 2 > slower_;
+        holdOff_ = probeDown_ ? 0 : holdOffLength_;
         if (probeDown_) {
           trying_ = true;
           Change(settled_ / 2);
         }
-      } else if (depth_ < most_) {
+        return depth_;
+      }
+      holdOffLength_ = 1;
+      holdOff_ = 0;
+      if (depth_ < most_) {
         // It paid: the next try at once, from the rate just measured.
         trying_ = true;
         Change(std::min(most_, depth_ * step));

@@ -9,12 +9,17 @@ namespace namorex {
 // the depth for a stretch of files and keeps it only if the run then goes
 // through files clearly faster; a try that does not pay goes back, and the
 // next try waits twice as long. Tries come sooner, and go deeper, while
-// the run waits for looks: the more of its time it waits, the deeper. A disk whose reads take turns keeps the depth it had; a share
-// whose every read is a round trip grows as deep as the round trips reward.
+// the run waits for looks: the more of its time it waits, the deeper. A
+// climb that went up several times at once then tries half its depth, and
+// keeps it unless it is clearly slower. A disk whose reads take turns keeps
+// the depth it had; a share whose every read is a round trip grows as deep
+// as the round trips reward.
 // Nothing here reads a clock: times are given, in seconds, from any origin.
 class DepthTuner {
  public:
-  DepthTuner(int start, int most);
+  // From `start`, never deeper than `most`, and never shallower than
+  // `least` (by default the start).
+  DepthTuner(int start, int most, int least = 0);
 
   int depth() const { return depth_; }
   // The run took a file at `now`, having waited `waited` for its look.
@@ -37,7 +42,7 @@ class DepthTuner {
   const int most_;
   int settled_;              // the depth that last paid, or the start
   int largestStep_;          // how many times deeper a try may go
-  int slower_;               // a depth found slower than the settled one (at first half the start: never below it)
+  int slower_;               // found slower than the settled depth (at first half the least)
   bool probeDown_ = false;   // half the settled depth is to be tried next
   static constexpr int kRates = 3;
   double recent_[kRates] = {};  // files a second at it, in its last stretches

@@ -55,12 +55,15 @@ bool ReadAhead::ReadsAreRoundTrips(int folder) {
 
 ReadAhead::Depth ReadAhead::DepthFor(int folder) {
   Depth depth = DepthFromEnvironment();
-  if (depth.follows && ReadsAreRoundTrips(folder)) depth.start = std::min(depth.most, kRoundTripStart);
+  if (depth.follows && ReadsAreRoundTrips(folder)) {
+    depth.least = depth.start;
+    depth.start = std::min(depth.most, kRoundTripStart);
+  }
   return depth;
 }
 
 ReadAhead::ReadAhead(Depth depth)
-    : follows_(depth.follows && depth.most > depth.start), tuner_(depth.start, depth.most) {
+    : follows_(depth.follows && depth.most > depth.start), tuner_(depth.start, depth.most, depth.least) {
   SetDepth(std::max(0, std::min(depth.start, depth.most)));
 }
 

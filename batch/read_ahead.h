@@ -42,6 +42,7 @@ class ReadAhead {
     int start = 0;
     int most = 0;
     bool follows = false;
+    int least = 0;  // never fewer, while it follows (0: the start)
   };
 
   explicit ReadAhead(Depth depth);
@@ -73,9 +74,10 @@ class ReadAhead {
   static constexpr int kMostWorkers = 256;
   // The same for the files of `folder`: where every read is a round trip to
   // a server or a daemon (a network share, a FUSE file system), a depth
-  // that follows starts at kRoundTripStart, and the tuner goes on from there;
-  // a handful of reads at once is far from what such a medium rewards, and
-  // a climb from it costs seconds.
+  // that follows starts at kRoundTripStart, and the tuner goes on from there,
+  // down to the handful it starts at elsewhere if fewer pay better; a handful
+  // of reads at once is far from what such a medium rewards, and a climb
+  // from it costs seconds.
   static Depth DepthFor(int folder);
   static bool ReadsAreRoundTrips(int folder);
   static constexpr int kRoundTripStart = 32;

@@ -654,6 +654,35 @@ TEST(DepthTunerTest, GrowsWhereDepthPaysAndKeepsItsDepthWhereItDoesNot) {
   }
 }
 
+// A start far deeper than the medium rewards (a share's start, 32) comes
+// back down, as far as the usual start, and not below it.
+TEST(DepthTunerTest, AStartTooDeepComesDown) {
+  struct Medium {
+    const char* name;
+    double (*perFile)(int depth);
+    double (*waited)(int depth);
+    int settles;
+  };
+  const Medium media[] = {
+      {"a server that answers 8 at once",
+       [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0); },
+       [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0) - 0.0001; }, 8},
+      {"slower when crowded", [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05); },
+       [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05) - 0.00005; }, 4},
+  };
+  for (const Medium& m : media) {
+    DepthTuner tuner(32, 256, 4);
+    double spent = 0;
+    int depth = tuner.depth();
+    for (int i = 0; i < 100000; ++i) {
+      spent += m.perFile(depth);
+      depth = tuner.Took(spent, m.waited(depth));
+    }
+    EXPECT_EQ(tuner.depth(), m.settles) << m.name;
+    EXPECT_LT(spent, 100000 * m.perFile(m.settles) * 1.2) << m.name;
+  }
+}
+
 // A run whose pace does not follow the depth, only the noise of its
 // files, keeps its depth: the noise of a stretch does not pass for a gain,
 // and the tries cost little.
