@@ -47,7 +47,7 @@ class DepthTuner {
   static constexpr int kRates = 3;
   double recent_[kRates] = {};  // files a second at it, in its last stretches
   int rates_ = 0;
-  bool trying_ = false;      // this stretch runs deeper than the settled depth
+  bool trying_ = false;      // this stretch runs at another depth than the settled one
   int skip_ = 0;             // files let by before a stretch is measured
   int holdOff_ = 8;          // stretches to let by before the next try
   int holdOffLength_ = 1;

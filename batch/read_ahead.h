@@ -79,10 +79,10 @@ class ReadAhead {
   // of reads at once is far from what such a medium rewards, and a climb
   // from it costs seconds.
   static Depth DepthFor(int folder);
-  static bool ReadsAreRoundTrips(int folder);
   static constexpr int kRoundTripStart = 32;
 
  private:
+  static bool ReadsAreRoundTrips(int folder);
   enum class State { kQueued, kRunning, kDone };
   struct Slot {
     std::unique_ptr<Task> task;

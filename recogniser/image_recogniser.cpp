@@ -324,7 +324,6 @@ Recognition NothingRead(LookResult result, std::string text, std::string* error,
   return {};
 }
 
-
 // A regular file read through `fd`, opened already, whose identity is `st`.
 Recognition ReadOpened(Descriptor fd, const struct stat& st, const struct stat& entry, LookResult* look) {
   FileSource source(fd.fd(), static_cast<uint64_t>(st.st_size));

@@ -595,6 +595,16 @@ TEST(ReadAheadTest, TheWorkersStartAtMostAtTheCoresThisProcessMayUse) {
   EXPECT_EQ(here.most, ReadAhead::kMostWorkers);
 }
 
+// Media shared by the tuner's tests, as the time the run takes a file at a
+// depth and the part of it spent waiting for the file's look. A disk that
+// gets slower when more is queued:
+double Crowded(int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05); }
+double CrowdedWaited(int d) { return Crowded(d) - 0.00005; }
+// Round trips of 10 ms to a server that answers 8 at once, and a little
+// slower the more wait in its queue: a climb in large steps passes 8.
+double Slots(int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0); }
+double SlotsWaited(int d) { return Slots(d) - 0.0001; }
+
 // The depth found on media of four kinds, each given as the time the run
 // takes a file at a depth: reads that are round trips side by side (the run
 // waits on them until they are deep enough, then its renames bound it), a
@@ -613,23 +623,17 @@ TEST(DepthTunerTest, GrowsWhereDepthPaysAndKeepsItsDepthWhereItDoesNot) {
   auto shareWaited = [](int d) { return std::max(0.010 / d - 0.0001, 0.0); };
   auto disk = [](int) { return 0.0002; };
   auto diskWaited = [](int) { return 0.00015; };
-  auto crowded = [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05); };
-  auto crowdedWaited = [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05) - 0.00005; };
   // A cold disk: reads held up inside the run's own calls (its renames wait
   // for the folder that reads of the next files hold), never in the wait
   // for a look, until 16 reads at once keep up.
   auto cold = [](int d) { return std::max(0.0008 / d, 0.00005); };
   auto coldWaited = [](int) { return 0.0; };
-  // Round trips of 10 ms to a server that answers 8 at once, and a little
-  // slower the more wait in its queue: a climb in large steps passes 8.
-  auto slots = [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0); };
-  auto slotsWaited = [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0) - 0.0001; };
   const Medium media[] = {
       {"round trips", share, shareWaited, 128, 128},
       {"reads held up inside the run's calls", cold, coldWaited, 16, 16},
       {"one read at a time", disk, diskWaited, 4, 4},
-      {"slower when crowded", crowded, crowdedWaited, 4, 4},
-      {"a server that answers 8 at once", slots, slotsWaited, 8, 16},
+      {"slower when crowded", Crowded, CrowdedWaited, 4, 4},
+      {"a server that answers 8 at once", Slots, SlotsWaited, 8, 16},
   };
   for (const Medium& m : media) {
     DepthTuner tuner(4, 256);
@@ -664,11 +668,8 @@ TEST(DepthTunerTest, AStartTooDeepComesDown) {
     int settles;
   };
   const Medium media[] = {
-      {"a server that answers 8 at once",
-       [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0); },
-       [](int d) { return 0.010 / std::min(d, 8) + (d > 8 ? 0.00001 * d : 0.0) - 0.0001; }, 8},
-      {"slower when crowded", [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05); },
-       [](int d) { return 0.0002 * (d <= 4 ? 1.0 : 1.0 + (d - 4) * 0.05) - 0.00005; }, 4},
+      {"a server that answers 8 at once", Slots, SlotsWaited, 8},
+      {"slower when crowded", Crowded, CrowdedWaited, 4},
   };
   for (const Medium& m : media) {
     DepthTuner tuner(32, 256, 4);
