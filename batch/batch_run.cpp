@@ -167,14 +167,38 @@ class CounterText {
         // A locale that writes numbers as plain ASCII digits is spared its
         // lookup for every file.
         ascii_(say_.Number(1234567890) == QLatin1String("1234567890")) {}
-  std::string operator()(int32_t done) const {
-    return text_.arg(ascii_ ? QString::number(done) : say_.Number(done), total_).toStdString();
+  QString operator()(int32_t done) const {
+    return text_.arg(ascii_ ? QString::number(done) : say_.Number(done), total_);
   }
 
  private:
   const Speech say_;
   const QString text_, total_;
   const bool ascii_;
+};
+
+// "File: %1" for each file's name, translated once for a folder. A
+// translation with the one marker is cut around it, so that each file's text
+// is put together rather than searched for its marker; any other goes
+// through arg().
+class FileText {
+ public:
+  FileText()
+      //: The status line during a run; %1 is the name of the file at hand.
+      : text_(Speech::User().translate("StatusLine", "File: %1")) {
+    const qsizetype at = text_.indexOf(QLatin1Char('%'));
+    cut_ = at >= 0 && text_.indexOf(QLatin1Char('%'), at + 1) < 0 && text_.mid(at + 1, 1) == QLatin1String("1") &&
+           !(at + 2 < text_.size() && text_.at(at + 2).isDigit());
+    if (cut_) {
+      before_ = text_.left(at);
+      after_ = text_.mid(at + 2);
+    }
+  }
+  QString operator()(const QString& name) const { return cut_ ? before_ + name + after_ : text_.arg(name); }
+
+ private:
+  QString text_, before_, after_;
+  bool cut_ = false;
 };
 
 // The bar's values are 16-bit; a larger folder is shown to scale.
@@ -273,8 +297,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
   size_t nextLink = 0;
   if (!links.empty()) g_links.on = true;
   // The texts of every file's turn, translated once for the folder.
-  //: The status line during a run; %1 is the name of the file at hand.
-  const QString fileText = Speech::User().translate("StatusLine", "File: %1");
+  const FileText fileText;
   const CounterText counterText(total);
   for (int32_t i = 0; i < total; ++i) {
     if (Stopped()) {
@@ -282,7 +305,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       break;
     }
     FileRefArray::Slot slot = files.Get(i);
-    SetControlCFString(controls.statusText, fileText.arg(DisplayName(slot.name)), true);
+    SetControlCFString(controls.statusText, fileText(DisplayName(slot.name)), true);
     CurrentShell().Yield();
     // Refilled half a window at a time, which wakes the workers once, and
     // early enough for them to be awake and ahead when the run gets there.
@@ -326,7 +349,7 @@ ItemResult ProcessFolder(DroppedFolder& item, const RunSettings& settings) {
       }
     }
     while (nextLink < links.size() && links[nextLink] <= i) ++nextLink;
-    SetStatusLine(counterText(i + 1).c_str(), 2);
+    SetStatusLine(counterText(i + 1), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
   }
   Hide(controls.progressBar);
@@ -532,7 +555,7 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
       barShown = true;
     }
     Observer().UndoStep(doneSoFar, total);
-    SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)).c_str(), 2);
+    SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
     return !Stopped();
   });

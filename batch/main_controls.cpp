@@ -28,12 +28,14 @@ void SetControlCFStringAsPString(Control* control, const QString& text, bool red
     SetControlCFString(control, FromMacRoman(bytes.data(), bytes.size()), redraw);
 }
 
-void SetStatusLine(const char* text, int line) {
+void SetStatusLine(const QString& text, int line) {
   Control* control = line == 1   ? MainControls().statusText
                      : line == 2 ? MainControls().counterText
                                  : nullptr;
-  if (control) SetControlCFString(control, QString::fromUtf8(text).left(255), true);
+  if (control) SetControlCFString(control, text.size() > 255 ? text.left(255) : text, true);
   CurrentShell().Yield();
 }
+
+void SetStatusLine(const char* text, int line) { SetStatusLine(QString::fromUtf8(text), line); }
 
 }  // namespace namorex

@@ -44,8 +44,9 @@ int16_t SetControlCFString(Control* control, const QString& text, bool redraw);
 // as the preferences hold it; else the control keeps its text.
 void SetControlCFStringAsPString(Control* control, const QString& text, bool redraw);
 // Sets the text of line 1, the StatusText, or line 2, the CounterText, from a
-// UTF-8 text, drawn at once; any other line sets nothing. At most 255
-// characters are kept. Yields once in every case.
+// UTF-8 text or a QString, drawn at once; any other line sets nothing. At
+// most 255 characters are kept. Yields once in every case.
 void SetStatusLine(const char* text, int line);
+void SetStatusLine(const QString& text, int line);
 
 }  // namespace namorex
