@@ -32,7 +32,7 @@ void SetStatusLine(const QString& text, int line) {
   Control* control = line == 1   ? MainControls().statusText
                      : line == 2 ? MainControls().counterText
                                  : nullptr;
-  if (control) SetControlCFString(control, text.size() > 255 ? text.left(255) : text, true);
+  if (control) SetControlCFString(control, text.left(255), true);
   CurrentShell().Yield();
 }
 
