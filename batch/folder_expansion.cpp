@@ -13,7 +13,7 @@
 
 #include "batch/main_controls.h"
 #include "batch/shell.h"
-#include "extension/extension_resolution.h"
+#include "extension/extension_lookup.h"
 #include "platform/folder_walker.h"
 #include "support/speech.h"
 
@@ -74,22 +74,18 @@ FileRefArray::Slot FileRefArray::Get(int32_t slot) const {
           !std::binary_search(notRegular_.begin(), notRegular_.end(), slot)};
 }
 
-FileRefArray& CollectedFiles() {
-  static FileRefArray array;
-  return array;
-}
-
 bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
   if (!entry.isFolder) {
-    const int32_t* mode = static_cast<const int32_t*>(userData);
+    WalkPass* pass = static_cast<WalkPass*>(userData);
+    const int32_t* mode = pass ? pass->mode : nullptr;
     if (mode && *mode == kWalkCount) {
       ++FileCount;
       CountedNameBytes += entry.name.size();
-    } else if (!mode || *mode == kWalkCollect) {
+    } else if (pass && pass->files && (!mode || *mode == kWalkCollect)) {
       // Every file the collect pass meets is kept, also beyond the count: a
       // folder that grows while it is walked (a download, a sync) still has
       // all of its files done.
-      CollectedFiles().Put(entry.folder, entry.name, entry.type);
+      pass->files->Put(entry.folder, entry.name, entry.type);
       ++CollectedCount;
     }
   }
@@ -97,16 +93,14 @@ bool FolderWalkFilter(const WalkEntry& entry, void* userData) {
 }
 
 namespace {
-std::vector<FolderProblem> g_problems;
-
-int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const char* format,
-             const WalkScope& scope) {
-  g_problems.clear();
+int16_t Pass(const RunContext& run, const DroppedFolder& folder, FolderTree& tree, FileRefArray* files,
+             int32_t mode, const char* format, std::vector<FolderProblem>* found) {
+  found->clear();
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
   if (!name) return -43;  // no name, no text, no walk
-  SetControlCFString(MainControls().statusText, Speech::User().translate("StatusLine", format).arg(*name), true);
-  CurrentShell().Yield();
+  SetControlCFString(run.controls.statusText, Speech::User().translate("StatusLine", format).arg(*name), true);
+  run.shell.Yield();
   if (!folder.fd) return static_cast<int16_t>(-folder.error);
   // The tree gets a descriptor of its own: the dropped folder's stays open
   // for the next pass.
@@ -117,13 +111,12 @@ int16_t Pass(const DroppedFolder& folder, FolderTree& tree, int32_t mode, const 
   // their folders, which stay open until their turns.
   tree.SetMaxOpen(DescriptorRoom() / 4);
   std::vector<WalkProblem> problems;
-  int status = WalkContainer(tree, FolderWalkFilter, &WalkMode, &problems, scope);
-  for (const WalkProblem& p : problems) g_problems.push_back({JoinPath(tree.Path(p.parent), p.name), p.error});
+  WalkPass pass{&WalkMode, files};
+  int status = WalkContainer(tree, FolderWalkFilter, &pass, &problems, run.settings.scope);
+  for (const WalkProblem& p : problems) found->push_back({JoinPath(tree.Path(p.parent), p.name), p.error});
   return static_cast<int16_t>(status);
 }
 }  // namespace
-
-const std::vector<FolderProblem>& LastPassProblems() { return g_problems; }
 
 int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope) {
   Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -139,16 +132,18 @@ int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope) {
   return files;
 }
 
-int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
+int16_t CountFolderFiles(const RunContext& run, const DroppedFolder& folder, std::vector<FolderProblem>* problems) {
   FolderTree tree;
   //: The status line while the files of a folder are counted; %1 is the folder's name.
-  return Pass(folder, tree, kWalkCount, QT_TRANSLATE_NOOP("StatusLine", "Counting files in %1..."), scope);
+  return Pass(run, folder, tree, nullptr, kWalkCount, QT_TRANSLATE_NOOP("StatusLine", "Counting files in %1..."),
+              problems);
 }
 
-int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope) {
+int16_t CollectFolderFiles(const RunContext& run, const DroppedFolder& folder, FileRefArray& files,
+                           std::vector<FolderProblem>* problems) {
   //: The status line while the files of a folder are gathered; %1 is the folder's name.
-  return Pass(folder, CollectedFiles().folders(), kWalkCollect, QT_TRANSLATE_NOOP("StatusLine", "Collecting files in %1.."),
-              scope);
+  return Pass(run, folder, files.folders(), &files, kWalkCollect,
+              QT_TRANSLATE_NOOP("StatusLine", "Collecting files in %1.."), problems);
 }
 
 }  // namespace namorex

@@ -13,6 +13,8 @@
 #include "platform/folder_tree.h"
 #include "platform/folder_walker.h"
 
+#include "batch/run_context.h"
+
 namespace namorex {
 
 // Set by Quit (and a second Ctrl-C); never cleared. Stops a walk at its next
@@ -68,15 +70,12 @@ class FileRefArray {
   FolderTree folders_;
 };
 
-FileRefArray& CollectedFiles();
-
-// A folder below the dropped one that the last pass could not go into or
-// list, by its path, and the errno.
+// A folder below the dropped one that a pass could not go into or list,
+// by its path, and the errno.
 struct FolderProblem {
   std::string path;
   int error;
 };
-const std::vector<FolderProblem>& LastPassProblems();
 
 // A dropped folder, opened once as the user gave it (a link to a folder is
 // followed there, and only there).
@@ -86,21 +85,32 @@ struct DroppedFolder {
   int error = 0;  // then the errno of the open
 };
 
-// Shows "Counting files in %@...", yields once, then counts the files at
-// every depth `scope` takes (by default every file at every depth) into
-// FileCount. Returns the walk's status (0, or an error).
-int16_t CountFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
-// Shows "Collecting files in %@..", yields once, then fills CollectedFiles()
-// with the files `scope` takes and counts into CollectedCount.
-int16_t CollectFolderFiles(const DroppedFolder& folder, const WalkScope& scope = WalkScope());
+// Shows "Counting files in %@..." on the run's status line, yields once,
+// then counts the files at every depth the run's scope takes (by default
+// every file at every depth) into FileCount; `problems` gets the folders
+// below it that could not be read. Returns the walk's status (0, or an
+// error).
+int16_t CountFolderFiles(const RunContext& run, const DroppedFolder& folder, std::vector<FolderProblem>* problems);
+// Shows "Collecting files in %@..", yields once, then fills `files` with
+// the files the scope takes and counts into CollectedCount; `problems` as
+// above.
+int16_t CollectFolderFiles(const RunContext& run, const DroppedFolder& folder, FileRefArray& files,
+                           std::vector<FolderProblem>* problems);
 
 // The files at every depth below `folder`, counted by a walk as the count
 // pass walks, but with no text shown and no yield: for the whole run's
 // total. 0 when it cannot be walked.
 int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope = WalkScope());
 
-// The walk's filter: counts or collects files by WalkMode, walks into
-// folders; answers the QuitFlag.
+// What the walk's filter is handed: the mode it counts or collects by, and
+// the array it collects into.
+struct WalkPass {
+  const int32_t* mode;  // WalkMode
+  FileRefArray* files;  // none in a count pass
+};
+
+// The walk's filter (its `userData` a WalkPass): counts or collects files
+// by the mode, walks into folders; answers the QuitFlag.
 bool FolderWalkFilter(const WalkEntry& entry, void* userData);
 
 }  // namespace namorex

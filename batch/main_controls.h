@@ -33,8 +33,6 @@ struct MainWindowControls {
   Control* stopButton = nullptr;     // 7: sends 'not!'
 };
 
-MainWindowControls& MainControls();
-
 constexpr int16_t kParamErr = -50;
 
 // Sets a control's text; -50 when there is no control. Draws at once when
@@ -43,10 +41,5 @@ int16_t SetControlCFString(Control* control, const QString& text, bool redraw);
 // The same, only when the text converts to at most 255 Mac OS Roman bytes,
 // as the preferences hold it; else the control keeps its text.
 void SetControlCFStringAsPString(Control* control, const QString& text, bool redraw);
-// Sets the text of line 1, the StatusText, or line 2, the CounterText, from a
-// UTF-8 text or a QString, drawn at once; any other line sets nothing. At
-// most 255 characters are kept. Yields once in every case.
-void SetStatusLine(const char* text, int line);
-void SetStatusLine(const QString& text, int line);
 
 }  // namespace namorex

@@ -102,12 +102,13 @@ ReadAhead::~ReadAhead() {
   for (std::thread& t : workers_) t.join();
 }
 
-void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed) {
+void ReadAhead::Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed, int32_t slot) {
   auto task = std::make_unique<Task>();
   task->folder = std::move(folder);
   task->openError = openError;
   task->name = std::move(name);
   task->listed = listed;
+  task->slot = slot;
   // A file whose folder could not be opened has nothing to look at.
   State state = task->folder ? State::kQueued : State::kDone;
   {
@@ -166,13 +167,13 @@ void ReadAhead::Work(int index) {
       Task* task = batch[i]->task.get();
       try {
         const Clock::time_point start = Clock::now();
-        task->look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
+        task->plan.look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
         task->ahead = true;
         slow = Clock::now() - start > kSlowLook;
       } catch (const std::bad_alloc&) {
         // Not made: the run looks again at the file's turn, on its own
         // thread, where a lack of memory ends the run and is said.
-        task->look = {};
+        task->plan.look = {};
       }
       lock.lock();
       batch[i]->state = State::kDone;
@@ -194,7 +195,7 @@ std::unique_ptr<ReadAhead::Task> ReadAhead::Take() {
     front.state = State::kRunning;
     Task* task = front.task.get();
     lock.unlock();
-    task->look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
+    task->plan.look = LookAtFile(task->folder->fd(), task->name.c_str(), task->listed);
     lock.lock();
     slots_.front().state = State::kDone;
   }

@@ -31,9 +31,11 @@ class ReadAhead {
     int openError = 0;
     std::string name;
     ListedAs listed = ListedAs::kUnknown;  // what the folder's listing called it
-    FileLook look;
+    int32_t slot = -1;   // the file's place in the run's list, as submitted
     bool ahead = false;  // the look was made before the file's turn
-    FilePlan plan;       // made by the run, on its own thread, once the look is done
+    // The file's one look (plan.look), made by a worker or by Take; the rest
+    // of the plan is made by the run, on its own thread, once the look is done.
+    FilePlan plan;
   };
 
   // How many workers: at first, at most, and whether their number follows
@@ -51,7 +53,8 @@ class ReadAhead {
   ReadAhead& operator=(const ReadAhead&) = delete;
 
   // Queues a look; the workers are woken by Start, once for a whole batch.
-  void Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed = ListedAs::kUnknown);
+  void Submit(SharedDescriptor folder, int openError, std::string name, ListedAs listed = ListedAs::kUnknown,
+              int32_t slot = -1);
   void Start();
   // The oldest task, its look made: waited for, or made here when no worker
   // has started on it. Null when nothing is queued.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
+#include "settings/run_settings.h"
 
 namespace namorex {
 
@@ -17,12 +19,23 @@ struct BrokenLink {
   FileRef renamedTo;  // the file's new path
 };
 
+// The dropped items, in order.
+using DocumentList = std::vector<FileRef>;
+
+// What a run is started with: its list, and what it goes by beside the
+// settings (a dry run, a preview's renames).
+struct RunStart {
+  const DocumentList& items;
+  const RunOptions& options;
+};
+
 // How a run ended.
 struct RunEnd {
   bool stopped = false;       // by Stop, Quit or a signal, or because it could not go on
   int64_t notReached = 0;     // files of the folder at hand that the run never came to
   int32_t itemsNotReached = 0;  // dropped items after the one at hand, never started
   std::vector<BrokenLink> brokenLinks;  // in the order the run met the links
+  std::string journal;        // the journal the run left, if it kept one and renamed anything
 };
 
 // Told what a run does, in order, on the run's own thread. The front ends
@@ -31,8 +44,8 @@ struct RunEnd {
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
-  // The run starts (its look is shown).
-  virtual void RunBegan() {}
+  // The run starts (its look is shown), over `start.items` as `start.options` say.
+  virtual void RunBegan(const RunStart& start) { (void)start; }
   // True when the observer shows the whole run's progress: the run then
   // counts the files of every dropped item first (a walk more of each
   // folder) and says their number with RunTotal, before the first item.

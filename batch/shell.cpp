@@ -10,11 +10,6 @@
 
 namespace namorex {
 
-namespace {
-Shell g_defaultShell;
-Shell* g_shell = nullptr;
-}  // namespace
-
 void Shell::Yield() {
   FlushLogIfDue();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -31,9 +26,5 @@ void Shell::ExitToShell(int status) {
   // No unwinding back into the event loop: the run is over and so is the process.
   std::_Exit(status);
 }
-
-Shell& CurrentShell() { return g_shell ? *g_shell : g_defaultShell; }
-
-void UseShell(Shell* shell) { g_shell = shell; }
 
 }  // namespace namorex

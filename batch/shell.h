@@ -6,6 +6,8 @@
 
 namespace namorex {
 
+// The base class is the Qt event loop's; a front end derives its own where
+// its loop differs.
 class Shell {
  public:
   virtual ~Shell() = default;
@@ -23,9 +25,5 @@ class Shell {
   // a front end that lives for one run ends here.
   virtual void RunsFinished() {}
 };
-
-// The Qt event loop's shell unless a front end installed its own. Not owned.
-Shell& CurrentShell();
-void UseShell(Shell* shell);
 
 }  // namespace namorex

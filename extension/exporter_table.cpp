@@ -76,10 +76,4 @@ std::optional<FixedString> FindExporterExtension(const FixedString& mimeType, co
   return std::nullopt;
 }
 
-void ResetExporterTableForTesting() {
-  g_table.exporterCount = 0;
-  g_table.exporters.clear();
-  g_table.recordsByMimeType.clear();
-}
-
 }  // namespace namorex

@@ -56,7 +56,4 @@ void LoadExporterTable(const std::vector<ExportFormat>& formats, FILE* console =
 // and whose candidate `ignore` does not hold; nothing when none.
 std::optional<FixedString> FindExporterExtension(const FixedString& mimeType, const IgnoreList& ignore);
 
-// Empties the table, for tests that load another one.
-void ResetExporterTableForTesting();
-
 }  // namespace namorex

@@ -6,7 +6,7 @@
 #include <QStringDecoder>
 #include <cstring>
 
-#include "extension/extension_resolution.h"
+#include "extension/extension_lookup.h"
 #include "extension/extension_synonyms.h"
 
 namespace namorex {
@@ -71,7 +71,7 @@ FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings
   FilePlan plan;
   plan.made = true;
   plan.look = look;
-  plan.ignoreGeneration = settings.ignore.generation();
+  plan.settingsGeneration = settings.PlanGeneration();
   plan.rename.outcome = OutcomeOfLook(look);
   plan.rename.why = look.error;
   const ImageFormat* format = look.recognition.format;
@@ -86,7 +86,7 @@ FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings
   if (!chosen) return plan;
   FixedString extension(std::string(plan.Extension(*chosen)).c_str());
   plan.rename = PlanRename(file.name, extension,
-                           ExtensionAsJudged(PathExtension(file.name), extension, format, settings.acceptSynonyms));
+                           ExtensionAsJudged(PathExtension(file.name), extension, format, settings.AcceptSynonyms()));
   return plan;
 }
 
@@ -97,7 +97,7 @@ void FilePlan::AddFound(const char* mimeType, std::string_view extension, Extens
 }
 
 bool PlanHolds(const FilePlan& plan, const RunSettings& settings) {
-  return plan.made && plan.ignoreGeneration == settings.ignore.generation();
+  return plan.made && plan.settingsGeneration == settings.PlanGeneration();
 }
 
 }  // namespace namorex

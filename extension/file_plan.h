@@ -35,7 +35,7 @@ RenamePlan PlanRename(const std::string& name, const FixedString& extension,
 // A file's look, and everything the run made of it before touching the disk
 // again: the extensions its format's MIME types gave (for the log lines at
 // its turn), the one chosen and where it came from, the new name with the
-// outcome and why, and the ignore list it was made under.
+// outcome and why, and the generation of the settings it was made under.
 struct FilePlan {
   struct Found {
     const char* mimeType = nullptr;  // the format table's own text
@@ -50,7 +50,7 @@ struct FilePlan {
   size_t foundCount = 0;
   std::string foundText;                    // their extensions end to end
   RenamePlan rename;                        // for found[0]'s extension; kNoExtension without one
-  uint64_t ignoreGeneration = 0;            // the reading of the ignore list it went by
+  uint64_t settingsGeneration = 0;          // RunSettings::PlanGeneration() it was made under
   size_t journalTicket = SIZE_MAX;          // its line among those written ahead, if one was
 
   const Found* chosen() const { return foundCount > 0 ? &found[0] : nullptr; }
@@ -65,7 +65,7 @@ struct FilePlan {
 FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings& settings);
 
 // True while `plan` may still be carried out under `settings`: it was made,
-// under the ignore list they hold now. Whether the file is still the one
+// under the settings' generation of now (the ignore list, AcceptSynonyms). Whether the file is still the one
 // that was read is for its turn to find (StillHolds, the check before the
 // rename).
 bool PlanHolds(const FilePlan& plan, const RunSettings& settings);

@@ -19,7 +19,7 @@
 #include "platform/descriptor.h"
 #include "platform/file_ref.h"
 #include "platform/read_all.h"
-#include "platform/rename_no_replace.h"
+#include "platform/file_system.h"
 #include "support/json_text.h"
 #include "support/speech.h"
 

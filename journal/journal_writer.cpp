@@ -16,7 +16,7 @@
 #include <system_error>
 
 #include "journal/journal_files.h"
-#include "platform/rename_no_replace.h"
+#include "platform/file_system.h"
 #include "platform/system_log.h"
 #include "support/json_text.h"
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/file_system.h"
 #include "recogniser/image_recogniser.h"
 
 namespace namorex {
@@ -28,16 +29,10 @@ bool SameFile(const struct stat& st, const FileIdentity& id);
 // True when two identities name the same file in the same state, as above.
 bool SameIdentity(const FileIdentity& a, const FileIdentity& b);
 
-// Fills the parts of `st` that an identity holds (device, inode, type and
-// mode, size, modification time) for the entry `name` of `folder`, not
-// following a link; the rest is zero. False with errno set when there is
-// no such entry.
-bool StatIdentity(int folder, const char* name, struct stat* st);
-
 // True when `look`, made earlier, still holds for the entry now: the entry
 // bears the identity (device, inode, size, modification time) it was read
 // with, or is still missing when it was gone. A link, whose target may have
 // changed under it, never counts as unchanged.
-bool StillHolds(int folder, const char* name, const FileLook& look);
+bool StillHolds(int folder, const char* name, const FileLook& look, FileSystem& fs = RealFileSystem());
 
 }  // namespace namorex

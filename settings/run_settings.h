@@ -1,7 +1,8 @@
 // How runs are carried out: one value, passed down to what decides and renames.
 #pragma once
 
-#include <cstdio>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -27,25 +28,39 @@ using PreviewedRenames = std::unordered_map<std::string, PreviewedRename>;
 // goes by the change; the scope is read once, when a front end starts, and
 // handed to each folder's walk.
 struct RunSettings {
-  bool dryRun = false;             // plan every rename, make none
   bool journal = true;             // keep a journal; false only on purpose (--no-journal)
   bool verbose = false;            // the per-file log lines and the loading lines
-  bool acceptSynonyms = false;     // photo.jpeg counts as right for a JPEG
   IgnoreList ignore;               // extensions never to assign
-  // Set for a run that carries out a preview: only the renames it shows are
-  // made, each to the name it shows; any other file keeps its name. Not owned.
-  const PreviewedRenames* previewed = nullptr;
   WalkScope scope;                 // what of a dropped folder is walked: by default every file at every depth
-  bool logToStandardError = true;  // the log's copy on standard error (the front end sets the log up)
-  FILE* consoleStream = stdout;    // where the loading lines go
+
+  // photo.jpeg counts as right for a JPEG.
+  bool AcceptSynonyms() const { return acceptSynonyms_; }
+  void SetAcceptSynonyms(bool accept) {
+    if (accept != acceptSynonyms_) ++synonymsReadings_;
+    acceptSynonyms_ = accept;
+  }
+
+  // Changes whenever anything that a file's plan is made from changes: the
+  // ignore list (a new reading) or AcceptSynonyms. A plan made under another
+  // generation is made again. (The mapping table is the third input; it is
+  // held unchanged for the whole of a run, so no plan outlives a change of it.)
+  uint64_t PlanGeneration() const { return ignore.generation() + synonymsReadings_; }
 
   RunSettings() = default;
   RunSettings(const RunSettings&) = delete;
   RunSettings& operator=(const RunSettings&) = delete;
+
+ private:
+  bool acceptSynonyms_ = false;
+  uint64_t synonymsReadings_ = 0;
 };
 
-// Settings as a run has them when nobody says otherwise; its ignore list is
-// empty.
-const RunSettings& DefaultRunSettings();
+// What one run goes by beside the settings, given with the list it runs
+// over: a dry run plans every rename and makes none; a preview's Rename
+// carries out only the renames the preview showed (held until the run ends).
+struct RunOptions {
+  bool dryRun = false;
+  std::shared_ptr<const PreviewedRenames> previewed;
+};
 
 }  // namespace namorex

@@ -16,12 +16,14 @@
 #include "terminal/terminal_status.h"
 #include "terminal/terminal_undo.h"
 #include "batch/batch_run.h"
+#include "batch/run_queue.h"
+#include "journal/journal_writer.h"
+#include "platform/file_system.h"
 #include "batch/folder_expansion.h"
 #include "batch/run_events.h"
 #include "settings/run_settings.h"
 #include "batch/shell.h"
 #include "extension/exporter_table.h"
-#include "extension/rename_with_extension.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
@@ -70,17 +72,16 @@ QString Quoted(const std::string& path);
 // The one place that turns how a run went into the exit status: a signal
 // first, then a run that could not go on, then a file that kept its name;
 // else `otherwise` (what the run's end asked for).
-int ExitStatus(const RunReport* report, int otherwise) {
+int ExitStatus(const RunNotes& notes, const RunReport* report, int otherwise) {
   if (g_interrupts) return InterruptedStatus();
-  if (!LastRunNotes().stopReason.empty()) return kExitSomeFailed;
+  if (!notes.stopReason.empty()) return kExitSomeFailed;
   if (report && report->SomethingFailed()) return kExitSomeFailed;
   return otherwise;
 }
 
 // The problems of a run that the summary does not carry, on standard error
 // even with --quiet: a failure must never pass for success.
-void ReportRunNotes() {
-  const RunNotes& notes = LastRunNotes();
+void ReportRunNotes(const RunNotes& notes) {
   for (const FileRef& folder : notes.changedFolders)
     //: %1 is the quoted folder.
     Tell(Speech::UserPlainNumbers()
@@ -112,15 +113,21 @@ class TerminalShell : public Shell {
     // QuitWhenDone ends the process here, not after the loop: the report
     // ends here too.
     if (report_) report_->Finish();
-    ReportRunNotes();
+    ReportRunNotes(notes());
     Shell::ExitToShell(ExitStatusOf(status));
   }
   void SetReport(RunReport* report) { report_ = report; }
-  int ExitStatusOf(int status) const { return ExitStatus(report_, status); }
+  void SetQueue(const RunQueue* queue) { queue_ = queue; }
+  const RunNotes& notes() const {
+    static const RunNotes none;
+    return queue_ ? queue_->notes() : none;
+  }
+  int ExitStatusOf(int status) const { return ExitStatus(notes(), report_, status); }
 
  private:
   TerminalStatus* status_;
   RunReport* report_ = nullptr;
+  const RunQueue* queue_ = nullptr;
   std::chrono::steady_clock::time_point lastPass_{};
 };
 
@@ -166,7 +173,10 @@ class TerminalListener : public RunObserver {
       sscanf(seam, "%d@%dx%d", &seamSignal_, &seamAfter_, &seamTimes_);
 #endif
   }
-  void RunBegan() override { status_->RunBegan(); }
+  void RunBegan(const RunStart& start) override {
+    status_->RunBegan(start);
+    report_->RunBegan(start);
+  }
   void ItemBegan(const FileRef& item, bool isFolder) override { status_->ItemBegan(item, isFolder); }
   void FolderBegan(const FileRef& folder, int32_t files) override { status_->FolderBegan(folder, files); }
   void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
@@ -197,36 +207,31 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   RunReport runReport(options.json, options.dryRun, !options.noJournal, stdout);
   // The run's settings, settled once from the options and the preferences.
   RunSettings settings;
-  settings.dryRun = options.dryRun;
   settings.journal = !options.noJournal;
   settings.verbose = options.verbose;
-  settings.acceptSynonyms = options.acceptSynonyms || ReadAcceptSynonyms();
+  settings.SetAcceptSynonyms(options.acceptSynonyms || ReadAcceptSynonyms());
   LoadIgnoreList(settings.ignore);
   // The scope: the preferences', narrowed further by the options.
   LoadScope(settings.scope);
   settings.scope.exclude.insert(settings.scope.exclude.end(), options.exclude.begin(), options.exclude.end());
   if (options.maxDepth > 0) settings.scope.maxDepth = options.maxDepth;
   settings.scope.skipHidden = settings.scope.skipHidden || options.skipHidden;
-  settings.logToStandardError = !options.quiet;
   // With a report on standard output, the loading lines move to standard error.
-  settings.consoleStream = options.json || options.dryRun ? stderr : stdout;
-  SetLogToStandardError(settings.logToStandardError);
-  UseRunSettings(&settings);
+  FILE* const consoleStream = options.json || options.dryRun ? stderr : stdout;
+  SetLogToStandardError(!options.quiet);
   TerminalStatus status(!options.quiet && TerminalStatus::CanDrawOn(STDERR_FILENO));
   status.Install();
   TerminalListener listener(&status, &runReport);
-  UseRunObserver(&listener);
   TerminalShell shell(&status);
   shell.SetReport(&runReport);
-  UseShell(&shell);
+  RunJournal journal;
+  const RunContext context{settings, listener, shell, status.controls(), journal, RealFileSystem()};
+  RunQueue queue(context);
+  shell.SetQueue(&queue);
 
-  // What was installed above goes before RunTerminal returns, so that no
-  // later run reaches this call's settings, status, shell or report.
+  // The log's sink and copy go back before RunTerminal returns.
   auto uninstall = [&status] {
     status.Uninstall();
-    UseShell(nullptr);
-    UseRunObserver(nullptr);
-    UseRunSettings(nullptr);
     SetLogToStandardError(true);
   };
 
@@ -248,14 +253,16 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   // Start-up as far as the terminal has it: the ignore list (above) and
   // the image type table, then the open-documents handler, whose list is
   // handled once the loop runs.
-  LoadExporterTable(settings.verbose ? settings.consoleStream : nullptr);
+  LoadExporterTable(settings.verbose ? consoleStream : nullptr);
   if (options.paths.empty()) {
     uninstall();
     return kExitOk;
   }
   DocumentList items;
   for (const std::string& path : options.paths) items.push_back(AbsolutePath(path));
-  QTimer::singleShot(0, [&items, &runReport] {
+  RunOptions runOptions;
+  runOptions.dryRun = options.dryRun;
+  QTimer::singleShot(0, [&items, &runReport, &runOptions, &queue] {
     // Stopped before the run began: none of the items was started.
     if (g_interrupts) {
       RunEnd end;
@@ -265,14 +272,14 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
       QCoreApplication::exit(0);
       return;
     }
-    HandleOpenDocuments(items);
+    queue.HandleOpenDocuments(items, runOptions);
   });
   app.exec();
   FlushLog();
   status.Finish();
   uninstall();
   runReport.Finish();
-  ReportRunNotes();
+  ReportRunNotes(queue.notes());
   return shell.ExitStatusOf(kExitOk);
 }
 

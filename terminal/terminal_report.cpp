@@ -30,8 +30,8 @@ const char* SourceName(ExtensionSource source) {
 // Where a file is, for a line about it: the dropped item's own name, then the
 // path inside it ("Photos/2019/scan" for /home/u/Photos/2019/scan dropped as
 // /home/u/Photos), so that two files of one name in two folders tell apart.
-QString WhereInDrop(const FileRef& file) {
-  for (const FileRef& item : CurrentDocumentList()) {
+QString WhereInDrop(const DocumentList& items, const FileRef& file) {
+  for (const FileRef& item : items) {
     if (item == "/") return DisplayName(file);
     if (file == item) return DisplayName(LastComponent(item));
     if (file.size() > item.size() && file.compare(0, item.size(), item) == 0 && file[item.size()] == '/')
@@ -55,7 +55,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
     auto line = [&](const Speech& say) {
       //: %1 is the folder's path inside what was dropped; %2 the system's reason, e.g. "Permission denied".
       return say.translate("TerminalProblems", "Left out \"%1\": the folder could not be read: %2")
-          .arg(WhereInDrop(file), QString::fromLocal8Bit(r.error.c_str()));
+          .arg(WhereInDrop(items_, file), QString::fromLocal8Bit(r.error.c_str()));
     };
     LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
@@ -63,7 +63,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
       //: %1 is the file's path inside what was dropped; %2 why it kept its name (from the FileOutcome context).
       return (dryRun_ ? say.translate("TerminalProblems", "Would leave \"%1\" as it was: %2")
                       : say.translate("TerminalProblems", "Left \"%1\" as it was: %2"))
-          .arg(WhereInDrop(file), RunSummary::FailureReason(r, say));
+          .arg(WhereInDrop(items_, file), RunSummary::FailureReason(r, say));
     };
     LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }
@@ -107,7 +107,7 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
       //: %1 is the folder's path. --dry-run is the option's name: keep it as it is.
       return say.translate("TerminalProblems", "\"%1\" is read-only to this user: permission denied to rename in "
                                                "it; make it writable, or use --dry-run to see what would change")
-          .arg(WhereInDrop(folder));
+          .arg(WhereInDrop(items_, folder));
     };
     LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }
@@ -259,7 +259,7 @@ void RunReport::Finish() const {
                                                           "which would be renamed \"%3\"")
                       : say.translate("TerminalProblems", "Link \"%1\" leads nowhere now: it led to \"%2\", "
                                                           "which this run renamed \"%3\""))
-          .arg(WhereInDrop(b.link), WhereInDrop(b.target), DisplayName(LastComponent(b.renamedTo)));
+          .arg(WhereInDrop(items_, b.link), WhereInDrop(items_, b.target), DisplayName(LastComponent(b.renamedTo)));
     };
     LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
   }

@@ -26,6 +26,8 @@ class RunReport {
   // and a folder this user may not rename in; its files are counted under
   // it in the summary, and each still has its line in the JSON report.
   void Add(const FileRef& file, const FileReport& report);
+  // The run's dropped items, from which its files' paths are said.
+  void RunBegan(const RunStart& start) { items_ = start.items; }
   // How the run ended, for the summary.
   void RunEnded(const RunEnd& end) { end_ = end; }
   // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken";
@@ -61,6 +63,7 @@ class RunReport {
   bool outIsTerminal_;
   RunSummary summary_;
   RunEnd end_;
+  DocumentList items_;
   std::set<uint64_t> readOnlyMounts_;     // said already, by mount number
   std::set<std::string> readOnlyFolders_;  // said already
   std::string lastSaidFolder_;            // the folder of the last file said for its place

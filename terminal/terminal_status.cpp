@@ -129,7 +129,7 @@ TerminalStatus::TerminalStatus(bool isTerminal) : isTerminal_(isTerminal) {
 TerminalStatus::~TerminalStatus() = default;
 
 void TerminalStatus::Install() {
-  MainWindowControls& c = MainControls();
+  MainWindowControls& c = mainControls_;
   c.statusText = controls_[kStatus].get();
   c.runIndicator = controls_[kRun].get();
   c.idleIndicator = controls_[kIdle].get();
@@ -142,11 +142,10 @@ void TerminalStatus::Install() {
 }
 
 void TerminalStatus::Uninstall() {
-  MainControls() = MainWindowControls();
   SetLogSink(nullptr);
 }
 
-void TerminalStatus::RunBegan() {
+void TerminalStatus::RunBegan(const RunStart&) {
   folderText_ = false;
   done_ = total_ = 0;
 }

@@ -37,9 +37,11 @@ class TerminalStatus : public RunObserver {
 
   explicit TerminalStatus(bool isTerminal);
   ~TerminalStatus();
-  // Installs the six controls into MainControls() and the log sink.
+  // Installs the log sink; the six controls, for the run's context, are
+  // controls().
   void Install();
   void Uninstall();
+  const MainWindowControls& controls() const { return mainControls_; }
 
   // Redraws the line; `force` skips the rate limit (a redraw costs a write).
   void Draw(bool force);
@@ -52,7 +54,7 @@ class TerminalStatus : public RunObserver {
   // The line as drawn for a terminal `columns` wide at `now`.
   QString Compose(int columns, Clock::time_point now) const;
 
-  void RunBegan() override;
+  void RunBegan(const RunStart& start) override;
   void ItemBegan(const FileRef& item, bool isFolder) override;
   void FolderBegan(const FileRef& folder, int32_t files) override;
   void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override;
@@ -69,6 +71,7 @@ class TerminalStatus : public RunObserver {
   bool folderText_ = false;           // the status text is the run's own (a folder is under way)
   int32_t done_ = 0, total_ = 0;      // of the folder's files
   std::array<std::unique_ptr<TerminalControl>, 6> controls_;
+  MainWindowControls mainControls_;  // the controls below, as a run sees them
 };
 
 }  // namespace namorex

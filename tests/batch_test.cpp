@@ -27,8 +27,7 @@
 #include "batch/folder_expansion.h"
 #include "batch/read_ahead.h"
 #include "extension/exporter_table.h"
-#include "extension/extension_resolution.h"
-#include "extension/rename_with_extension.h"
+#include "extension/extension_lookup.h"
 #include "platform/folder_walker.h"
 #include "platform/system_log.h"
 #include "recogniser/file_look.h"
@@ -83,12 +82,12 @@ class BatchTest : public ::testing::Test {
     fclose(stdout);
     stdout = saved;
   }
-  static void TearDownTestSuite() { ResetExporterTableForTesting(); }
+  static void TearDownTestSuite() { LoadExporterTable({}, nullptr); }
   void SetUp() override { CancelFlag = false; }
 
   // Runs one open-documents list to the end of its runs.
   void Run(const DocumentList& items) {
-    HandleOpenDocuments(items);
+    runs_.queue.HandleOpenDocuments(items);
     ASSERT_TRUE(shell_.WaitForRuns());
   }
   std::vector<std::string> Processed(const LogCapture& log) {
@@ -103,6 +102,7 @@ class BatchTest : public ::testing::Test {
   TempPreferences prefs_;
   RecordingWindow window_;
   TestShell shell_;
+  testing::TestRuns runs_{window_, shell_};
 };
 
 TEST_F(BatchTest, OneFileRunsTheStartAndEndLooksOnly) {
@@ -132,7 +132,7 @@ TEST_F(BatchTest, AFolderAtThreeDepthsInWalkOrderWithCounterAndBar) {
   ListedFiles(dir_ / "trip", &walkOrder);
   ASSERT_EQ(walkOrder.size(), 4u);
 
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "trip"});
   EXPECT_EQ(Processed(log), walkOrder);
   EXPECT_EQ(Names(dir_ / "trip/day1/raw"), std::vector<std::string>{"c.png"});
@@ -167,7 +167,7 @@ TEST_F(BatchTest, FifosSocketsAndLinkLoopsNeitherHangNorChange) {
   ASSERT_EQ(symlink(".", (dir_ / "odd/here").c_str()), 0);
   WriteFile(dir_ / "odd/real", SampleBytes("holiday"));
   ASSERT_EQ(symlink("real", (dir_ / "odd/link to real").c_str()), 0);
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "odd"});
   // Links are files to the walk: read through, never walked into; the link
   // itself carries the new name and its target keeps its own.
@@ -200,7 +200,7 @@ TEST_F(BatchTest, AFileAddedBetweenThePassesIsDoneWithTheOthers) {
   EXPECT_EQ(CollectedCount, FileCount + 1);
   EXPECT_EQ(Names(dir_ / "busy"), (std::vector<std::string>{"one.jpg", "two.jpg"}));
   EXPECT_EQ(window_.counter.texts, (std::vector<QString>{"(1 of 2)", "(2 of 2)"}));
-  EXPECT_EQ(LastRunNotes().changedFolders, std::vector<std::string>{dir_ / "busy"});
+  EXPECT_EQ(runs_.queue.notes().changedFolders, std::vector<std::string>{dir_ / "busy"});
 }
 
 TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
@@ -215,14 +215,14 @@ TEST_F(BatchTest, FilesThatGoOrMoveDuringTheRunAreLeftAlone) {
     ++shown;
     if (shown == 1) {
       // Between the passes and its turn: the next file in the array goes.
-      FileRefArray::Slot slot = CollectedFiles().Get(1);
-      removed = JoinPath(CollectedFiles().folders().Path(slot.folder), slot.name);
+      FileRefArray::Slot slot = runs_.queue.files().Get(1);
+      removed = JoinPath(runs_.queue.files().folders().Path(slot.folder), slot.name);
       unlink(removed.c_str());
       // And the subfolder is renamed while its files wait.
       rename((dir_ / "album/sub").c_str(), (dir_ / "album/moved").c_str());
     }
   };
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "album"});
   EXPECT_FALSE(testing::Exists(removed));
   EXPECT_EQ(window_.counter.texts.back(), "(5 of 5)");  // the run went on to the end
@@ -242,9 +242,9 @@ TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
   WriteFile(dir_ / "album/photo", SampleBytes("holiday"));
   WriteFile(dir_ / "other", "a text that took its place");
   std::vector<FileReport> reports;
-  testing::FileDoneRecorder recorder([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+  testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef&, const FileReport& r) { reports.push_back(r); });
   {
-    LogCapture log;
+    LogCapture log(runs_.settings);
     SetLogSink([&](const QString& line) {
       if (line.contains("Appending extension \".jpg\" to file \"photo\""))
         rename((dir_ / "other").c_str(), (dir_ / "album/photo").c_str());
@@ -328,8 +328,8 @@ TEST(ReadAheadTest, LooksComeBackInOrderWhateverTheDepthDoes) {
     std::unique_ptr<ReadAhead::Task> task = ahead.Take();
     ASSERT_TRUE(task);
     ASSERT_EQ(task->name, std::to_string(i));
-    ASSERT_TRUE(task->look.recognition) << i;
-    EXPECT_STREQ(task->look.recognition.format->extension, i % 3 ? "jpg" : "png") << i;
+    ASSERT_TRUE(task->plan.look.recognition) << i;
+    EXPECT_STREQ(task->plan.look.recognition.format->extension, i % 3 ? "jpg" : "png") << i;
     // The files submitted before the phase began may have been looked at by
     // the depth before.
     if (i % kPhase >= 100) madeAhead[size_t(i / kPhase)] += task->ahead;
@@ -433,7 +433,7 @@ TEST_F(BatchTest, StopDuringAFolderEndsTheRunBeforeTheNextFile) {
         window_.status.texts.size() == 4)
       CancelFlag = true;
   };
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "five", dir_ / "after"});
   EXPECT_EQ(Processed(log).size(), 2u);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"after", "five"}));
@@ -454,25 +454,25 @@ TEST_F(BatchTest, AListArrivingDuringARunIsHeldForItsOwnRun) {
   shell_.onYield = [&] {
     if (!sent && window_.status.text.startsWith("File: ")) {
       sent = true;
-      HandleOpenDocuments({dir_ / "late"});
+      runs_.queue.HandleOpenDocuments({dir_ / "late"});
     }
   };
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "first"});
   std::vector<std::string> processed = Processed(log);
   ASSERT_EQ(processed.size(), 4u);
   EXPECT_EQ(processed.back(), "late");
   EXPECT_EQ(window_.counter.texts.back(), "(3 of 3)");  // the first run's counter was its own
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"first", "late.png"}));
-  EXPECT_EQ(CurrentDocumentList(), DocumentList{dir_ / "late"});
+  EXPECT_EQ(runs_.queue.documents(), DocumentList{dir_ / "late"});
 }
 
 TEST_F(BatchTest, TwoListsBeforeTheTimerGiveTwoRunsOverTheSecond) {
   WriteFile(dir_ / "one", SampleBytes("holiday"));
   WriteFile(dir_ / "two", "not an image");
-  LogCapture log;
-  HandleOpenDocuments({dir_ / "one"});
-  HandleOpenDocuments({dir_ / "two"});
+  LogCapture log(runs_.settings);
+  runs_.queue.HandleOpenDocuments({dir_ / "one"});
+  runs_.queue.HandleOpenDocuments({dir_ / "two"});
   ASSERT_TRUE(shell_.WaitForRuns());
   EXPECT_EQ(Processed(log), (std::vector<std::string>{"two", "two"}));
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"one", "two"}));
@@ -482,7 +482,7 @@ TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
   prefs_.Write(R"({"QuitWhenDone": true})");
   QElapsedTimer sinceTheDrop;
   sinceTheDrop.start();
-  HandleOpenDocuments({});
+  runs_.queue.HandleOpenDocuments({});
   ASSERT_TRUE(shell_.WaitForRuns(5000));
   // An empty run ends at once: the wait is the quit's own.
   EXPECT_GE(sinceTheDrop.elapsed(), 900);
@@ -497,7 +497,7 @@ TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
   MakeDir(dir_ / "big");
   for (int i = 0; i < 20; ++i) WriteFile(dir_ / ("big/" + std::to_string(i)), SampleBytes("holiday"));
   shell_.onYield = [] { QuitFlag = true; };
-  LogCapture log;
+  LogCapture log(runs_.settings);
   Run({dir_ / "big"});
   QuitFlag = false;  // the flag is for the whole process; later tests need it clear
   EXPECT_EQ(FileCount, 1);
@@ -555,7 +555,7 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
   EXPECT_EQ(Names(dir_ / "album"), (std::vector<std::string>{"a", "b", "c"}));
   EXPECT_EQ(window_.counter.texts, std::vector<QString>{"(1 of 3)"});  // stopped after the first
   const std::string why = "cannot write the journal " + dir_ / "state" + "/namorex/journal: Not a directory";
-  EXPECT_EQ(LastRunNotes().stopReason, why);
+  EXPECT_EQ(runs_.queue.notes().stopReason, why);
   EXPECT_EQ(window_.status.text, QString::fromStdString(why));
 }
 
@@ -734,9 +734,9 @@ TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
     int turns = 0;
     // Things others do meanwhile, at the same turns in both runs, to files a
     // few places ahead: the workers have looked at them already.
-    auto ahead = [](int offset) {
-      FileRefArray::Slot slot = CollectedFiles().Get(offset);
-      return JoinPath(CollectedFiles().folders().Path(slot.folder), slot.name);
+    auto ahead = [this](int offset) {
+      FileRefArray::Slot slot = runs_.queue.files().Get(offset);
+      return JoinPath(runs_.queue.files().folders().Path(slot.folder), slot.name);
     };
     shell_.onYield = [&] {
       if (!window_.status.text.startsWith("File: ")) return;
@@ -750,7 +750,7 @@ TEST_F(BatchTest, TheLookAheadChangesNothingThatCanBeSeen) {
         case 60: WriteFile(t / "tree/later/121", SampleBytes("screenshot")); break;
       }
     };
-    LogCapture log;
+    LogCapture log(runs_.settings);
     Run({t / "tree"});
     shell_.onYield = nullptr;
     Outcome o;
@@ -802,13 +802,13 @@ TEST_F(BatchTest, AListDuringTheQuitDelayIsDoneBeforeTheQuit) {
   MakeDir(dir_ / "second");
   constexpr int kFiles = 150;
   for (int i = 0; i < kFiles; ++i) WriteFile(dir_ / ("second/" + std::to_string(i)), SampleBytes("holiday"));
-  HandleOpenDocuments({dir_ / "first"});
+  runs_.queue.HandleOpenDocuments({dir_ / "first"});
   // Handed over half a second into the quit's delay, as a second launch
   // would; the second run then goes on past the moment the first run's quit
   // was due (about 1.5 s at 5 ms a yield), which it must have called off.
   QTimer::singleShot(500, [this] {
     shell_.onYield = [] { QThread::msleep(5); };
-    HandleOpenDocuments({dir_ / "second"});
+    runs_.queue.HandleOpenDocuments({dir_ / "second"});
   });
   int renamedAtTheQuit = -1;
   shell_.onExit = [&] {
@@ -864,16 +864,16 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
         if (window_.status.text.startsWith("File: ")) swap();
       };
     } else {
-      SetBeforeRenameHookForTesting([&](const FileEntry& f) {
-        if (f.name == "notes") swap();
-      });
+      runs_.fs.beforeRename = [&](int, const char* name) {
+        if (strcmp(name, "notes") == 0) swap();
+      };
     }
     std::vector<FileReport> reports;
     {
-      testing::FileDoneRecorder recorder([&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+      testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef&, const FileReport& r) { reports.push_back(r); });
       Run({t / "tree"});
     }
-    SetBeforeRenameHookForTesting(nullptr);
+    runs_.fs.beforeRename = nullptr;
     shell_.onYield = nullptr;
     ASSERT_TRUE(swapped);
     // The private folder, wherever it now is, keeps its file's name.

@@ -52,11 +52,11 @@ class StdoutCapture {
 class ExporterTableTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    ResetExporterTableForTesting();
-    CurrentRunSettings().ignore.Clear();
+    LoadExporterTable({}, nullptr);
   }
+  IgnoreList ignore_;
   std::optional<std::string> Find(const char* mime) {
-    std::optional<FixedString> found = FindExporterExtension(FixedString(mime), CurrentRunSettings().ignore);
+    std::optional<FixedString> found = FindExporterExtension(FixedString(mime), ignore_);
     if (!found) return std::nullopt;
     return std::string(found->c_str());
   }
@@ -124,7 +124,7 @@ TEST_F(ExporterTableTest, FirstRecordNotIgnoredWins) {
     SCOPED_TRACE(std::string(c.ignore) + " / " + c.mime);
     testing::TempPreferences prefs;
     prefs.Write(std::string("{\"IgnoreExtensions\": \"") + c.ignore + "\"}");
-    LoadIgnoreList(CurrentRunSettings().ignore);
+    LoadIgnoreList(ignore_);
     EXPECT_EQ(Find(c.mime), c.expected);
   }
   // The record without a description still has its extension and type.

@@ -34,7 +34,8 @@ TEST(MainControlsTest, SetStatusLineSetsLineOneOrTwoAndYieldsOnceEachTime) {
     SCOPED_TRACE(c.what);
     RecordingWindow window;
     TestShell shell;
-    SetStatusLine(c.text.c_str(), c.line);
+    testing::TestRuns runs(window, shell);
+    runs.context.SetStatusLine(QString::fromStdString(c.text), c.line);
     EXPECT_EQ(window.status.text, c.status);
     EXPECT_EQ(window.counter.text, c.counter);
     // Set and drawn at once, or not touched at all.
@@ -46,8 +47,10 @@ TEST(MainControlsTest, SetStatusLineSetsLineOneOrTwoAndYieldsOnceEachTime) {
 
 TEST(MainControlsTest, StatusLinesWithoutTheirControlStillYield) {
   TestShell shell;
-  MainControls() = MainWindowControls();
-  SetStatusLine("nobody sees this", 1);
+  RecordingWindow window;
+  window.controls = MainWindowControls();
+  testing::TestRuns runs(window, shell);
+  runs.context.SetStatusLine(QStringLiteral("nobody sees this"), 1);
   EXPECT_EQ(shell.yields, 1);
   EXPECT_EQ(SetControlCFString(nullptr, QStringLiteral("x"), true), kParamErr);
 }

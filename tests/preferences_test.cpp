@@ -18,14 +18,15 @@ using testing::Exists;
 using testing::ReadFile;
 using testing::TempPreferences;
 
-std::vector<std::string> IgnoreEntries() {
+std::vector<std::string> IgnoreEntries(const IgnoreList& ignore) {
   std::vector<std::string> out;
-  StringList& list = CurrentRunSettings().ignore.entries();
+  StringList& list = ignore.entries();
   for (FixedString* s = list.First(); s; s = list.Next()) out.emplace_back(s->c_str());
   return out;
 }
 
 TEST(PreferencesStoreTest, IgnoreExtensionsParsing) {
+  IgnoreList ignore;
   struct Case {
     const char* name;
     std::string json;
@@ -52,22 +53,21 @@ TEST(PreferencesStoreTest, IgnoreExtensionsParsing) {
     SCOPED_TRACE(c.name);
     TempPreferences prefs;
     prefs.Write(c.json);
-    LoadIgnoreList(CurrentRunSettings().ignore);
-    EXPECT_EQ(IgnoreEntries(), c.expected);
+    LoadIgnoreList(ignore);
+    EXPECT_EQ(IgnoreEntries(ignore), c.expected);
   }
-  CurrentRunSettings().ignore.Clear();
 }
 
 TEST(PreferencesStoreTest, ReloadReplacesTheWholeList) {
+  IgnoreList ignore;
   TempPreferences prefs;
   prefs.Write(R"({"IgnoreExtensions": ".a .b"})");
-  LoadIgnoreList(CurrentRunSettings().ignore);
+  LoadIgnoreList(ignore);
   prefs.Write(R"({"IgnoreExtensions": ".c"})");
-  LoadIgnoreList(CurrentRunSettings().ignore);
-  EXPECT_EQ(IgnoreEntries(), std::vector<std::string>{".c"});
+  LoadIgnoreList(ignore);
+  EXPECT_EQ(IgnoreEntries(ignore), std::vector<std::string>{".c"});
   ASSERT_TRUE(IgnoreExtensionsValue().has_value());
   EXPECT_EQ(*IgnoreExtensionsValue(), QStringLiteral(".c"));
-  CurrentRunSettings().ignore.Clear();
 }
 
 TEST(PreferencesStoreTest, QuitWhenDoneOnlyForABooleanTrue) {

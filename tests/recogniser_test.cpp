@@ -221,24 +221,24 @@ TEST(RecogniserTest, MimeTypeListsStartWithTheRegisteredName) {
 TEST(RecogniserTest, EachFormatsFirstMimeTypeGivesItsOwnExtension) {
   FILE* quiet = fopen("/dev/null", "w");
   ASSERT_NE(quiet, nullptr);
-  CurrentRunSettings().ignore.Clear();
+  IgnoreList ignore;
   LoadExporterTable(quiet);
   std::string psb = testing::ReadFile(std::string(NAMOREX_SOURCE_DIR) +
                                       "/tests/fixtures/recogniser/photoshop-large.psb");
   MemorySource source(psb.data(), psb.size());
   Recognition r = Recognise(source);
   ASSERT_TRUE(r);
-  std::optional<FixedString> found = FindExporterExtension(FixedString(r.format->mimeTypes[0]), CurrentRunSettings().ignore);
+  std::optional<FixedString> found = FindExporterExtension(FixedString(r.format->mimeTypes[0]), ignore);
   ASSERT_TRUE(found);
   EXPECT_STREQ(found->c_str(), ".psb");
   for (size_t i = 0; i < ImageFormatCount(); ++i) {
     const ImageFormat& f = ImageFormats()[i];
     SCOPED_TRACE(f.name);
-    found = FindExporterExtension(FixedString(f.mimeTypes[0]), CurrentRunSettings().ignore);
+    found = FindExporterExtension(FixedString(f.mimeTypes[0]), ignore);
     ASSERT_TRUE(found);
     EXPECT_EQ(std::string(found->c_str()), std::string(".") + f.extension);
   }
-  ResetExporterTableForTesting();
+  LoadExporterTable({}, nullptr);
   fclose(quiet);
 }
 

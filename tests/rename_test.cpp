@@ -8,9 +8,9 @@
 #include <string>
 
 #include "batch/batch_run.h"
-#include "extension/extension_resolution.h"
-#include "extension/rename_with_extension.h"
-#include "platform/rename_no_replace.h"
+#include "extension/exporter_table.h"
+#include "extension/extension_lookup.h"
+#include "platform/file_system.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -31,12 +31,22 @@ struct Result {
   FileRef newRef;
 };
 
-Result Rename(TempDir& dir, const std::string& name, const char* extension) {
+// A file system that refuses RENAME_NOREPLACE, as some network and FUSE
+// file systems do.
+class NoReplaceRefused : public FileSystem {
+ public:
+  int Rename(int, const char*, const char*, unsigned flags) override { return flags ? EINVAL : EPERM; }
+};
+
+Result Rename(TempDir& dir, const std::string& name, const char* extension, FileSystem& fs = RealFileSystem()) {
   std::string path = dir / name;
   if (!Exists(path)) WriteFile(path, "content of " + name);
+  RunSettings settings;
+  testing::PathRun run = testing::RenamePath(path, extension, settings, fs);
   Result r;
-  r.ok = RenameWithExtension(path, &r.newRef, FixedString(extension),
-                             PathExtension(name), DisplayName(name), &r.report, CurrentRunSettings());
+  r.ok = run.ok;
+  r.report = run.report;
+  r.newRef = run.newPath;
   r.names = Names(dir.path());
   return r;
 }
@@ -70,18 +80,24 @@ TEST(RenameTest, TheAppendRule) {
   }
 }
 
+// The Appending line is said before the rename is tried, so a rename that
+// fails still follows it in the log.
 TEST(RenameTest, TheAppendingLineComesFirstAlways) {
   TempDir dir;
   WriteFile(dir / "photo.jpg", "already here");
-  LogCapture log;
-  Result r = Rename(dir, "photo", ".jpg");
+  WriteFile(dir / "photo", testing::SampleBytes("holiday"));
+  LoadExporterTable(nullptr);
+  RunSettings settings;
+  LogCapture log(settings);
+  testing::PathRun r = testing::ProcessPath(dir / "photo", settings);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.report.outcome, FileOutcome::kNameTaken);
-  ASSERT_EQ(log.lines().size(), 1);
-  EXPECT_EQ(log.lines()[0], QStringLiteral("Appending extension \".jpg\" to file \"photo\""));
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_EQ(log.lines().back(), QStringLiteral("Appending extension \".jpg\" to file \"photo\""));
   // Nothing replaced: both files keep their names and contents.
   EXPECT_EQ(ReadFile(dir / "photo.jpg"), "already here");
-  EXPECT_EQ(ReadFile(dir / "photo"), "content of photo");
+  EXPECT_EQ(ReadFile(dir / "photo"), testing::SampleBytes("holiday"));
+  LoadExporterTable({}, nullptr);
 }
 
 TEST(RenameTest, ANewNameTooLongForTheFileSystemLeavesTheFile) {
@@ -125,19 +141,19 @@ TEST(RenameTest, AnExtensionWithASlashIsNeverApplied) {
 TEST(RenameTest, TheLinkFallbackNeverReplaces) {
   for (bool fallback : {false, true}) {
     SCOPED_TRACE(fallback ? "link and unlink" : "renameat2");
-    ForceLinkFallbackForTesting(fallback);
+    NoReplaceRefused refusing;
+    FileSystem& fs = fallback ? refusing : RealFileSystem();
     TempDir dir;
     WriteFile(dir / "taken.jpg", "someone else's");
-    Result taken = Rename(dir, "taken", ".jpg");
+    Result taken = Rename(dir, "taken", ".jpg", fs);
     EXPECT_FALSE(taken.ok);
     EXPECT_EQ(taken.report.outcome, FileOutcome::kNameTaken);
     EXPECT_EQ(ReadFile(dir / "taken.jpg"), "someone else's");
     EXPECT_EQ(ReadFile(dir / "taken"), "content of taken");
-    Result free = Rename(dir, "photo", ".jpg");
+    Result free = Rename(dir, "photo", ".jpg", fs);
     EXPECT_TRUE(free.ok);
     EXPECT_EQ(free.names, (std::vector<std::string>{"photo.jpg", "taken", "taken.jpg"}));
     EXPECT_EQ(ReadFile(dir / "photo.jpg"), "content of photo");
-    ForceLinkFallbackForTesting(false);
   }
 }
 
@@ -147,14 +163,14 @@ TEST(RenameTest, TheLinkFallbackNeverReplaces) {
 TEST(RenameTest, ALinkIsRenamedAsTheLinkNotItsTarget) {
   for (bool fallback : {false, true}) {
     SCOPED_TRACE(fallback ? "link and unlink" : "renameat2");
-    ForceLinkFallbackForTesting(fallback);
+    NoReplaceRefused refusing;
+    FileSystem& fs = fallback ? refusing : RealFileSystem();
     TempDir dir;
     WriteFile(dir / "target", "the photo");
     ASSERT_EQ(symlink("target", (dir / "link").c_str()), 0);
     int folder = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-    EXPECT_EQ(RenameNoReplace(folder, "link", "link.jpg"), 0);
+    EXPECT_EQ(RenameNoReplace(folder, "link", "link.jpg", fs), 0);
     close(folder);
-    ForceLinkFallbackForTesting(false);
     struct stat st;
     ASSERT_EQ(lstat((dir / "link.jpg").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
@@ -166,9 +182,10 @@ TEST(RenameTest, ALinkIsRenamedAsTheLinkNotItsTarget) {
 
 TEST(RenameTest, AVanishedFileIsAFailure) {
   TempDir dir;
-  FileRef newRef;
-  EXPECT_FALSE(RenameWithExtension(dir / "gone", &newRef, FixedString(".jpg"), std::nullopt,
-                                   QStringLiteral("gone")));
+  RunSettings settings;
+  testing::PathRun r = testing::RenamePath(dir / "gone", ".jpg", settings);
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.report.outcome, FileOutcome::kGone);
 }
 
 // Root writes into read-only folders: the binary runs as an ordinary user.

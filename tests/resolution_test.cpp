@@ -6,7 +6,7 @@
 #include <string>
 
 #include "extension/exporter_table.h"
-#include "extension/extension_resolution.h"
+#include "extension/extension_lookup.h"
 #include "settings/preferences_store.h"
 #include "batch/batch_run.h"
 #include "test_util.h"
@@ -28,8 +28,8 @@ using testing::WriteFile;
 class ResolutionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ExtensionCache(CurrentRunSettings().ignore).Clear();
-    ResetExporterTableForTesting();
+    ExtensionCache(settings_.ignore).Clear();
+    LoadExporterTable({}, nullptr);
     fflush(stdout);
     FILE* saved = stdout;
     stdout = fopen("/dev/null", "w");  // the table's console lines
@@ -41,29 +41,38 @@ class ResolutionTest : public ::testing::Test {
     env_ = std::make_unique<ScopedEnv>("NAMOREX_MIME_TYPES", dir_ / "mime.types");
   }
   void TearDown() override {
-    ExtensionCache(CurrentRunSettings().ignore).Clear();
-    ResetExporterTableForTesting();
-    CurrentRunSettings().ignore.Clear();
+    ExtensionCache(settings_.ignore).Clear();
+    LoadExporterTable({}, nullptr);
+    settings_.ignore.Clear();
   }
   void Ignore(const std::string& text) {
     prefs_.Write("{\"IgnoreExtensions\": \"" + text + "\"}");
-    LoadIgnoreList(CurrentRunSettings().ignore);
+    LoadIgnoreList(settings_.ignore);
   }
   std::string Put(const std::string& name, const std::string& corpusFile) {
     WriteFile(dir_ / name, CorpusFile(corpusFile));
     return dir_ / name;
   }
 
+  // ProcessFile over the file at `path` under the current settings.
+  bool Process(const std::string& path, FileRef* renamed, FileReport* report) {
+    testing::PathRun run = testing::ProcessPath(path, settings_);
+    if (report) *report = run.report;
+    if (run.ok) *renamed = run.newPath;
+    return run.ok;
+  }
+
+  RunSettings settings_;
   TempDir dir_;
   TempPreferences prefs_;
   std::unique_ptr<ScopedEnv> env_;
 };
 
 TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
   FileReport report;
-  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed, &report, CurrentRunSettings()));
+  EXPECT_TRUE(Process(Put("icon", "r0067"), &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({
                              "Finding extension for \"icon\"",
                              "Found extension \".x\" for mime type \"image/vnd.microsoft.icon\"",
@@ -79,9 +88,9 @@ TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
 
 TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
   Ignore(".x");
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
-  EXPECT_TRUE(ProcessFile(Put("icon", "r0067"), &renamed, nullptr, CurrentRunSettings()));
+  EXPECT_TRUE(Process(Put("icon", "r0067"), &renamed, nullptr));
   EXPECT_EQ(log.lines(), QStringList({
                              "Finding extension for \"icon\"",
                              "Found extension \".y\" for mime type \"image/x-icon\"",
@@ -93,13 +102,13 @@ TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
 TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce) {
   FileRef renamed;
   FileReport report;
-  ProcessFile(Put("first", "r0067"), &renamed, &report, CurrentRunSettings());
+  Process(Put("first", "r0067"), &renamed, &report);
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
-  ASSERT_EQ(ExtensionCache(CurrentRunSettings().ignore).count, 1);
+  ASSERT_EQ(ExtensionCache(settings_.ignore).count, 1);
   Ignore(".x .y");
-  EXPECT_EQ(ExtensionCache(CurrentRunSettings().ignore).count, 0);
-  LogCapture log;
-  ProcessFile(Put("second", "r0067"), &renamed, &report, CurrentRunSettings());
+  EXPECT_EQ(ExtensionCache(settings_.ignore).count, 0);
+  LogCapture log(settings_);
+  Process(Put("second", "r0067"), &renamed, &report);
   // Neither the cached ".x" nor the mapping entry is handed out any more.
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"second\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
@@ -107,9 +116,9 @@ TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce)
   // With only the mapping's ".y" ignored, the table answers afresh and is
   // cached again under the new list.
   Ignore(".y");
-  ProcessFile(Put("third", "r0067"), &renamed, &report, CurrentRunSettings());
+  Process(Put("third", "r0067"), &renamed, &report);
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
-  ProcessFile(Put("fourth", "r0067"), &renamed, &report, CurrentRunSettings());
+  Process(Put("fourth", "r0067"), &renamed, &report);
   EXPECT_EQ(report.source, ExtensionSource::kCache);
   EXPECT_EQ(Names(dir_.path()),
             (std::vector<std::string>{"first.x", "fourth.x", "mime.types", "second", "third.x"}));
@@ -117,38 +126,38 @@ TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce)
 
 TEST_F(ResolutionTest, TheSameExtensionTwiceIsAppliedOnce) {
   WriteFile(dir_ / "mime.types", "image/x-icon x\n");
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
-  ProcessFile(Put("icon", "r0067"), &renamed, nullptr, CurrentRunSettings());
+  Process(Put("icon", "r0067"), &renamed, nullptr);
   EXPECT_EQ(log.lines().size(), 4);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"icon.x", "mime.types"}));
 }
 
 TEST_F(ResolutionTest, ANonImageShowsOnlyTheFindingLine) {
   WriteFile(dir_ / "notes", "just some text\n");
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(dir_ / "notes", &renamed, &report, CurrentRunSettings()));
+  EXPECT_FALSE(Process(dir_ / "notes", &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"notes\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNotAnImage);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"mime.types", "notes"}));
 }
 
 TEST_F(ResolutionTest, AnImageWhoseTypesResolveNowhereKeepsItsName) {
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(Put("picture", "r0007"), &renamed, &report, CurrentRunSettings()));  // a GIF
+  EXPECT_FALSE(Process(Put("picture", "r0007"), &renamed, &report));  // a GIF
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"picture\""}));
   EXPECT_EQ(report.outcome, FileOutcome::kNoExtension);
 }
 
 TEST_F(ResolutionTest, AVanishedFileIsNoImageAndNothingIsCreated) {
-  LogCapture log;
+  LogCapture log(settings_);
   FileRef renamed;
   FileReport report;
-  EXPECT_FALSE(ProcessFile(dir_ / "gone", &renamed, &report, CurrentRunSettings()));
+  EXPECT_FALSE(Process(dir_ / "gone", &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"gone\""}));
   EXPECT_EQ(report.error, "No such file or directory");
   EXPECT_EQ(Names(dir_.path()), std::vector<std::string>{"mime.types"});
@@ -196,7 +205,7 @@ TEST_F(ResolutionTest, TheFirstUsableMappedEntryThatIsNotIgnoredIsTaken) {
     WriteFile(file, c.lines);
     ScopedEnv env("NAMOREX_MIME_TYPES", file);
     Ignore(c.ignore);
-    std::optional<FixedString> got = FindMappedExtension(FixedString("image/x-test"), CurrentRunSettings().ignore);
+    std::optional<FixedString> got = FindMappedExtension(FixedString("image/x-test"), settings_.ignore);
     EXPECT_EQ(got ? std::optional<std::string>(got->c_str()) : std::nullopt, c.expected);
   }
 }

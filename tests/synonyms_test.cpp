@@ -8,7 +8,7 @@
 #include <string>
 
 #include "extension/exporter_table.h"
-#include "extension/extension_resolution.h"
+#include "extension/extension_lookup.h"
 #include "extension/extension_synonyms.h"
 #include "recogniser/image_formats.h"
 #include "settings/preferences_store.h"
@@ -34,16 +34,17 @@ class SynonymsTest : public ::testing::Test {
     fflush(stdout);
     FILE* saved = stdout;
     stdout = fopen("/dev/null", "w");  // the table's console lines
-    ResetExporterTableForTesting();
+    LoadExporterTable({}, nullptr);
     LoadExporterTable();
     fclose(stdout);
     stdout = saved;
-    ExtensionCache(CurrentRunSettings().ignore).Clear();
+    ExtensionCache(settings_.ignore).Clear();
   }
   void TearDown() override {
-    CurrentRunSettings().acceptSynonyms = false;
-    ExtensionCache(CurrentRunSettings().ignore).Clear();
+    settings_.SetAcceptSynonyms(false);
+    ExtensionCache(settings_.ignore).Clear();
   }
+  RunSettings settings_;
   TempDir dir_;
 };
 
@@ -76,11 +77,9 @@ TEST_F(SynonymsTest, AcceptedOnlyWhenAskedAndOnlyForTheFormatsOwnExtensions) {
     TempDir tree, mapping;  // a mapping file of its own: a new path is read at once
     if (c.mimeTypes) WriteFile(mapping / "mime.types", c.mimeTypes);
     ScopedEnv env("NAMOREX_MIME_TYPES", mapping / "mime.types");
-    CurrentRunSettings().acceptSynonyms = c.accept;
+    settings_.SetAcceptSynonyms(c.accept);
     WriteFile(tree / c.file, SampleBytes(c.sample));
-    FileRef renamed;
-    FileReport report;
-    ProcessFile(tree / c.file, &renamed, &report, CurrentRunSettings());
+    FileReport report = testing::ProcessPath(tree / c.file, settings_).report;
     EXPECT_EQ(Names(tree.path()), std::vector<std::string>{c.expected});
     EXPECT_EQ(report.outcome, c.outcome);
   }

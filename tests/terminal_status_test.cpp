@@ -64,7 +64,7 @@ class ComposeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     status_.Install();
-    MainWindowControls& c = MainControls();
+    const MainWindowControls& c = status_.controls();
     c.runIndicator->Show();
     c.idleIndicator->Hide();
     c.progressBar->SetMaximum(1999);
@@ -72,20 +72,22 @@ class ComposeTest : public ::testing::Test {
     c.progressBar->Show();
     c.counterText->Show();
     // As the run tells it: a folder of 2000 files under way.
-    status_.RunBegan();
+    status_.RunBegan(RunStart{items_, options_});
     status_.ItemBegan("/album", true);
     status_.FolderBegan("/album", 2000);
     shown_ = TerminalStatus::Clock::now();
   }
   void TearDown() override { status_.Uninstall(); }
   void At(const QString& text, int done) {
-    MainControls().statusText->SetText(text);
-    MainControls().counterText->SetText(QString::asprintf("(%d of 2000)", done));
-    MainControls().progressBar->SetValue(int16_t(done - 1));
+    status_.controls().statusText->SetText(text);
+    status_.controls().counterText->SetText(QString::asprintf("(%d of 2000)", done));
+    status_.controls().progressBar->SetValue(int16_t(done - 1));
     status_.FileDone("/album/photo", FileReport{}, done, 2000);
   }
   TerminalStatus status_{false};
   TerminalStatus::Clock::time_point shown_;
+  const DocumentList items_{"/album"};
+  const RunOptions options_;
 };
 
 TEST_F(ComposeTest, TheFiguresThatFitTheWidth) {
@@ -124,11 +126,11 @@ TEST_F(ComposeTest, TheFiguresThatFitTheWidth) {
 
 TEST_F(ComposeTest, IdleSaysNothingAndFilesGivenOneByOneShowTheSpinner) {
   status_.ItemBegan("/a photo", false);
-  MainControls().progressBar->Hide();
-  MainControls().counterText->Hide();
-  MainControls().statusText->SetText(QString::fromLatin1(kIdleText));
+  status_.controls().progressBar->Hide();
+  status_.controls().counterText->Hide();
+  status_.controls().statusText->SetText(QString::fromLatin1(kIdleText));
   EXPECT_EQ(status_.Compose(80, shown_), "|");
-  MainControls().runIndicator->Hide();
+  status_.controls().runIndicator->Hide();
   status_.RunEnded(RunEnd{});
   EXPECT_EQ(status_.Compose(80, shown_), "");
 }

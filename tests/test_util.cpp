@@ -2,6 +2,9 @@
 #include "test_util.h"
 
 #include "batch/batch_run.h"
+#include "extension/apply_plan.h"
+#include "extension/extension_lookup.h"
+#include "extension/process_file.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -109,25 +112,60 @@ std::string SampleBytes(const std::string& kind) {
   return ReadFixture(std::string(NAMOREX_SAMPLES_DIR) + "/" + kind);
 }
 
-LogCapture::LogCapture() : wasVerbose_(CurrentRunSettings().verbose) {
-  CurrentRunSettings().verbose = true;
+LogCapture::LogCapture(RunSettings& settings) : settings_(settings), wasVerbose_(settings.verbose) {
+  settings_.verbose = true;
   SetLogSink([this](const QString& line) { lines_.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
   SetLogSink(nullptr);
-  CurrentRunSettings().verbose = wasVerbose_;
+  settings_.verbose = wasVerbose_;
 }
 
-FileDoneRecorder::FileDoneRecorder(std::function<void(const FileRef&, const FileReport&)> onFile)
-    : onFile_(std::move(onFile)) {
-  UseRunObserver(this);
+FileDoneRecorder::FileDoneRecorder(ObserverList& list, std::function<void(const FileRef&, const FileReport&)> onFile)
+    : list_(list), onFile_(std::move(onFile)) {
+  list_.Attach(this);
 }
 
-FileDoneRecorder::~FileDoneRecorder() { UseRunObserver(nullptr); }
+FileDoneRecorder::~FileDoneRecorder() { list_.Detach(this); }
+
+namespace {
+PathRun Carry(const std::string& path, const RunSettings& settings, const RunOptions& options, FileSystem& fs,
+              const std::function<FilePlan(const FileEntry&)>& plan) {
+  PathRun r;
+  FileEntry entry;
+  if (!EntryForPath(path, &entry)) {
+    r.report.outcome = OutcomeOfErrno(errno);
+    r.report.error = strerror(errno);
+    return r;
+  }
+  RunJournal journal;  // begun nowhere: it writes nothing
+  FileEntry renamed;
+  const RunTools tools{settings, options, journal, fs};
+  r.ok = plan ? ApplyPlan(entry, plan(entry), tools, &renamed, &r.report)
+              : ProcessFile(entry, FilePlan{}, tools, &renamed, &r.report);
+  if (r.ok) r.newPath = renamed.Path();
+  return r;
+}
+}  // namespace
+
+PathRun ProcessPath(const std::string& path, const RunSettings& settings, const RunOptions& options, FileSystem& fs) {
+  return Carry(path, settings, options, fs, nullptr);
+}
+
+PathRun RenamePath(const std::string& path, const char* extension, const RunSettings& settings, FileSystem& fs) {
+  static const RunOptions kNone;
+  return Carry(path, settings, kNone, fs, [&](const FileEntry& entry) {
+    FilePlan plan;
+    plan.made = true;
+    plan.AddFound(nullptr, extension, ExtensionSource::kNone);
+    plan.rename = PlanRename(entry.name, FixedString(extension), PathExtension(entry.name));
+    return plan;
+  });
+}
 
 RecordingWindow::RecordingWindow() {
-  MainWindowControls& c = MainControls();
+  MainWindowControls& c = controls;
   c.statusText = &status;
   c.runIndicator = &run;
   c.idleIndicator = &idle;
@@ -137,10 +175,7 @@ RecordingWindow::RecordingWindow() {
   idle.visible = true;
 }
 
-RecordingWindow::~RecordingWindow() { MainControls() = MainWindowControls(); }
 
-TestShell::TestShell() { UseShell(this); }
-TestShell::~TestShell() { UseShell(nullptr); }
 
 void TestShell::Yield() {
   ++yields;

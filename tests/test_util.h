@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -12,7 +13,11 @@
 
 #include "batch/main_controls.h"
 #include "batch/run_events.h"
+#include "batch/run_queue.h"
 #include "batch/shell.h"
+#include "extension/file_outcome.h"
+#include "platform/file_system.h"
+#include "settings/run_settings.h"
 #include "platform/preferences_domain.h"
 
 // GoogleTest shows a QString as its text, not as its UTF-16 units.
@@ -49,30 +54,84 @@ std::vector<std::string> CorpusNames();
 // The sample folder's files (resources/samples) by name: "holiday", ...
 std::string SampleBytes(const std::string& kind);
 
-// Log lines written while it lives, the per-file ones too (it makes the
-// current run settings verbose), as standard error would get them.
+// Log lines written while it lives, the per-file ones too (it makes
+// `settings` verbose meanwhile), as standard error would get them.
 class LogCapture {
  public:
-  LogCapture();
+  explicit LogCapture(RunSettings& settings);
+  LogCapture() : LogCapture(quiet_) {}  // no run of its own: the log's lines alone
   ~LogCapture();
   const QStringList& lines() const { return lines_; }
 
  private:
+  RunSettings quiet_;
+  RunSettings& settings_;
   bool wasVerbose_;
   QStringList lines_;
 };
 
-// Told of every file a run is done with while it lives, as the run's
-// observer (the one before it is put back at the end).
+// The observers a test has attached, each told of every event in order.
+class ObserverList : public RunObserver {
+ public:
+  void Attach(RunObserver* o) { list_.push_back(o); }
+  void Detach(RunObserver* o) { list_.erase(std::remove(list_.begin(), list_.end(), o), list_.end()); }
+  void RunBegan(const RunStart& s) override { for (RunObserver* o : list_) o->RunBegan(s); }
+  bool WantsRunTotal() const override {
+    for (RunObserver* o : list_)
+      if (o->WantsRunTotal()) return true;
+    return false;
+  }
+  void RunTotal(int64_t n) override { for (RunObserver* o : list_) o->RunTotal(n); }
+  void ItemBegan(const FileRef& i, bool f) override { for (RunObserver* o : list_) o->ItemBegan(i, f); }
+  void FolderBegan(const FileRef& f, int32_t n) override { for (RunObserver* o : list_) o->FolderBegan(f, n); }
+  void FileDone(const FileRef& f, const FileReport& r, int32_t d, int32_t t) override {
+    for (RunObserver* o : list_) o->FileDone(f, r, d, t);
+  }
+  void RunEnded(const RunEnd& e) override { for (RunObserver* o : list_) o->RunEnded(e); }
+  void UndoStep(int64_t d, int64_t t) override { for (RunObserver* o : list_) o->UndoStep(d, t); }
+
+ private:
+  std::vector<RunObserver*> list_;
+};
+
+// Told of every file a run is done with while it lives, attached to `list`.
 class FileDoneRecorder : public RunObserver {
  public:
-  explicit FileDoneRecorder(std::function<void(const FileRef&, const FileReport&)> onFile);
+  FileDoneRecorder(ObserverList& list, std::function<void(const FileRef&, const FileReport&)> onFile);
   ~FileDoneRecorder() override;
   void FileDone(const FileRef& file, const FileReport& report, int32_t, int32_t) override { onFile_(file, report); }
 
  private:
+  ObserverList& list_;
   std::function<void(const FileRef&, const FileReport&)> onFile_;
 };
+
+// The real file system, with a test's own step run just before each rename
+// (after the check and the journal line), so that a race happens there.
+class HookedFileSystem : public FileSystem {
+ public:
+  int Rename(int folder, const char* from, const char* to, unsigned flags) override {
+    if (beforeRename) beforeRename(folder, from);
+    return FileSystem::Rename(folder, from, to, flags);
+  }
+  std::function<void(int folder, const char* name)> beforeRename;
+};
+
+// What became of one file handed to ProcessFile or ApplyPlan by its path.
+struct PathRun {
+  bool ok = false;  // renamed, to a new name or its own
+  FileRef newPath;
+  FileReport report;
+};
+// ProcessFile over the file at `path`, through the folder that holds it,
+// with no journal, as `options` say, on `fs`.
+PathRun ProcessPath(const std::string& path, const RunSettings& settings, const RunOptions& options = {},
+                    FileSystem& fs = RealFileSystem());
+// The plan of appending `extension` to the name of the file at `path` (its
+// name's own extension judged as a run judges it), carried out by ApplyPlan
+// with no journal, on `fs`.
+PathRun RenamePath(const std::string& path, const char* extension, const RunSettings& settings,
+                   FileSystem& fs = RealFileSystem());
 
 // A control that keeps its state and a history of what was done to it.
 class RecordingControl : public Control {
@@ -102,23 +161,22 @@ class RecordingControl : public Control {
   std::vector<QString>* history_;
 };
 
-// The six controls, installed into MainControls() while it lives.
+// The six controls, recording what a run does to them; `controls` is
+// how a run's context holds them.
 class RecordingWindow {
  public:
   RecordingWindow();
-  ~RecordingWindow();
   std::vector<QString> history;
   RecordingControl status{"StatusText", &history}, run{"RunIndicator", &history},
       idle{"IdleIndicator", &history}, bar{"ProgressBar", &history},
       counter{"CounterText", &history}, stop{"StopButton", &history};
+  MainWindowControls controls;
 };
 
 // The real Qt event loop's shell that also lets a test act at each yield and
 // wait for the runs to end; it never ends the process.
 class TestShell : public Shell {
  public:
-  TestShell();
-  ~TestShell() override;
   void Yield() override;
   void RunsFinished() override;
   void ExitToShell(int status) override;
@@ -136,6 +194,20 @@ class TestShell : public Shell {
 
  private:
   bool done_ = false;
+};
+
+// A run queue on a context of the test's own, with nothing installed: its
+// settings, the observers it attaches, a journal, the real file system
+// with a hook before each rename, the recording window and the shell.
+struct TestRuns {
+  TestRuns(RecordingWindow& window, TestShell& shell)
+      : context{settings, observers, shell, window.controls, journal, fs}, queue(context) {}
+  RunSettings settings;
+  ObserverList observers;
+  RunJournal journal;
+  HookedFileSystem fs;
+  RunContext context;
+  RunQueue queue;
 };
 
 // Preferences in a temporary folder, used by the store while it lives.

@@ -45,6 +45,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "batch/run_queue.h"
 #include "window/frame_pacer.h"
 #include "window/commands.h"
 #include "window/busy_indicator.h"
@@ -96,11 +97,31 @@ struct Look {
 
 // The window's own shell with a look taken at each yield, each yield drawing
 // a frame (the window's shell draws one only when a frame is due).
+// The shell handed to the window's runs: it records the window's look at
+// every yield, or, while `real` is set, is the window's own shell.
 class RecordingShell : public Shell {
  public:
   void Yield() override;
-  void RunsFinished() override { finished = true; }
-  void Present() override { FramePacer::Get().Present(); }
+  void RunsFinished() override {
+    if (real) return real->RunsFinished();
+    finished = true;
+  }
+  void Present() override {
+    if (real) return real->Present();
+    FramePacer::Get().Present();
+  }
+  void ArmTimer(double seconds, std::function<void()> callback) override {
+    if (real) return real->ArmTimer(seconds, std::move(callback));
+    Shell::ArmTimer(seconds, std::move(callback));
+  }
+  void HideMainWindowWithFade() override {
+    if (real) real->HideMainWindowWithFade();
+  }
+  void ExitToShell(int status) override {
+    if (real) return real->ExitToShell(status);
+    Shell::ExitToShell(status);
+  }
+  Shell* real = nullptr;
   std::vector<Look> looks;
   std::function<void()> onYield;
   bool finished = false;
@@ -124,6 +145,7 @@ int VisibleBars() {
 }
 
 void RecordingShell::Yield() {
+  if (real) return real->Yield();
   FramePacer::Get().Present();
   looks.push_back({ControlWidget(2)->isVisible(), ControlWidget(4)->isVisible(), Stop()->isVisible(),
                    Stop()->isEnabled(), Counter()->isVisible(), Bar()->isVisible(), RunText(StatusText()),
@@ -260,11 +282,9 @@ class WindowTest : public QObject {
     prefs_ = std::make_unique<TempPreferences>();
     dir_ = std::make_unique<TempDir>();
     SetPageOpener(RecordPage);
-    QCOMPARE(StartUp({}), 0);
-    UseShell(&shell_);
+    QCOMPARE(StartUp({}, false, &shell_), 0);
     QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
   }
-  void cleanupTestCase() { UseShell(nullptr); }
   void init() {
     shell_.onYield = nullptr;
     shell_.looks.clear();
@@ -597,7 +617,7 @@ class WindowTest : public QObject {
     int done = 0, total = 0;
     if (sscanf(counter.toLatin1().constData(), "(%d of %d)", &done, &total) == 2)
       WindowRunObserver().FileDone("/album/photo", FileReport{}, done, total);
-    SetStatusLine(counter.toUtf8().constData(), 2);
+    SetControlCFString(WindowControls().counterText, counter, true);
     QCOMPARE(Counter()->text(), shown);
     QCOMPARE(RunText(Counter()), counter);
   }
@@ -641,13 +661,13 @@ class WindowTest : public QObject {
       }
     } statusChanges;
     StatusText()->installEventFilter(&statusChanges);
-    UseShell(&WindowRunShell());
+    shell_.real = &WindowRunShell();
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder}));
-    QTRY_VERIFY_WITH_TIMEOUT(RunText(Counter()) == "(3000 of 3000)" && !RunInProgress(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(RunText(Counter()) == "(3000 of 3000)" && !WindowRuns().running(), 20000);
     qint64 elapsed = clock.elapsed();
-    UseShell(&shell_);
+    shell_.real = nullptr;
     StatusText()->removeEventFilter(&statusChanges);
     QVERIFY2(statusChanges.changes <= elapsed / 16 + 8,
              qPrintable(QStringLiteral("%1 changes in %2 ms").arg(statusChanges.changes).arg(elapsed)));
@@ -686,7 +706,7 @@ class WindowTest : public QObject {
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (given || !RunInProgress()) return;
+      if (given || !WindowRuns().running()) return;
       if (!sinceStart.isValid()) sinceStart.start();
       if (sinceStart.elapsed() < 30) return;
       given = true;
@@ -695,18 +715,18 @@ class WindowTest : public QObject {
       if (command == "esc") QTest::keyClick(MainWindow(), Qt::Key_Escape);
       if (command == "quit") MenuAction(FourCharCode("quit"))->trigger();
       if (command == "close") MainWindow()->close();
-      if (command == "pref") sheetShownDuringRun = OpenSheet() != nullptr && RunInProgress();
+      if (command == "pref") sheetShownDuringRun = OpenSheet() != nullptr && WindowRuns().running();
     });
     poll.start();
     struct BackToTheTestShell {
       Shell* shell;
-      ~BackToTheTestShell() { UseShell(shell); }
+      ~BackToTheTestShell() { static_cast<RecordingShell*>(shell)->real = nullptr; }
     } back{&shell_};
-    UseShell(&WindowRunShell());
+    shell_.real = &WindowRunShell();
     QuitFlag = false;
     HideRunSummary();
     QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder.path()}));
-    QTRY_VERIFY_WITH_TIMEOUT(!RunInProgress() && !RunSummaryText().isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowRuns().running() && !RunSummaryText().isEmpty(), 30000);
     poll.stop();
     bool quit = QuitFlag.load();
     QuitFlag = false;
@@ -829,7 +849,7 @@ class WindowTest : public QObject {
     } else if (scenario == "ignored") {
       StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".gif")));
       StoreDomain().Synchronize();
-      LoadIgnoreList(CurrentRunSettings().ignore);
+      LoadIgnoreList(WindowRunSettings().ignore);
       WriteFile(tree / "picture", SampleBytes("animation"));
       items = {tree / "picture"};
     } else if (scenario == "empty") {
@@ -841,7 +861,7 @@ class WindowTest : public QObject {
     if (scenario == "ignored") {
       StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
       StoreDomain().Synchronize();
-      LoadIgnoreList(CurrentRunSettings().ignore);
+      LoadIgnoreList(WindowRunSettings().ignore);
     }
     QCOMPARE(RunSummaryText(), summary);
     auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
@@ -934,14 +954,14 @@ class WindowTest : public QObject {
     QTest::mouseClick(sheet->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY(!sheet->isVisible());
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral("  .jpg   .png ")));
-    QCOMPARE(CurrentRunSettings().ignore.count(), 2);
+    QCOMPARE(WindowRunSettings().ignore.count(), 2);
 
     // OK with an empty field stores an empty text.
     MenuAction(FourCharCode("pref"))->trigger();
     field->clear();
     QTest::mouseClick(sheet->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QString()));
-    QCOMPARE(CurrentRunSettings().ignore.count(), 0);
+    QCOMPARE(WindowRunSettings().ignore.count(), 0);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));  // leave QuitWhenDone false for the other tests
     QVERIFY(!ReadQuitWhenDone());
   }
@@ -1025,7 +1045,7 @@ class WindowTest : public QObject {
     QFETCH(QString, problem);
     StoreDomain().SetValue(kIgnoreExtensionsKey, QJsonValue(QStringLiteral(".bmp")));
     StoreDomain().Synchronize();
-    LoadIgnoreList(CurrentRunSettings().ignore);
+    LoadIgnoreList(WindowRunSettings().ignore);
     QDialog* sheet = OpenSheet();
     QVERIFY(sheet);
     QCOMPARE(IgnoreTextProblem(), QString());
@@ -1035,7 +1055,7 @@ class WindowTest : public QObject {
     QCOMPARE(IgnoreTextProblem(), problem);
     QCOMPARE(Field()->text(), typed);
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".bmp")));
-    QCOMPARE(CurrentRunSettings().ignore.count(), 1);
+    QCOMPARE(WindowRunSettings().ignore.count(), 1);
     // Mended, it is taken, and the word goes.
     Field()->setText(".gif");
     QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
@@ -1044,7 +1064,7 @@ class WindowTest : public QObject {
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(QStringLiteral(".gif")));
     StoreDomain().SetValue(kIgnoreExtensionsKey, std::nullopt);
     StoreDomain().Synchronize();
-    LoadIgnoreList(CurrentRunSettings().ignore);
+    LoadIgnoreList(WindowRunSettings().ignore);
   }
 
   void theSheetGivesAnExtensionItsDot_data() {
@@ -1065,7 +1085,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(SheetButton("okButton"), Qt::LeftButton);
     QVERIFY(!sheet->isVisible());
     QCOMPARE(StoreDomain().CopyValue(kIgnoreExtensionsKey), QJsonValue(stored));
-    QCOMPARE(CurrentRunSettings().ignore.count(), listed);
+    QCOMPARE(WindowRunSettings().ignore.count(), listed);
     QVERIFY(OpenSheet());
     QCOMPARE(Field()->text(), stored);
     Field()->clear();
@@ -1097,7 +1117,7 @@ class WindowTest : public QObject {
     QVERIFY(box && !box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
     QCOMPARE(StoreDomain().CopyValue(kAcceptSynonymsKey), QJsonValue(true));
-    QVERIFY(CurrentRunSettings().acceptSynonyms);
+    QVERIFY(WindowRunSettings().AcceptSynonyms());
     QTest::mouseClick(SheetButton("cancelButton"), Qt::LeftButton);  // a box keeps its click
     WriteFile(tree / "a.jpeg", SampleBytes("holiday"));
     RunItems({tree / "a.jpeg"});
@@ -1139,7 +1159,7 @@ class WindowTest : public QObject {
     QTest::mouseClick(PreferencesSheet()->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY2(StatusText()->text().startsWith("Preferences not saved: "), qPrintable(StatusText()->text()));
     UseStoreDomain(&prefs_->domain());
-    LoadIgnoreList(CurrentRunSettings().ignore);
+    LoadIgnoreList(WindowRunSettings().ignore);
   }
 
   void drops() {
@@ -1183,7 +1203,7 @@ class WindowTest : public QObject {
     QVERIFY(lastAccepted_);
     QVERIFY(DropHighlightRect().isNull());
     QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 10000);
-    QCOMPARE(CurrentDocumentList(), (DocumentList{*dir_ / "drop-folder", a, b}));
+    QCOMPARE(WindowRuns().documents(), (DocumentList{*dir_ / "drop-folder", a, b}));
     QVERIFY(testing::Exists(a + ".png") && testing::Exists(b + ".gif"));
   }
 
@@ -1260,7 +1280,7 @@ class WindowTest : public QObject {
     poll.setInterval(0);
     QElapsedTimer since;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (!RunInProgress()) return;
+      if (!WindowRuns().running()) return;
       counterShown = counterShown || Counter()->isVisible();
       if (!since.isValid()) since.start();
       if (since.elapsed() > 30 && Stop()->isVisible()) {
@@ -1269,9 +1289,9 @@ class WindowTest : public QObject {
       }
     });
     poll.start();
-    UseShell(&WindowRunShell());
+    shell_.real = &WindowRunShell();
     MenuAction(FourCharCode("undo"))->trigger();
-    UseShell(&shell_);
+    shell_.real = nullptr;
     poll.stop();
     QVERIFY2(asked.contains(QStringLiteral("renamed %1 files").arg(QLocale().toString(kFiles))), qPrintable(asked));
     QVERIFY(counterShown);

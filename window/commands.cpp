@@ -1,4 +1,6 @@
 // The command handlers, the Help-menu set-up and the chain between them.
+#include "window/window_front_end.h"
+#include "batch/run_queue.h"
 #include "window/commands.h"
 
 #include <QAbstractButton>
@@ -48,7 +50,7 @@ void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(a
 
 void SayNoBrowser() {
   //: The status line when Help > View in Corvane Website found no browser; %1 is the web page's address.
-  SetControlCFString(MainControls().statusText,
+  SetControlCFString(WindowControls().statusText,
                      Speech::User().translate("StatusLine", "No web browser could open %1")
                          .arg(Speech::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))),
                      true);
@@ -90,14 +92,14 @@ int32_t HandleCommand(uint32_t command) {
       // Renames back the files of the newest run, terminal runs included,
       // once the user has said yes to that very run: one run a question.
       // The status line says how it went.
-      if (RunInProgress()) {
-        SetControlCFString(MainControls().statusText,
+      if (WindowRuns().running()) {
+        SetControlCFString(WindowControls().statusText,
                            Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
         return 0;
       }
       std::string journal = LatestJournal();
       if (journal.empty()) {
-        SetControlCFString(MainControls().statusText, Speech::User().translate("StatusLine", "There is no run to undo."), true);
+        SetControlCFString(WindowControls().statusText, Speech::User().translate("StatusLine", "There is no run to undo."), true);
         return 0;
       }
       UndoRunAsked(journal);
@@ -109,18 +111,18 @@ int32_t HandleCommand(uint32_t command) {
 }
 
 void UndoRunAsked(const std::string& journal) {
-  if (RunInProgress()) {
-    SetControlCFString(MainControls().statusText,
+  if (WindowRuns().running()) {
+    SetControlCFString(WindowControls().statusText,
                        Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
     return;
   }
   if (!ConfirmUndo(DescribeJournal(journal))) return;
   // The undo is a run of its own: it shows how far it is, Stop stops it
   // between two renames back, and the window answers throughout.
-  RunUndo(journal, [](const UndoResult& result) {
+  WindowRuns().RunUndo(journal, [](const UndoResult& result) {
     // What it said of that run no longer holds once a rename went back.
     if (result.undone > 0) HideRunSummary();
-    SetControlCFString(MainControls().statusText, UndoSummary(result), true);
+    SetControlCFString(WindowControls().statusText, UndoSummary(result), true);
   });
 }
 

@@ -1,4 +1,6 @@
 // The window's frames: controls that pass their texts on once a frame.
+#include "window/window_front_end.h"
+#include "batch/run_queue.h"
 #include "window/frame_pacer.h"
 
 #include <algorithm>
@@ -40,7 +42,7 @@ void PacedControl::Apply() {
 
 // Outside a run, or when a frame is due, what waits is shown now.
 void PacedControl::Changed() {
-  if (!RunInProgress() || FramePacer::Get().Due()) FramePacer::Get().Present();
+  if (!WindowRuns().running() || FramePacer::Get().Due()) FramePacer::Get().Present();
 }
 
 void PacedControl::Show() {
@@ -70,7 +72,7 @@ void PacedControl::SetValue(int16_t value) {
 // A redraw asked for between two frames waits for the next one, which draws
 // the texts as they stand then.
 void PacedControl::Draw() {
-  if (RunInProgress() && !FramePacer::Get().Due()) return;
+  if (WindowRuns().running() && !FramePacer::Get().Due()) return;
   FramePacer::Get().Present();
   inner_->Draw();
 }

@@ -1,4 +1,6 @@
 // The preferences sheet over the interface file's "PreferencesWindow".
+#include "window/window_front_end.h"
+#include "batch/run_queue.h"
 #include "window/preferences_sheet.h"
 
 #include <QAction>
@@ -36,7 +38,7 @@ QPointer<QLabel> g_problem;
 void SynchronizeOrSay() {
   PreferencesDomain& domain = StoreDomain();
   if (domain.Synchronize()) return;
-  SetControlCFString(MainControls().statusText,
+  SetControlCFString(WindowControls().statusText,
                      //: The status line when the preferences could not be written; %1 is the system's reason.
                      Speech::User().translate("StatusLine", "Preferences not saved: %1").arg(domain.lastError()), true);
 }
@@ -120,7 +122,7 @@ int32_t OpenPreferencesSheet() {
       }
     }
   }
-  SetControlCFString(MainControls().statusText, Speech::User().translate("MainWindow", kIdleText), true);
+  SetControlCFString(WindowControls().statusText, Speech::User().translate("MainWindow", kIdleText), true);
   if (!g_sheet) return -1;
   if (g_box) g_box->setChecked(ReadQuitWhenDone());
   if (g_synonymsBox) g_synonymsBox->setChecked(ReadAcceptSynonyms());
@@ -144,7 +146,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
     if (g_synonymsBox) {
       StoreDomain().SetValue(kAcceptSynonymsKey, QJsonValue(g_synonymsBox->isChecked()));
       SynchronizeOrSay();
-      CurrentRunSettings().acceptSynonyms = g_synonymsBox->isChecked();  // from the very next file
+      WindowRunSettings().SetAcceptSynonyms(g_synonymsBox->isChecked());  // from the very next file
     }
     return kEventNotHandledErr;
   }
@@ -185,7 +187,7 @@ int32_t HandlePreferencesCommand(uint32_t command) {
                            IgnoreExtensionsValue() ? std::optional<QJsonValue>(*IgnoreExtensionsValue())
                                                    : std::nullopt);
     SynchronizeOrSay();
-    LoadIgnoreList(CurrentRunSettings().ignore);  // from the very next file
+    LoadIgnoreList(WindowRunSettings().ignore);  // from the very next file
     if (g_sheet) g_sheet->hide();
     return 0;
   }

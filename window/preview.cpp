@@ -19,6 +19,7 @@
 #include "window/run_details.h"
 #include "window/run_summary_view.h"
 #include "window/window_front_end.h"
+#include "batch/run_queue.h"
 #include "batch/main_controls.h"
 #include "settings/preferences_store.h"
 #include "support/speech.h"
@@ -33,7 +34,7 @@ std::vector<RunRow> g_rows;
 PreviewedRenames g_shown;     // what the preview showed renamed, for its Rename
 QPointer<QDialog> g_window;
 
-void Say(const QString& text) { SetControlCFString(MainControls().statusText, text, true); }
+void Say(const QString& text) { SetControlCFString(WindowControls().statusText, text, true); }
 
 void Rename() {
   // Exactly what was shown: each file checked again at its turn. The run
@@ -106,7 +107,7 @@ bool OpenDocumentsHandler::eventFilter(QObject* watched, QEvent* event) {
   if (preview) {
     PreviewItems(items);
   } else {
-    HandleOpenDocuments(items, documents->options());
+    WindowRuns().HandleOpenDocuments(items, documents->options());
   }
   return true;
 }

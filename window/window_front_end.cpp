@@ -34,6 +34,7 @@
 #include "window/frame_pacer.h"
 #include "window/window_controls.h"
 #include "batch/batch_run.h"
+#include "batch/run_queue.h"
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
 #include "batch/shell.h"
@@ -83,16 +84,31 @@ class WindowShell : public Shell {
   }
 };
 WindowShell g_shell;
+// The shell the window's runs go by: the window's own, unless the caller of
+// StartUp handed another (one that embeds the window in a loop of its own).
+class HandedShell : public Shell {
+ public:
+  void Yield() override { to->Yield(); }
+  void ArmTimer(double seconds, std::function<void()> callback) override { to->ArmTimer(seconds, std::move(callback)); }
+  void Present() override { to->Present(); }
+  void HideMainWindowWithFade() override { to->HideMainWindowWithFade(); }
+  void ExitToShell(int status) override { to->ExitToShell(status); }
+  void RunsFinished() override { to->RunsFinished(); }
+  Shell* to = &g_shell;
+};
+HandedShell g_runShell;
 // The window's run settings, for the whole session: the sheet changes them.
 RunSettings g_settings;
+// The six controls as the runs see them, paced.
+MainWindowControls g_mainControls;
 
 // What the window hears of a run: its summary and Details, and the numbers
 // of the counter it shows.
 class WindowListener : public RunObserver {
  public:
   // A dry run in the window is a preview's: its files go to the preview.
-  void RunBegan() override {
-    preview = CurrentRunSettings().dryRun;
+  void RunBegan(const RunStart& start) override {
+    preview = start.options.dryRun;
     if (!preview) NoteRunBegan();
   }
   bool WantsRunTotal() const override { return true; }
@@ -114,8 +130,7 @@ class WindowListener : public RunObserver {
       return;
     }
     // The run's journal, for Undo This Run, when the run left one.
-    const std::string& journal = Journal().path();
-    NoteRunEnded(end.stopped, !journal.empty() && access(journal.c_str(), F_OK) == 0 ? journal : std::string());
+    NoteRunEnded(end.stopped, end.journal);
   }
   void UndoStep(int64_t done, int64_t total) override {
     if (counter) counter->Count(done, total);
@@ -188,7 +203,7 @@ void FindControls(QMainWindow* window) {
   // for every file still draws the window at most once a frame.
   for (size_t i = 0; i < 6; ++i)
     g_paced[i] = g_controls[i] ? std::make_unique<PacedControl>(g_controls[i].get()) : nullptr;
-  MainWindowControls& c = MainControls();
+  MainWindowControls& c = g_mainControls;
   c.statusText = g_paced[0].get();
   c.runIndicator = g_paced[1].get();
   c.idleIndicator = g_paced[2].get();
@@ -233,8 +248,19 @@ void UseLanguage(const QString& language) {
   QGuiApplication::setLayoutDirection(direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-int StartUp(const std::vector<std::string>& paths, bool verbose) {
-  UseShell(&g_shell);
+RunSettings& WindowRunSettings() { return g_settings; }
+const MainWindowControls& WindowControls() { return g_mainControls; }
+RunQueue& WindowRuns() {
+  // The window's runs and undos, on the window's own collaborators, for the
+  // whole session.
+  static RunJournal journal;
+  static const RunContext context{g_settings, g_listener, g_runShell, g_mainControls, journal, RealFileSystem()};
+  static RunQueue queue(context);
+  return queue;
+}
+
+int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
+  g_runShell.to = shell ? shell : &g_shell;
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
@@ -265,15 +291,13 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   // loaded before the window shows, so that the first drop finds them and
   // the image type table.
   g_settings.verbose = verbose;
-  g_settings.acceptSynonyms = ReadAcceptSynonyms();
+  g_settings.SetAcceptSynonyms(ReadAcceptSynonyms());
   LoadIgnoreList(g_settings.ignore);
   // What of a dropped folder is walked: the preferences' Exclude, MaxDepth
   // and SkipHidden, as the terminal takes them.
   LoadScope(g_settings.scope);
-  UseRunSettings(&g_settings);
   g_listener.observeFile = InstallRunSummary(window);
-  UseRunObserver(&g_listener);
-  LoadExporterTable(verbose ? g_settings.consoleStream : nullptr);
+  LoadExporterTable(verbose ? stdout : nullptr);
   // The sheet is made from the interface file the first time it opens, on this window.
   SetPreferencesSheetHost(folder, window);
   // A window without drops still runs what the command line and a second launch give it,
@@ -340,10 +364,6 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
   // Until Quit; closing the window is Quit.
   app.exec();
   // 0, or -50 when the menu bar had no Help menu to set up.
-  UseShell(nullptr);
-  UseRunObserver(nullptr);
-  UseRunSettings(nullptr);
-  MainControls() = MainWindowControls();
   return g_helpStatus;
 }
 

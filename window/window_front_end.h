@@ -22,20 +22,32 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
 // missing, 2 when it makes no main window. `paths` become the first
 // open-documents event. The window's run settings are read here from the
 // preferences (the sheet changes them later), `verbose` among them.
-int StartUp(const std::vector<std::string>& paths, bool verbose = false);
+// The window's runs go by `shell` when one is given (not owned; it must
+// outlive the window), else by the window's own shell (WindowRunShell()).
+class Shell;
+int StartUp(const std::vector<std::string>& paths, bool verbose = false, Shell* shell = nullptr);
 
 // After LoadTranslations() gave `language` ("de", "ar"; empty for
 // English): the default QLocale becomes that language's, and the
 // application's layout direction the one its translation names.
 void UseLanguage(const QString& language);
 
-// The window's shell: it yields to events and draws once a frame.
-class Shell;
+// The window's own shell: it yields to events and draws once a frame.
 Shell& WindowRunShell();
 
 // What hears the window's runs (its summary, its counter's numbers).
 class RunObserver;
 RunObserver& WindowRunObserver();
+
+// The window's run settings (the sheet changes them), its six controls as
+// the runs see them, and the queue that runs what it is handed: each for
+// the whole session.
+class RunSettings;
+RunSettings& WindowRunSettings();
+struct MainWindowControls;
+const MainWindowControls& WindowControls();
+class RunQueue;
+RunQueue& WindowRuns();
 
 // What start-up made.
 QMainWindow* MainWindow();

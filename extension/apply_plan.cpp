@@ -1,5 +1,5 @@
 // A plan carried out: the check, the journal line and the rename that replaces nothing.
-#include "extension/rename_with_extension.h"
+#include "extension/apply_plan.h"
 
 #include <QtGlobal>
 
@@ -9,17 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "journal/journal.h"
-#include "platform/rename_no_replace.h"
-#include "platform/system_log.h"
 #include "recogniser/file_look.h"
 #include "recogniser/image_recogniser.h"
 
 namespace namorex {
 
 namespace {
-std::function<void(const FileEntry&)> g_beforeRename;
-
 void SetOutcome(FileReport* report, FileOutcome outcome, std::string error = {}) {
   if (!report) return;
   report->outcome = outcome;
@@ -48,37 +43,9 @@ void Renamed(const FileEntry& file, const std::string& name, FileEntry* newRef, 
 }
 }  // namespace
 
-FileOutcome OutcomeOfErrno(int error) {
-  return error == EEXIST || error == ENOTEMPTY ? FileOutcome::kNameTaken
-         : error == ENAMETOOLONG              ? FileOutcome::kNameTooLong
-         : error == ENOENT                    ? FileOutcome::kGone
-                                              : FileOutcome::kError;
-}
-
-const char* OutcomeName(FileOutcome outcome) {
-  switch (outcome) {
-    case FileOutcome::kRenamed: return "renamed";
-    case FileOutcome::kAlreadyCarries: return "already carries it";
-    case FileOutcome::kNotAnImage: return "not an image";
-    case FileOutcome::kNoExtension: return "no extension found";
-    case FileOutcome::kGone: return "gone";
-    case FileOutcome::kNameTaken: return "name taken";
-    case FileOutcome::kNameTooLong: return "name too long";
-    case FileOutcome::kRefused: return "refused";
-    case FileOutcome::kJournalFailed: return "journal not written";
-    case FileOutcome::kError: return "error";
-    case FileOutcome::kFolderNotRead: return "folder not read";
-    case FileOutcome::kNotAsPreviewed: return "not as previewed";
-  }
-  return "error";
-}
-
-void SetBeforeRenameHookForTesting(std::function<void(const FileEntry&)> hook) {
-  g_beforeRename = std::move(hook);
-}
-
-bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, FileReport* report,
-               const RunSettings& settings) {
+bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tools, FileEntry* newRef,
+               FileReport* report) {
+  const RunOptions& options = tools.options;
   if (const FilePlan::Found* chosen = plan.chosen(); report && chosen)
     report->extension = FixedString(std::string(plan.Extension(*chosen)).c_str());
   const RenamePlan& rename = plan.rename;
@@ -90,8 +57,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     // Renaming a file to its own name changes nothing; it succeeds while the
     // file is there.
     struct stat st;
-    if (fstatat(file.fd(), file.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-      int error = errno;
+    if (int error = tools.fs.StatIdentity(file.fd(), file.name.c_str(), &st)) {
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
     }
@@ -102,12 +68,12 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     SetOutcome(report, rename.outcome, rename.why);
     return false;
   }
-  if (settings.previewed) {
+  if (options.previewed) {
     // A preview's Rename makes exactly the renames it showed: a file it did
     // not show as renamed, one that would now get another name, or one that
     // is no longer the file it read keeps its name, and says why.
-    auto shown = settings.previewed->find(file.Path());
-    const char* why = shown == settings.previewed->end()        ? QT_TRANSLATE_NOOP("FileReason", "the preview did not show it renamed")
+    auto shown = options.previewed->find(file.Path());
+    const char* why = shown == options.previewed->end()        ? QT_TRANSLATE_NOOP("FileReason", "the preview did not show it renamed")
                       : shown->second.newName != rename.newName ? QT_TRANSLATE_NOOP("FileReason", "it would now get another name than the preview showed")
                       : !SameIdentity(shown->second.identity, plan.look.recognition.identity)
                           ? QT_TRANSLATE_NOOP("FileReason", "it changed after the preview")
@@ -115,13 +81,13 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
     if (why) {
       // A file the preview showed kept because its new name was taken (or
       // too long) says so again while that still holds.
-      int error = shown == settings.previewed->end() ? ProbeTarget(file.fd(), rename.newName) : 0;
+      int error = shown == options.previewed->end() ? ProbeTarget(file.fd(), rename.newName) : 0;
       if (error) SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       else SetOutcome(report, FileOutcome::kNotAsPreviewed, why);
       return false;
     }
   }
-  if (settings.dryRun) {
+  if (options.dryRun) {
     // Every step but the rename: a name taken or too long shows as the
     // rename itself would show it.
     if (int error = ProbeTarget(file.fd(), rename.newName)) {
@@ -138,8 +104,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
   FileIdentity identity = plan.look.recognition.identity;
   if (!plan.look.checkedNow) {
     struct stat st;
-    if (!StatIdentity(file.fd(), file.name.c_str(), &st)) {
-      int error = errno;
+    if (int error = tools.fs.StatIdentity(file.fd(), file.name.c_str(), &st)) {
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
       return false;
     }
@@ -151,14 +116,13 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
   }
   // Written before the rename is made, so that no rename is ever without
   // its line; without the line, there is no rename.
-  RunJournal& journal = Journal();
+  RunJournal& journal = tools.journal;
   std::string journalError;
   if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError)) {
     SetOutcome(report, FileOutcome::kJournalFailed, journalError);
     return false;
   }
-  if (g_beforeRename) g_beforeRename(file);
-  int error = RenameNoReplace(file.fd(), file.name.c_str(), rename.newName.c_str());
+  int error = RenameNoReplace(file.fd(), file.name.c_str(), rename.newName.c_str(), tools.fs);
   if (error != 0) {
     // Its line is in the journal: marked unmade before any other line, so
     // that the journal says only what this run did.
@@ -170,38 +134,6 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, FileEntry* newRef, F
   journal.Made();
   // No extension-hidden flag here: making the extension visible succeeds.
   Renamed(file, rename.newName, newRef, report, FileOutcome::kRenamed);
-  return true;
-}
-
-bool RenameWithExtension(const FileEntry& file, FileEntry* newRef, const FixedString& extension,
-                         const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report, const RunSettings& settings) {
-  if (settings.verbose)
-    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-                .arg(QString::fromUtf8(extension.c_str()), fileName));
-  FilePlan plan;
-  plan.made = true;
-  plan.AddFound(nullptr, std::string_view(extension.c_str(), extension.length()), ExtensionSource::kNone);
-  plan.rename = PlanRename(file.name, extension, existingExtension);
-  return ApplyPlan(file, plan, newRef, report, settings);
-}
-
-bool RenameWithExtension(const FileRef& file, FileRef* newRef, const FixedString& extension,
-                         const std::optional<QString>& existingExtension, const QString& fileName,
-                         FileReport* report, const RunSettings& settings) {
-  FileEntry entry;
-  if (file.empty() || !EntryForPath(file, &entry)) {
-    if (settings.verbose)
-      LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-                  .arg(QString::fromUtf8(extension.c_str()), fileName));
-    if (report) report->extension = extension;
-    SetOutcome(report, file.empty() ? FileOutcome::kError : OutcomeOfErrno(errno),
-               file.empty() ? QT_TRANSLATE_NOOP("FileReason", "no file") : strerror(errno));
-    return false;
-  }
-  FileEntry renamed;
-  if (!RenameWithExtension(entry, &renamed, extension, existingExtension, fileName, report, settings)) return false;
-  *newRef = renamed.Path();
   return true;
 }
 

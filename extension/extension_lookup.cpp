@@ -1,12 +1,8 @@
-// ProcessFile: recognise, resolve each MIME type, rename with the first found.
-#include "extension/extension_resolution.h"
+// The extension of a MIME type: the ExtensionCache, the image type table, the mapping table.
+#include "extension/extension_lookup.h"
 
 #include "extension/exporter_table.h"
-#include "extension/extension_synonyms.h"
-#include "extension/rename_with_extension.h"
 #include "internetconfig/internet_config.h"
-#include "recogniser/image_recogniser.h"
-#include "platform/system_log.h"
 #include "settings/preferences_store.h"
 #include "support/four_char_code.h"
 #include "support/pooled_list.h"
@@ -115,62 +111,6 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
   std::optional<FixedString> mapped = FindMappedExtension(mimeType, ignore);
   if (source) *source = mapped ? ExtensionSource::kMappingTable : ExtensionSource::kNone;
   return mapped;
-}
-
-bool ProcessFile(const FileEntry& file, FileEntry* newRef, FileReport* report, const RunSettings& settings) {
-  return ProcessFile(file, FilePlan{}, newRef, report, settings);
-}
-
-bool ProcessFile(const FileEntry& file, const FilePlan& given, FileEntry* newRef, FileReport* report,
-                 const RunSettings& settings) {
-  if (file.name.empty()) return false;
-  // The catalog name is the entry's name: worked out once, for the log
-  // lines and the rename alike.
-  const QString fileName = DisplayName(file.name);
-  if (settings.verbose) LogLine(QStringLiteral("Finding extension for \"%1\"").arg(fileName));
-  // Decided once: a plan made ahead is carried out as it stands; else it is
-  // made now, from the look given or one made here.
-  std::optional<FilePlan> remade;
-  if (!PlanHolds(given, settings))
-    remade = PlanFile(file, given.look.made ? given.look : LookAtFile(file.fd(), file.name.c_str()), settings);
-  const FilePlan& plan = remade ? *remade : given;
-  if (settings.verbose) {
-    if (plan.look.look == LookResult::kLinkNotFollowed)
-      LogLine(QStringLiteral("Not following \"%1\": %2").arg(fileName, QString::fromStdString(plan.look.error)));
-    for (size_t k = 0; k < plan.foundCount; ++k)
-      LogLine(QStringLiteral("Found extension \"%1\" for mime type \"%2\"")
-                  .arg(QString::fromUtf8(plan.Extension(plan.found[k])), QString::fromUtf8(plan.found[k].mimeType)));
-  }
-  if (report) {
-    report->recognition = plan.look.recognition;
-    report->source = plan.chosen() ? plan.chosen()->source : ExtensionSource::kNone;
-    report->error = plan.look.error;
-    // A file that could not be looked at is an error; one that another run
-    // moved or removed before its turn is gone; a FIFO, a device, a socket
-    // or a link that leads nowhere is simply no image.
-    report->outcome = plan.chosen() ? FileOutcome::kError : plan.rename.outcome;
-  }
-  if (!plan.chosen()) return false;
-  if (settings.verbose)
-    LogLine(QStringLiteral("Appending extension \"%1\" to file \"%2\"")
-                .arg(QString::fromUtf8(plan.Extension(*plan.chosen())), fileName));
-  return ApplyPlan(file, plan, newRef, report, settings);
-}
-
-bool ProcessFile(const FileRef& file, FileRef* newRef, FileReport* report, const RunSettings& settings) {
-  if (file.empty()) return false;
-  FileEntry entry;
-  if (!EntryForPath(file, &entry)) {
-    if (report) {
-      report->outcome = OutcomeOfErrno(errno);
-      report->error = strerror(errno);
-    }
-    return false;
-  }
-  FileEntry renamed;
-  if (!ProcessFile(entry, &renamed, report, settings)) return false;
-  *newRef = renamed.Path();
-  return true;
 }
 
 }  // namespace namorex
