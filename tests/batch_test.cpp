@@ -1185,3 +1185,103 @@ TEST_F(BatchTest, AFolderOfThreeHundredThousandEntriesIsDone) {
 
 }  // namespace
 }  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// Two runs, each on a context of its own (its controls, shell, observer,
+// settings and journal), live side by side in one process; nothing is
+// installed, and each hears only its own files.
+TEST(RunContextTest, TwoRunsLiveInOneProcessEachOnWhatItWasHanded) {
+  FILE* saved = stdout;
+  stdout = fopen("/dev/null", "w");
+  LoadExporterTable();
+  fclose(stdout);
+  stdout = saved;
+  TempDir a, b;
+  WriteFile(a / "photo", SampleBytes("holiday"));
+  WriteFile(b / "shot", SampleBytes("screenshot"));
+  RecordingWindow windowA, windowB;
+  TestShell shellA, shellB;
+  testing::TestRuns runA(windowA, shellA), runB(windowB, shellB);
+  runB.settings.journal = false;
+  std::vector<FileRef> heardA, heardB;
+  testing::FileDoneRecorder recordA(runA.observers, [&](const FileRef& f, const FileReport&) { heardA.push_back(f); });
+  testing::FileDoneRecorder recordB(runB.observers, [&](const FileRef& f, const FileReport&) { heardB.push_back(f); });
+  runA.queue.HandleOpenDocuments({a.path()});
+  runB.queue.HandleOpenDocuments({b.path()});
+  ASSERT_TRUE(shellA.WaitForRuns());
+  if (shellB.runsFinished == 0) ASSERT_TRUE(shellB.WaitForRuns());
+  EXPECT_EQ(heardA, std::vector<FileRef>{a / "photo"});
+  EXPECT_EQ(heardB, std::vector<FileRef>{b / "shot"});
+  EXPECT_EQ(Names(a.path()), std::vector<std::string>{"photo.jpg"});
+  EXPECT_EQ(Names(b.path()), std::vector<std::string>{"shot.png"});
+  EXPECT_EQ(windowA.counter.texts, std::vector<QString>{"(1 of 1)"});
+  EXPECT_EQ(windowB.counter.texts, std::vector<QString>{"(1 of 1)"});
+  // The first run kept its journal, in the test's own state folder; the
+  // second kept none.
+  ASSERT_FALSE(runA.journal.path().empty());
+  EXPECT_NE(testing::ReadFile(runA.journal.path()).find("photo.jpg"), std::string::npos);
+  EXPECT_TRUE(runB.journal.path().empty());
+  LoadExporterTable({}, nullptr);
+}
+
+// A change the sheet makes during a run holds from the very next file, for
+// the files looked at and planned ahead as for the others: AcceptSynonyms
+// switched on keeps the later "pN.jpeg" as they are; ".jpg" added to the
+// ignore list leaves the later JPEGs without it.
+TEST_F(BatchTest, ASettingChangedDuringARunHoldsFromTheNextFileForPlansMadeAhead) {
+  struct Case {
+    const char* what;
+    const char* suffix;  // of each file's name
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"AcceptSynonyms switched on", ".jpeg", [this] { runs_.settings.SetAcceptSynonyms(true); }},
+      {"IgnoreExtensions given .jpg", "",
+       [this] {
+         prefs_.Write(R"({"IgnoreExtensions": ".jpg"})");
+         LoadIgnoreList(runs_.settings.ignore);
+       }},
+  };
+  constexpr int kFiles = 60, kChangeAt = 6;
+  // The mapping that makes .jpeg a synonym of .jpg.
+  TempDir mapping;
+  WriteFile(mapping / "mime.types", "image/jpeg jpg jpeg jpe\n");
+  testing::ScopedEnv env("NAMOREX_MIME_TYPES", mapping / "mime.types");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir tree;
+    for (int i = 0; i < kFiles; ++i) WriteFile(tree / ("p" + std::to_string(i) + c.suffix), SampleBytes("holiday"));
+    prefs_.Write("{}");
+    LoadIgnoreList(runs_.settings.ignore);
+    runs_.settings.SetAcceptSynonyms(false);
+    std::vector<std::string> order;  // the files by their turns
+    testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef& f, const FileReport&) {
+      order.push_back(LastComponent(f));
+    });
+    // At a file's turn, before it is done (its status shown, not yet its
+    // counter): the workers have looked at the next ones already.
+    size_t lastCount = 0;
+    window_.counter.texts.clear();
+    shell_.onYield = [&] {
+      const size_t count = window_.counter.texts.size();
+      if (window_.status.text.startsWith("File: ") && count == size_t(kChangeAt) && lastCount != count + 1) {
+        lastCount = count + 1;
+        c.change();
+      }
+    };
+    Run({tree.path()});
+    shell_.onYield = nullptr;
+    ASSERT_EQ(order.size(), size_t(kFiles));
+    const std::vector<std::string> names = Names(tree.path());
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string& name = order[size_t(i)];
+      const bool renamed = std::find(names.begin(), names.end(), name + ".jpg") != names.end();
+      EXPECT_EQ(renamed, i < kChangeAt) << name << " at turn " << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace namorex
