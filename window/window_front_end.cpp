@@ -85,6 +85,19 @@ class WindowShell : public Shell {
 WindowShell g_shell;
 // The window's run settings, for the whole session: the sheet changes them.
 RunSettings g_settings;
+// Why the preferences' scope was refused; empty once it is known.
+QString g_scopeProblem;
+
+// A run with a scope other than the one asked for could rename what the user
+// left out, so the window says why it will not run instead.
+void SayScopeProblem() {
+  const QString text = Speech::User()
+                           //: In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.
+                           .translate("WindowStart", "%1. Nothing is renamed until the preferences file is mended.")
+                           .arg(g_scopeProblem);
+  SetControlCFString(MainControls().statusText, text, true);
+  fprintf(stderr, "namorex: %s\n", text.toUtf8().constData());
+}
 
 // What the window hears of a run: its summary and Details, and the numbers
 // of the counter it shows.
@@ -217,6 +230,17 @@ void AddStopKey(QMainWindow* window) {
 
 }  // namespace
 
+bool WindowScopeKnown() {
+  if (g_scopeProblem.isEmpty()) return true;
+  if (LoadScope(g_settings.scope, &g_scopeProblem)) {
+    g_scopeProblem.clear();
+    return true;
+  }
+  SayScopeProblem();
+  QApplication::beep();
+  return false;
+}
+
 Shell& WindowRunShell() { return g_shell; }
 RunObserver& WindowRunObserver() { return g_listener; }
 
@@ -269,7 +293,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   LoadIgnoreList(g_settings.ignore);
   // What of a dropped folder is walked: the preferences' Exclude, MaxDepth
   // and SkipHidden, as the terminal takes them.
-  LoadScope(g_settings.scope);
+  if (LoadScope(g_settings.scope, &g_scopeProblem)) g_scopeProblem.clear();
   UseRunSettings(&g_settings);
   g_listener.observeFile = InstallRunSummary(window);
   UseRunObserver(&g_listener);
@@ -281,6 +305,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose) {
   InstallDropTarget(window);
   if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
   window->show();
+  if (!g_scopeProblem.isEmpty()) SayScopeProblem();
   // Drops, the launch's paths and a second launch's all arrive as open-documents events.
   qApp->installEventFilter(new OpenDocumentsHandler(qApp));
   // Preferences is enabled only now that the sheet has a window to open on.
