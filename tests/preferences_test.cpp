@@ -129,7 +129,9 @@ TEST(PreferencesStoreTest, TheScopeIsReadFromItsThreeKeysOrRefused) {
     QString problem = "left from before";
     bool taken = LoadScope(scope, &problem);
     EXPECT_EQ(taken, c.problem.empty());
-    if (!taken) EXPECT_EQ(problem.toStdString(), prefs.path() + c.problem);
+    if (!taken) {
+      EXPECT_EQ(problem.toStdString(), prefs.path() + c.problem);
+    }
     EXPECT_EQ(scope.exclude, c.exclude);
     EXPECT_EQ(scope.maxDepth, c.maxDepth);
     EXPECT_EQ(scope.skipHidden, c.skipHidden);
