@@ -12,6 +12,8 @@ PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev libqt6uito
           qt6-tools-dev-tools libgtest-dev libgmock-dev zlib1g-dev python3
           libglib2.0-bin desktop-file-utils shared-mime-info python3-nautilus gir1.2-nautilus-4.0 groff-base
           appstream dpkg-dev strace zsh fish qt6-l10n-tools qt6-translations-l10n locales)
+# The fuzz targets' compiler and libFuzzer (scripts/fuzz.sh, which CI runs).
+FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()

@@ -2,6 +2,7 @@
 #include "settings/preferences_store.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include <climits>
 #include <string>
@@ -118,21 +119,57 @@ bool ReadAcceptSynonyms() { return ReadStoredTrue(kAcceptSynonymsKey); }
 
 bool ReadPreviewBeforeRenaming() { return ReadStoredTrue(kPreviewBeforeRenamingKey); }
 
-void LoadScope(WalkScope& scope) {
+namespace {
+// The value as it is written in the file, for a message that quotes it.
+QString AsWritten(const QJsonValue& value) {
+  QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+  return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+}  // namespace
+
+bool LoadScope(WalkScope& scope, QString* problem) {
   scope = WalkScope();
   PreferencesDomain& domain = StoreDomain();
   domain.Synchronize();
-  if (std::optional<QJsonValue> exclude = domain.CopyValue(kExcludeKey); exclude && exclude->isArray()) {
+  auto refuse = [&](const QString& why) {
+    scope = WalkScope();
+    if (problem) *problem = why;
+    return false;
+  };
+  if (!domain.readProblem().isEmpty()) return refuse(domain.readProblem());
+  const QString file = QString::fromLocal8Bit(domain.path().c_str());
+  const Speech say = Speech::User();
+  if (std::optional<QJsonValue> exclude = domain.CopyValue(kExcludeKey)) {
+    bool ok = exclude->isArray();
     for (const QJsonValue& pattern : exclude->toArray()) {
-      if (pattern.isString() && !pattern.toString().isEmpty()) scope.exclude.push_back(pattern.toString().toStdString());
+      if (!pattern.isString() || pattern.toString().isEmpty()) {
+        ok = false;
+        break;
+      }
+      scope.exclude.push_back(pattern.toString().toStdString());
     }
+    if (!ok)
+      //: %1 is the preferences file's path, %2 the value found there. Exclude is a key of the file: keep it as it is.
+      return refuse(say.translate("PreferencesProblem", "%1: Exclude takes an array of patterns, each a text that is "
+                                                        "not empty, as in [\"*.tmp\"] (not %2)")
+                        .arg(file, AsWritten(*exclude)));
   }
-  if (std::optional<QJsonValue> depth = domain.CopyValue(kMaxDepthKey); depth && depth->isDouble()) {
-    double d = depth->toDouble();
-    if (d >= 1 && d <= INT_MAX && d == double(int(d))) scope.maxDepth = int(d);
+  if (std::optional<QJsonValue> depth = domain.CopyValue(kMaxDepthKey)) {
+    double d = depth->isDouble() ? depth->toDouble() : 0;
+    if (!(d >= 1 && d <= INT_MAX && d == double(int(d))))
+      //: %1 is the preferences file's path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.
+      return refuse(say.translate("PreferencesProblem", "%1: MaxDepth takes a whole number of levels, 1 or more (not %2)")
+                        .arg(file, AsWritten(*depth)));
+    scope.maxDepth = int(d);
   }
-  std::optional<QJsonValue> hidden = domain.CopyValue(kSkipHiddenKey);
-  scope.skipHidden = hidden && hidden->isBool() && hidden->toBool();
+  if (std::optional<QJsonValue> hidden = domain.CopyValue(kSkipHiddenKey)) {
+    if (!hidden->isBool())
+      //: %1 is the preferences file's path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.
+      return refuse(say.translate("PreferencesProblem", "%1: SkipHidden takes true or false (not %2)")
+                        .arg(file, AsWritten(*hidden)));
+    scope.skipHidden = hidden->toBool();
+  }
+  return true;
 }
 
 }  // namespace namorex

@@ -78,10 +78,15 @@ bool ReadAcceptSynonyms();
 // window then shows every drop's plan before renaming); read afresh.
 bool ReadPreviewBeforeRenaming();
 
-// Fills `scope` from the stored scope, read afresh: Exclude's texts (an
-// array; what is not a text in it is passed over), MaxDepth when it is a
-// whole number of 1 or more (else every depth), SkipHidden when it is a
-// stored boolean true. Nothing stored: every file at every depth.
-void LoadScope(WalkScope& scope);
+// Fills `scope` from the stored scope, read afresh: Exclude an array of
+// patterns, each a text that is not empty; MaxDepth a whole number of 1 or
+// more; SkipHidden true or false; a key that is absent leaves its part as by
+// default (every file at every depth). True when the file is absent or read
+// whole and each of the three present has its type. False when one does not
+// (refused as the option with that value would be), or when the file is
+// there but cannot be read (what the user asked for is then unknown):
+// `problem` then names the file and what is wrong in a sentence for the
+// user, `scope` is the default, and no run should start with it.
+[[nodiscard]] bool LoadScope(WalkScope& scope, QString* problem);
 
 }  // namespace namorex

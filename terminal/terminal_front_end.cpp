@@ -203,6 +203,18 @@ class TerminalListener : public RunObserver {
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   if (options.undo) return options.listRuns ? ListRunsFromTerminal() : UndoFromTerminal(options);
   if (!CheckPaths(options.paths)) return kExitUsage;
+  // A scope preference of the wrong type is refused as the option with that
+  // value is: no run goes wider than the user asked.
+  WalkScope storedScope;
+  QString scopeProblem;
+  if (!LoadScope(storedScope, &scopeProblem)) {
+    //: %1 says which preference is wrong and in which file, or why the file cannot be read.
+    Tell(Speech::UserPlainNumbers()
+             .translate("TerminalProblems", "namorex: %1. Nothing was renamed: mend the preferences file (or move it "
+                                            "away) and run again.")
+             .arg(EscapeControlCharacters(scopeProblem)));
+    return kExitUsage;
+  }
   QCoreApplication app(argc, argv);
   RunReport runReport(options.json, options.dryRun, !options.noJournal, stdout);
   // The run's settings, settled once from the options and the preferences.
@@ -212,7 +224,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   settings.SetAcceptSynonyms(options.acceptSynonyms || ReadAcceptSynonyms());
   LoadIgnoreList(settings.ignore);
   // The scope: the preferences', narrowed further by the options.
-  LoadScope(settings.scope);
+  settings.scope = storedScope;
   settings.scope.exclude.insert(settings.scope.exclude.end(), options.exclude.begin(), options.exclude.end());
   if (options.maxDepth > 0) settings.scope.maxDepth = options.maxDepth;
   settings.scope.skipHidden = settings.scope.skipHidden || options.skipHidden;

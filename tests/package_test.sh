@@ -1,43 +1,32 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: cpack makes the .deb of the build,
-# dpkg installs it, the installed namorex renames the sample images of a
-# folder (in the terminal, back with --undo, and in the window), and
-# dpkg --purge leaves nothing of it on disk.
+# The Debian package as a user meets it: cpack makes the .deb of the build;
+# its control fields and contents are checked, it is unpacked into a
+# temporary root (dpkg-deb -x / -e), its desktop file and AppStream file are
+# validated, and the unpacked namorex prints its version and renames the
+# sample images of a folder (and --undo puts them back). Nothing of this
+# touches the machine's own files or the dpkg database.
 #   package_test.sh BUILD_DIR SOURCE_DIR
-# It needs root and dpkg, and never touches a namorex that this machine has
-# of its own: each of those is a skip (exit 77) with a line that says why.
+# Only with CI=true or NAMOREX_PACKAGE_INSTALL=1, and as root, is the
+# package then installed system-wide with dpkg, run there (terminal, undo,
+# window) and purged, leaving nothing of it on disk; that part holds a lock
+# (flock on /tmp/namorex-package-test.lock), so two suites on one machine
+# never meet in dpkg, and it never touches a namorex this machine has of
+# its own. A missing tool is a skip (exit 77) with a line that says why.
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 source="$(cd "$2" && pwd)"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || skip "installing a package with dpkg needs root; run the suite as root to include it"
-for tool in dpkg dpkg-deb dpkg-query dpkg-shlibdeps cpack flock; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (Debian packages dpkg, dpkg-dev, cmake, util-linux)"
+for tool in dpkg-deb dpkg-shlibdeps cpack flock desktop-file-validate; do
+  command -v "$tool" >/dev/null ||
+    skip "$tool is missing (Debian packages dpkg, dpkg-dev, cmake, util-linux, desktop-file-utils: scripts/common.sh installs them)"
 done
-
-# One package test at a time on this machine, whichever build runs it.
-lock=/run/lock
-[ -d "$lock" ] || lock=/tmp
-exec 9>"$lock/namorex-package-test.lock"
-flock -w 600 9 || fail "another package test held $lock/namorex-package-test.lock for 10 minutes"
-
-# A state other than "not installed" (or "purged") is the machine's own,
-# unless a run of this test that was killed left the mark of its install.
-state() { dpkg-query -W -f='${db:Status-Abbrev}' namorex 2>/dev/null || true; }
-mark="$lock/namorex-package-test.installed"
-if [ -e "$mark" ]; then
-  dpkg --purge namorex >/dev/null 2>&1 || true
-  rm -f "$mark"
-fi
-case "$(state)" in
-  "" | un* | pn*) ;;
-  *) skip "a namorex package is on this machine ($(state)): left alone" ;;
-esac
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/namorex-package-XXXXXX")"
 installing=0
+mark=/tmp/namorex-package-test.installed
+state() { dpkg-query -W -f='${db:Status-Abbrev}' namorex 2>/dev/null || true; }
 cleanup() {
   # Whatever failed, the package does not stay installed.
   if [ "$installing" = 1 ]; then
@@ -77,6 +66,69 @@ for path in /usr/bin/namorex /usr/libexec/namorex-window /usr/share/doc/namorex/
             /usr/share/zsh/vendor-completions/_namorex /usr/share/nautilus-python/extensions/namorex_nautilus.py; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
+
+# Unpacked into a root of its own: what a user would get, without installing it.
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+dpkg-deb -e "$deb" "$root/DEBIAN"
+[ -s "$root/DEBIAN/control" ] || fail "dpkg-deb -e gave no control file"
+grep -qx "Package: namorex" "$root/DEBIAN/control" || fail "the control file names another package: $(head -1 "$root/DEBIAN/control")"
+desktop="$root/usr/share/applications/namorex.desktop"
+[ -f "$desktop" ] || fail "the package lacks /usr/share/applications/namorex.desktop"
+problems="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate: $problems"
+[ -z "$problems" ] || fail "desktop-file-validate: $problems"
+metainfo="$root/usr/share/metainfo/com.corvane.namorex.metainfo.xml"
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --explain "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log" >&2; fail "appstreamcli validate refused the AppStream file"; }
+else
+  echo "appstreamcli is missing (Debian package appstream): the AppStream file is not validated"
+fi
+
+# The unpacked program, in a home of its own, on a copy of the samples.
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
+    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
+    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@"
+}
+mkdir -p "$work/home"
+cp -R "$source/resources/samples" "$work/pictures"
+names() { ls -1A "$work/pictures" | sort; }
+original="$(names)"
+renamed="$(printf '%s\n' animation.gif download.webp drawing.svg holiday.jpg notes "old scan.bmp" \
+           "phone picture.heic" photo.JPG scan.old.tif screenshot.png | sort)"
+out="$(run "$root/usr/bin/namorex" --version 2>&1)" || fail "the unpacked namorex --version ended with $?: $out"
+[ "$out" = "namorex $version" ] || fail "the unpacked namorex --version says: $out"
+out="$(run timeout 60 "$root/usr/bin/namorex" --no-window "$work/pictures" 2>&1)" ||
+  fail "the unpacked namorex ended with $?: $out"
+[ "$(names)" = "$renamed" ] || fail "the unpacked namorex left: $(names | tr '\n' '|') ($out)"
+grep -q "^8 renamed, 1 already right, 1 not an image" <<<"$out" || fail "the summary reads: $out"
+out="$(run timeout 60 "$root/usr/bin/namorex" --undo 2>&1)" || fail "the unpacked namorex --undo ended with $?: $out"
+[ "$(names)" = "$original" ] || fail "--undo left: $(names | tr '\n' '|') ($out)"
+summary="namorex $version: $(grep -c . "$work/contents") paths in the package, unpacked, validated and run"
+
+if [ "${CI:-}" != true ] && [ "${NAMOREX_PACKAGE_INSTALL:-}" != 1 ]; then
+  echo "$summary; not installed system-wide (CI=true or NAMOREX_PACKAGE_INSTALL=1 does that, as root)"
+  exit 0
+fi
+[ "$(id -u)" -eq 0 ] || skip "$summary; installing it system-wide with dpkg needs root"
+for tool in dpkg dpkg-query; do command -v "$tool" >/dev/null || skip "$tool is missing (Debian package dpkg)"; done
+
+# One system-wide install at a time on this machine, whichever suite runs it.
+exec 9>/tmp/namorex-package-test.lock
+flock -w 600 9 || fail "another package test held /tmp/namorex-package-test.lock for 10 minutes"
+
+# A state other than "not installed" (or "purged") is the machine's own,
+# unless a run of this test that was killed left the mark of its install.
+if [ -e "$mark" ]; then
+  dpkg --purge namorex >/dev/null 2>&1 || true
+  rm -f "$mark"
+fi
+case "$(state)" in
+  "" | un* | pn*) ;;
+  *) skip "a namorex package is on this machine ($(state)): left alone" ;;
+esac
+
 # A file already there would be overwritten, then removed by the purge.
 while IFS= read -r path; do
   if [ -L "$path" ] || { [ -e "$path" ] && [ ! -d "$path" ]; }; then
@@ -97,18 +149,7 @@ grep -qF '"/usr/bin/namorex"' /usr/share/nautilus-python/extensions/namorex_naut
   fail "the Nautilus extension does not run /usr/bin/namorex"
 grep -qF "$(sed -n 5p "$source/LICENSE")" /usr/share/doc/namorex/copyright || fail "the copyright file lacks the licence"
 
-# The installed program, in a home of its own, on a copy of the samples.
-run() {
-  env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=C.UTF-8 \
-    ${ASAN_OPTIONS:+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS:+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
-    ${LSAN_OPTIONS:+LSAN_OPTIONS="$LSAN_OPTIONS"} "$@"
-}
-mkdir -p "$work/home"
-cp -R "$source/resources/samples" "$work/pictures"
-names() { ls -1A "$work/pictures" | sort; }
-original="$(names)"
-renamed="$(printf '%s\n' animation.gif download.webp drawing.svg holiday.jpg notes "old scan.bmp" \
-           "phone picture.heic" photo.JPG scan.old.tif screenshot.png | sort)"
+# The installed program, on the samples put back by --undo above.
 out="$(run timeout 60 /usr/bin/namorex --no-window "$work/pictures" 2>&1)" || fail "the installed namorex ended with $?: $out"
 [ "$(names)" = "$renamed" ] || fail "the installed namorex left: $(names | tr '\n' '|') ($out)"
 grep -q "^8 renamed, 1 already right, 1 not an image" <<<"$out" || fail "the summary reads: $out"
@@ -134,4 +175,4 @@ gone="$(comm -23 "$work/before" "$work/after")"
 [ -z "$gone" ] || fail "the purge removed what was there before: $gone"
 named_after="$(find /usr /etc /opt /var/lib/dpkg/info -xdev -iname '*namorex*' 2>/dev/null | sort)"
 [ "$named_after" = "$named_before" ] || fail "left after the purge: $(comm -13 <(echo "$named_before") <(echo "$named_after"))"
-echo "namorex $version: $(grep -c . "$work/contents") paths installed, the samples renamed (terminal, undo, window), all removed by the purge"
+echo "$summary; installed, the samples renamed (terminal, undo, window), all removed by the purge"

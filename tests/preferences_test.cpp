@@ -87,28 +87,38 @@ TEST(PreferencesStoreTest, QuitWhenDoneOnlyForABooleanTrue) {
 }
 
 // The scope's three keys: Exclude an array of texts, MaxDepth a whole
-// number of 1 or more, SkipHidden a boolean; anything else counts as not
-// there, which is every file at every depth.
-TEST(PreferencesStoreTest, TheScopeIsReadFromItsThreeKeys) {
+// number of 1 or more, SkipHidden a boolean. A key of another type is
+// refused as its option with that value would be, naming the file and the
+// key, and leaves the default scope; so does a file that cannot be read.
+TEST(PreferencesStoreTest, TheScopeIsReadFromItsThreeKeysOrRefused) {
   struct Case {
-    const char* json;
+    std::string json;
     std::vector<std::string> exclude;
     int maxDepth;
     bool skipHidden;
+    std::string problem;  // after the file's path; empty: taken
   };
+  const std::string exclude = ": Exclude takes an array of patterns, each a text that is not empty, as in [\"*.tmp\"] (not ";
+  const std::string depth = ": MaxDepth takes a whole number of levels, 1 or more (not ";
   const Case cases[] = {
-      {"{}", {}, 0, false},
-      {R"({"Exclude": ["*.tmp", "2019/raw"], "MaxDepth": 3, "SkipHidden": true})", {"*.tmp", "2019/raw"}, 3, true},
-      {R"({"Exclude": ["*.tmp", 7, "", null, ".git"]})", {"*.tmp", ".git"}, 0, false},
-      {R"({"Exclude": "*.tmp"})", {}, 0, false},
-      {R"({"MaxDepth": 0})", {}, 0, false},
-      {R"({"MaxDepth": -2})", {}, 0, false},
-      {R"({"MaxDepth": 1.5})", {}, 0, false},
-      {R"({"MaxDepth": "2"})", {}, 0, false},
-      {R"({"MaxDepth": 1e12})", {}, 0, false},
-      {R"({"MaxDepth": 1})", {}, 1, false},
-      {R"({"SkipHidden": "true"})", {}, 0, false},
-      {R"({"SkipHidden": false})", {}, 0, false},
+      {"{}", {}, 0, false, ""},
+      {R"({"Exclude": ["*.tmp", "2019/raw"], "MaxDepth": 3, "SkipHidden": true})", {"*.tmp", "2019/raw"}, 3, true, ""},
+      {R"({"Exclude": [], "MaxDepth": 1, "SkipHidden": false})", {}, 1, false, ""},
+      {R"({"MaxDepth": 2147483647})", {}, 2147483647, false, ""},
+      {R"({"Exclude": "*.tmp"})", {}, 0, false, exclude + "\"*.tmp\")"},
+      {R"({"Exclude": ["*.tmp", 7]})", {}, 0, false, exclude + "[\"*.tmp\",7])"},
+      {R"({"Exclude": ["*.tmp", ""]})", {}, 0, false, exclude + "[\"*.tmp\",\"\"])"},
+      {R"({"Exclude": null})", {}, 0, false, exclude + "null)"},
+      {R"({"MaxDepth": "1", "Exclude": ["*.tmp"]})", {}, 0, false, depth + "\"1\")"},
+      {R"({"MaxDepth": 0})", {}, 0, false, depth + "0)"},
+      {R"({"MaxDepth": -2})", {}, 0, false, depth + "-2)"},
+      {R"({"MaxDepth": 1.5})", {}, 0, false, depth + "1.5)"},
+      {R"({"MaxDepth": 1e12})", {}, 0, false, depth + "1000000000000)"},
+      {R"({"SkipHidden": "yes", "MaxDepth": 2})", {}, 0, false, ": SkipHidden takes true or false (not \"yes\")"},
+      {R"({"SkipHidden": 1})", {}, 0, false, ": SkipHidden takes true or false (not 1)"},
+      {"", {}, 0, false, " holds no JSON object of preferences"},
+      {"{\"MaxDepth\": 2", {}, 0, false, " holds no JSON object of preferences"},
+      {"[1]", {}, 0, false, " holds no JSON object of preferences"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
@@ -116,14 +126,25 @@ TEST(PreferencesStoreTest, TheScopeIsReadFromItsThreeKeys) {
     prefs.Write(c.json);
     WalkScope scope;
     scope.exclude = {"left from before"};
-    LoadScope(scope);
+    QString problem = "left from before";
+    bool taken = LoadScope(scope, &problem);
+    EXPECT_EQ(taken, c.problem.empty());
+    if (!taken) {
+      EXPECT_EQ(problem.toStdString(), prefs.path() + c.problem);
+    }
     EXPECT_EQ(scope.exclude, c.exclude);
     EXPECT_EQ(scope.maxDepth, c.maxDepth);
     EXPECT_EQ(scope.skipHidden, c.skipHidden);
   }
+  // No file at all is no preference: the default scope.
+  TempPreferences none;
+  WalkScope scope;
+  QString problem;
+  EXPECT_TRUE(LoadScope(scope, &problem));
+  EXPECT_EQ(scope.maxDepth, 0);
 }
 
-TEST(PreferencesDomainTest, UnreadableFilesReadAsNoValues) {
+TEST(PreferencesDomainTest, UnreadableFilesReadAsNoValuesAndSaySo) {
   const char* files[] = {"", "not json at all", "[1, 2, 3]", "{\"QuitWhenDone\": tr"};
   for (const char* content : files) {
     SCOPED_TRACE(content);
@@ -132,7 +153,13 @@ TEST(PreferencesDomainTest, UnreadableFilesReadAsNoValues) {
     PreferencesDomain domain(prefs.path());
     EXPECT_TRUE(domain.Synchronize());
     EXPECT_FALSE(domain.CopyValue(kQuitWhenDoneKey).has_value());
+    EXPECT_EQ(domain.readProblem().toStdString(), prefs.path() + " holds no JSON object of preferences");
   }
+  TempPreferences good;
+  good.Write(R"({"QuitWhenDone": true})");
+  PreferencesDomain domain(good.path());
+  EXPECT_EQ(domain.readProblem(), QString());
+  EXPECT_EQ(domain.CopyValue(kQuitWhenDoneKey), QJsonValue(true));
 }
 
 TEST(PreferencesDomainTest, ACorruptFileIsKeptAsideBeforeTheFirstWrite) {
@@ -152,6 +179,14 @@ TEST(PreferencesDomainTest, ACorruptFileIsKeptAsideBeforeTheFirstWrite) {
   ASSERT_TRUE(domain.Synchronize());
   EXPECT_EQ(ReadFile(prefs.path() + ".corrupt"), "{\"QuitWhenDone\": tr");
   EXPECT_EQ(ReadFile(prefs.path() + ".corrupt.2"), "garbage");
+
+  // An empty file is kept aside too: it is what a cut-short write leaves.
+  prefs.Write("");
+  domain.SetValue(kQuitWhenDoneKey, QJsonValue(true));
+  ASSERT_TRUE(domain.Synchronize());
+  EXPECT_TRUE(Exists(prefs.path() + ".corrupt.3"));
+  EXPECT_EQ(ReadFile(prefs.path() + ".corrupt.3"), "");
+  EXPECT_EQ(ReadFile(prefs.path() + ".corrupt"), "{\"QuitWhenDone\": tr");
 }
 
 TEST(PreferencesDomainTest, WritesKeepUnknownKeysAndChangesMadeByOthers) {

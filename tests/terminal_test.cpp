@@ -164,6 +164,41 @@ TEST(TerminalTest, AMissingPathIsRefusedBeforeAnythingStarts) {
   EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"holiday"});
 }
 
+// A scope preference of the wrong type is refused as the option with that
+// value is (exit status 2, nothing renamed), and so is a preferences file
+// that cannot be read: what it left out is not known.
+TEST(TerminalTest, AScopePreferenceOfTheWrongTypeStartsNoRun) {
+  struct Case {
+    const char* prefs;
+    std::string problem;  // after "namorex: " and the file's path
+  };
+  const Case cases[] = {
+      {R"({"Exclude": "*.tmp"})",
+       ": Exclude takes an array of patterns, each a text that is not empty, as in [\"*.tmp\"] (not \"*.tmp\")"},
+      {R"({"Exclude": ["*.tmp"], "MaxDepth": "1"})", ": MaxDepth takes a whole number of levels, 1 or more (not \"1\")"},
+      {R"({"Exclude": ["*.tmp"], "SkipHidden": "yes"})", ": SkipHidden takes true or false (not \"yes\")"},
+      {"", " holds no JSON object of preferences"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prefs);
+    TempDir home, tree;
+    testing::MakeDir(home / "config");
+    testing::MakeDir(home / "config/namorex");
+    WriteFile(home / "config/namorex/namorex.json", c.prefs);
+    testing::MakeDir(tree / "album");
+    WriteFile(tree / "album/draft.tmp", SampleBytes("holiday"));
+    WriteFile(tree / "album/photo", SampleBytes("holiday"));
+    Ran r = RunNamorex({"--no-window", QString::fromStdString(tree / "album")}, home);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.errLines, QStringList(QString::fromStdString(
+                              "namorex: " + home / "config/namorex/namorex.json" + c.problem +
+                              ". Nothing was renamed: mend the preferences file (or move it away) and run again.")));
+    EXPECT_EQ(Names(tree / "album"), (std::vector<std::string>{"draft.tmp", "photo"}));
+    EXPECT_EQ(testing::ReadFile(home / "config/namorex/namorex.json"), c.prefs);
+  }
+}
+
 TEST(TerminalTest, NoPathIsAUsageErrorWithAHint) {
   TempDir home;
   for (const QStringList& args : {QStringList{"--no-window"}, QStringList{"--no-window", "-v", "--"}}) {

@@ -87,6 +87,42 @@ TEST(WindowProcessTest, ADropFollowsTheScopeOfThePreferences) {
   EXPECT_EQ(Names(tree / "album/deeper"), std::vector<std::string>{"photo"});
 }
 
+// A scope preference of the wrong type starts no run in the window either:
+// the launch's items are refused with the reason, which the status line
+// and standard error give, and nothing is renamed (nor does QuitWhenDone end
+// a run that never was).
+TEST(WindowProcessTest, AWrongTypedScopeStartsNoRun) {
+  TempDir home, tree;
+  testing::MakeDir(home / "config");
+  testing::MakeDir(home / "config/namorex");
+  WriteFile(home / "config/namorex/namorex.json", R"({"QuitWhenDone": true, "MaxDepth": "1"})");
+  testing::MakeDir(tree / "album");
+  WriteFile(tree / "album/photo", SampleBytes("holiday"));
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", QString::fromStdString(home.path()));
+  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home / "runtime"));
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
+  mkdir((home / "runtime").c_str(), 0700);
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.setReadChannel(QProcess::StandardError);
+  p.start(NAMOREX_BINARY, {QString::fromStdString(tree / "album")});
+  const QString line = QString::fromStdString("namorex: " + home / "config/namorex/namorex.json" +
+                                              ": MaxDepth takes a whole number of levels, 1 or more (not \"1\"). "
+                                              "Nothing is renamed until the preferences file is mended.\n");
+  // Said once at start-up and once more when the launch's items are refused.
+  QString err;
+  while (err.count(line) < 2 && p.state() != QProcess::NotRunning && p.waitForReadyRead(15000))
+    err += QString::fromUtf8(p.readAllStandardError());
+  EXPECT_EQ(err.count(line), 2) << err.toStdString();
+  EXPECT_EQ(p.state(), QProcess::Running);
+  EXPECT_EQ(Names(tree / "album"), std::vector<std::string>{"photo"});
+  p.kill();
+  p.waitForFinished();
+}
+
 TEST(WindowProcessTest, StartUpEndsWhenTheInterfaceFileOrTheWindowIsMissing) {
   TempDir home, tree, partial;
   EXPECT_EQ(RunWindow(home, {}, QString::fromStdString(tree / "missing")).status, 1);

@@ -39,6 +39,8 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <csignal>
+#include <sys/resource.h>
 #include <QLocalServer>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -1158,6 +1160,28 @@ class WindowTest : public QObject {
     MenuAction(FourCharCode("pref"))->trigger();
     QTest::mouseClick(PreferencesSheet()->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY2(StatusText()->text().startsWith("Preferences not saved: "), qPrintable(StatusText()->text()));
+
+    // A write cut short (a file size limit stands in for a full disk): the
+    // box's change is said, and the file keeps every preference it held.
+    TempDir small;
+    const std::string stored = R"({"Exclude": ["*.tmp"], "QuitWhenDone": false})";
+    WriteFile(small / "namorex.json", stored);
+    PreferencesDomain limited(small / "namorex.json");
+    UseStoreDomain(&limited);
+    struct rlimit before;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit tight = before;
+    tight.rlim_cur = 16;
+    auto handler = signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    qobject_cast<QCheckBox*>(QuitWhenDoneBox())->click();
+    setrlimit(RLIMIT_FSIZE, &before);
+    signal(SIGXFSZ, handler);
+    QCOMPARE(StatusText()->text(), QString::fromStdString("Preferences not saved: cannot write " + small / "namorex.json" +
+                                                          ": File too large"));
+    QCOMPARE(testing::ReadFile(small / "namorex.json"), stored);
+    qobject_cast<QCheckBox*>(QuitWhenDoneBox())->click();  // as it was
+    HandlePreferencesCommand(FourCharCode("not!"));
     UseStoreDomain(&prefs_->domain());
     LoadIgnoreList(WindowRunSettings().ignore);
   }

@@ -371,6 +371,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>تعذّرت الكتابة في %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>لا يحتوي %1 على كائن JSON للتفضيلات</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: يأخذ Exclude مصفوفة أنماط، كل منها نص غير فارغ، مثل [&quot;*.tmp&quot;] (وليس %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: يأخذ MaxDepth عددًا صحيحًا من المستويات، 1 أو أكثر (وليس %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: يأخذ SkipHidden القيمة true أو false (وليس %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1099,6 +1124,11 @@ Try &apos;namorex --help&apos;.</source>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: لم تُعد تسمية أي شيء.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. لم تُعد تسمية أي شيء: أصلح ملف التفضيلات (أو انقله) ثم أعد التشغيل.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1531,6 +1561,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: تعذّر إنشاء النافذة الرئيسية من ملف الواجهة</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. لن تُعاد تسمية أي شيء حتى يُصلح ملف التفضيلات.</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 enthält kein JSON-Objekt mit Einstellungen</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude erwartet ein Array von Mustern, jedes ein nicht leerer Text, etwa [&quot;*.tmp&quot;] (nicht %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth erwartet eine ganze Zahl von Ebenen, 1 oder mehr (nicht %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden erwartet true oder false (nicht %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1032,6 +1057,11 @@ Try &apos;namorex --help&apos;.</source>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: Nichts wurde umbenannt.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. Nichts wurde umbenannt: Berichtigen Sie die Einstellungsdatei (oder verschieben Sie sie) und starten Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1400,6 +1430,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: Das Hauptfenster kann nicht aus der Oberflächendatei erstellt werden</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. Bis die Einstellungsdatei berichtigt ist, wird nichts umbenannt.</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>no se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 no contiene ningún objeto JSON de preferencias</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude espera una matriz de patrones, cada uno un texto no vacío, como [&quot;*.tmp&quot;] (no %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth espera un número entero de niveles, 1 o más (no %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden espera true o false (no %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1040,6 +1065,11 @@ Pruebe «namorex --help» para más información.</translation>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: no se renombró nada.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. No se renombró nada: corrija el archivo de preferencias (o muévalo) y vuelva a ejecutar.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1408,6 +1438,11 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: no se puede crear la ventana principal a partir del archivo de interfaz</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. No se renombra nada hasta que se corrija el archivo de preferencias.</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 ne contient aucun objet JSON de préférences</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1&#xa0;: Exclude attend un tableau de motifs, chacun un texte non vide, comme [&quot;*.tmp&quot;] (et non %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1&#xa0;: MaxDepth attend un nombre entier de niveaux, 1 ou plus (et non %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1&#xa0;: SkipHidden attend true ou false (et non %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1040,6 +1065,11 @@ Essayez «&#xa0;namorex --help&#xa0;» pour plus d&apos;informations.</translati
         <source>namorex: nothing was renamed.</source>
         <translation>namorex&#xa0;: rien n&apos;a été renommé.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex&#xa0;: %1. Rien n&apos;a été renommé&#xa0;: corrigez le fichier de préférences (ou déplacez-le) et relancez.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1408,6 +1438,11 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex&#xa0;: impossible de créer la fenêtre principale à partir du fichier d&apos;interface</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. Rien n&apos;est renommé tant que le fichier de préférences n&apos;est pas corrigé.</translation>
     </message>
 </context>
 </TS>

@@ -363,6 +363,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 non contiene alcun oggetto JSON di preferenze</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude vuole un array di modelli, ognuno un testo non vuoto, come [&quot;*.tmp&quot;] (non %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth vuole un numero intero di livelli, 1 o più (non %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden vuole true o false (non %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1031,6 +1056,11 @@ Provare &apos;namorex --help&apos;.</translation>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: non è stato rinominato nulla.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. Non è stato rinominato nulla: correggi il file delle preferenze (o spostalo) e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1399,6 +1429,11 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: impossibile creare la finestra principale dal file dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. Non viene rinominato nulla finché il file delle preferenze non è corretto.</translation>
     </message>
 </context>
 </TS>

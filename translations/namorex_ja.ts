@@ -361,6 +361,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>%1 に書き込めません: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 には設定の JSON オブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 を読み取れません: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude には空でないテキストのパターンの配列を指定します (例: [&quot;*.tmp&quot;])。%2 は使えません</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth には 1 以上の整数で階層数を指定します。%2 は使えません</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden には true か false を指定します。%2 は使えません</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1017,6 +1042,11 @@ Try &apos;namorex --help&apos;.</source>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: 名前は何も変更されていません。</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1。名前は何も変更されていません。設定ファイルを直して (または移動して) から再実行してください。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1369,6 +1399,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: インターフェイスファイルからメインウィンドウを作成できません</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1。設定ファイルが直されるまで、名前は何も変更されません。</translation>
     </message>
 </context>
 </TS>

@@ -365,6 +365,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>nie można zapisać %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 nie zawiera obiektu JSON z preferencjami</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude przyjmuje tablicę wzorców, każdy będący niepustym tekstem, np. [&quot;*.tmp&quot;] (a nie %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth przyjmuje całkowitą liczbę poziomów, 1 lub więcej (a nie %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden przyjmuje true lub false (a nie %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1049,6 +1074,11 @@ Polecenie „namorex --help” wyświetli więcej informacji.</translation>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: nie zmieniono żadnej nazwy.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. Nie zmieniono żadnej nazwy: popraw plik preferencji (lub go przenieś) i uruchom ponownie.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1433,6 +1463,11 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: nie można utworzyć okna głównego z pliku interfejsu</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. Nic nie zostanie przemianowane, dopóki plik preferencji nie zostanie poprawiony.</translation>
     </message>
 </context>
 </TS>

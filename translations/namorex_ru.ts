@@ -365,6 +365,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>не удаётся записать %1: %2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 не содержит JSON-объекта с настройками</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: Exclude принимает массив шаблонов, каждый — непустой текст, например [&quot;*.tmp&quot;] (а не %2)</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1: MaxDepth принимает целое число уровней, 1 или больше (а не %2)</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1: SkipHidden принимает true или false (а не %2)</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1049,6 +1074,11 @@ Try &apos;namorex --help&apos;.</source>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: ничего не переименовано.</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1. Ничего не переименовано: исправьте файл настроек (или переместите его) и запустите снова.</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1433,6 +1463,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: не удаётся создать главное окно из файла интерфейса</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1. Ничего не переименовывается, пока файл настроек не исправлен.</translation>
     </message>
 </context>
 </TS>

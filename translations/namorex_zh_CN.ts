@@ -361,6 +361,31 @@
         <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
         <translation>无法写入 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 holds no JSON object of preferences</source>
+        <extracomment>%1 is the preferences file&apos;s path; the file is empty, or is not JSON, or holds something else than an object.</extracomment>
+        <translation>%1 中没有偏好设置的 JSON 对象</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1: Exclude takes an array of patterns, each a text that is not empty, as in [&quot;*.tmp&quot;] (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. Exclude is a key of the file: keep it as it is.</extracomment>
+        <translation>%1：Exclude 应为模式数组，每项均为非空文本，例如 [&quot;*.tmp&quot;]（而不是 %2）</translation>
+    </message>
+    <message>
+        <source>%1: MaxDepth takes a whole number of levels, 1 or more (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. MaxDepth is a key of the file: keep it as it is.</extracomment>
+        <translation>%1：MaxDepth 应为 1 或更大的整数层数（而不是 %2）</translation>
+    </message>
+    <message>
+        <source>%1: SkipHidden takes true or false (not %2)</source>
+        <extracomment>%1 is the preferences file&apos;s path, %2 the value found there. SkipHidden, true and false are written in the file as they are here.</extracomment>
+        <translation>%1：SkipHidden 应为 true 或 false（而不是 %2）</translation>
+    </message>
 </context>
 <context>
     <name>PreferencesWindow</name>
@@ -1012,6 +1037,11 @@ Try &apos;namorex --help&apos;.</source>
         <source>namorex: nothing was renamed.</source>
         <translation>namorex: 未重命名任何文件。</translation>
     </message>
+    <message>
+        <source>namorex: %1. Nothing was renamed: mend the preferences file (or move it away) and run again.</source>
+        <extracomment>%1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>namorex: %1。未重命名任何文件：请修正偏好设置文件（或将其移走）后重新运行。</translation>
+    </message>
 </context>
 <context>
     <name>TerminalStatus</name>
@@ -1364,6 +1394,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>namorex: the main window cannot be made from the interface file</source>
         <translation>namorex: 无法从界面文件创建主窗口</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until the preferences file is mended.</source>
+        <extracomment>In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.</extracomment>
+        <translation>%1。在偏好设置文件修正之前，不会重命名任何文件。</translation>
     </message>
 </context>
 </TS>

@@ -36,11 +36,11 @@ QPointer<QLabel> g_problem;
 // A preference the user set and that did not reach the disk is worth a word:
 // it says so in the status line instead of failing silently.
 void SynchronizeOrSay() {
-  PreferencesDomain& domain = StoreDomain();
-  if (domain.Synchronize()) return;
+  PreferencesStatus status = StoreDomain().Synchronize();
+  if (status) return;
   SetControlCFString(WindowControls().statusText,
                      //: The status line when the preferences could not be written; %1 is the system's reason.
-                     Speech::User().translate("StatusLine", "Preferences not saved: %1").arg(domain.lastError()), true);
+                     Speech::User().translate("StatusLine", "Preferences not saved: %1").arg(status.problem), true);
 }
 // The desktop orders the button box's buttons; each still sends its command.
 void GiveButtonsTheirCommands(QDialog* sheet) {

@@ -99,6 +99,7 @@ void ShowPreview() {
 bool OpenDocumentsHandler::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != OpenDocumentsEvent::EventType()) return QObject::eventFilter(watched, event);
   auto* documents = static_cast<OpenDocumentsEvent*>(event);
+  if (!WindowScopeKnown()) return true;  // it says why
   DocumentList items = SetAsideUnreadable(documents->items());
   // A drop renames at once, as the droplet does, unless the user asked to
   // see every run first.

@@ -101,6 +101,19 @@ HandedShell g_runShell;
 RunSettings g_settings;
 // The six controls as the runs see them, paced.
 MainWindowControls g_mainControls;
+// Why the preferences' scope was refused; empty once it is known.
+QString g_scopeProblem;
+
+// A run with a scope other than the one asked for could rename what the user
+// left out, so the window says why it will not run instead.
+void SayScopeProblem() {
+  const QString text = Speech::User()
+                           //: In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.
+                           .translate("WindowStart", "%1. Nothing is renamed until the preferences file is mended.")
+                           .arg(g_scopeProblem);
+  SetControlCFString(g_mainControls.statusText, text, true);
+  fprintf(stderr, "namorex: %s\n", text.toUtf8().constData());
+}
 
 // What the window hears of a run: its summary and Details, and the numbers
 // of the counter it shows.
@@ -232,6 +245,17 @@ void AddStopKey(QMainWindow* window) {
 
 }  // namespace
 
+bool WindowScopeKnown() {
+  if (g_scopeProblem.isEmpty()) return true;
+  if (LoadScope(g_settings.scope, &g_scopeProblem)) {
+    g_scopeProblem.clear();
+    return true;
+  }
+  SayScopeProblem();
+  QApplication::beep();
+  return false;
+}
+
 Shell& WindowRunShell() { return g_shell; }
 RunObserver& WindowRunObserver() { return g_listener; }
 
@@ -295,7 +319,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   LoadIgnoreList(g_settings.ignore);
   // What of a dropped folder is walked: the preferences' Exclude, MaxDepth
   // and SkipHidden, as the terminal takes them.
-  LoadScope(g_settings.scope);
+  if (LoadScope(g_settings.scope, &g_scopeProblem)) g_scopeProblem.clear();
   g_listener.observeFile = InstallRunSummary(window);
   LoadExporterTable(verbose ? stdout : nullptr);
   // The sheet is made from the interface file the first time it opens, on this window.
@@ -305,6 +329,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   InstallDropTarget(window);
   if (getenv("NAMOREX_TRACE_STARTUP")) window->installEventFilter(new FirstPaintTrace(window));
   window->show();
+  if (!g_scopeProblem.isEmpty()) SayScopeProblem();
   // Drops, the launch's paths and a second launch's all arrive as open-documents events.
   qApp->installEventFilter(new OpenDocumentsHandler(qApp));
   // Preferences is enabled only now that the sheet has a window to open on.

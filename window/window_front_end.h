@@ -27,6 +27,14 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
 class Shell;
 int StartUp(const std::vector<std::string>& paths, bool verbose = false, Shell* shell = nullptr);
 
+// True when the scope that the preferences ask for (Exclude, MaxDepth,
+// SkipHidden) was read at start-up and is the window's. When it was refused
+// (a value of the wrong type, a file that cannot be read), it is read again
+// here, so that a mended file holds from the next drop; while it is still
+// refused, the status line and standard error say why, the window beeps,
+// and no run may start.
+bool WindowScopeKnown();
+
 // After LoadTranslations() gave `language` ("de", "ar"; empty for
 // English): the default QLocale becomes that language's, and the
 // application's layout direction the one its translation names.
