@@ -522,7 +522,7 @@ void RunBatch() {
   if (g_armedRuns == 0) CurrentShell().RunsFinished();
 }
 
-bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done) {
+bool RunUndo(LoadedJournal journal, std::function<void(const UndoResult&)> done) {
   if (g_running) return false;
   g_running = true;
   MainWindowControls& controls = MainControls();
@@ -531,11 +531,11 @@ bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> 
   Hide(controls.idleIndicator);
   Enable(controls.stopButton);
   Show(controls.stopButton);
-  JournalDescription run = DescribeJournal(journal);
+  const JournalDescription& run = journal.description;
   SetControlCFString(controls.statusText,
                      //: The status line while a run is undone: %1 is when that run started, %2 its folder.
                      Speech::User().translate("StatusLine", "Undoing the run of %1 in %2...")
-                         .arg(QString::fromStdString(run.started), DisplayName(run.folder)),
+                         .arg(Speech::User().DateTime(run.started), DisplayName(run.folder)),
                      true);
   CurrentShell().Yield();
   bool barShown = false;

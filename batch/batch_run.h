@@ -48,9 +48,10 @@ void QuitAfterRun();
 // An undo as a run of its own: the running look with Stop (which stops it
 // before the next rename back), the counter and the bar showing how far it
 // is, the events answered between renames, and lists that arrive meanwhile
-// held for the runs after it. `done` is told the result before the idle
-// look comes back. A run under way refuses it (false, nothing done).
-bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done);
+// held for the runs after it. `journal` is the one the question described,
+// as loaded then. `done` is told the result before the idle look comes
+// back. A run under way refuses it (false, nothing done).
+bool RunUndo(LoadedJournal journal, std::function<void(const UndoResult&)> done);
 
 // The settings the runs go by, which the front end holds for as long as it
 // runs them (not owned): each run passes them down to what decides and
