@@ -611,3 +611,135 @@ TEST(JournalTest, NamesPlainAndEscapedAreReadAlike) {
 
 }  // namespace
 }  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// One run of `names` in `dir`, each NAME to NAME.jpg; its journal's path.
+std::string RunOver(const std::string& dir, const std::vector<std::string>& names) {
+  for (const std::string& n : names) WriteFile(dir + "/" + n, "bytes of " + n);
+  RunJournal journal;
+  journal.BeginRun();
+  for (const std::string& n : names) Announce(journal, dir, n, true);
+  std::string path = journal.path();
+  journal.EndRun();
+  return path;
+}
+
+// The undo acts on the journal as it was loaded, whatever its name leads to
+// by the time the renames back are made; and it marks the journal undone
+// only by a rename that replaces nothing, of that very file. Each damage
+// comes between the load (the question) and the undo; each leaves the
+// renames back made and the journal unmarked, and says why.
+TEST(JournalTest, TheMarkIsMadeOnlyOfTheJournalLoadedAndItsFailureIsSaid) {
+  enum class Damage { kNone, kUndoneNameTaken, kAnotherJournalAtItsName, kJournalRemoved };
+  struct Case {
+    const char* what;
+    Damage damage;
+    UndoProblem::Reason reason;
+    int error;
+  };
+  using Reason = UndoProblem::Reason;
+  const Case cases[] = {
+      {"nothing in the way", Damage::kNone, Reason::kCannotMark, 0},
+      {"the undone name taken", Damage::kUndoneNameTaken, Reason::kCannotMark, EEXIST},
+      {"another journal moved to its name", Damage::kAnotherJournalAtItsName, Reason::kJournalMoved, 0},
+      {"the journal removed", Damage::kJournalRemoved, Reason::kCannotMark, ENOENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    testing::MakeDir(dir / "other");
+    testing::MakeDir(dir / "asked");
+    const std::string other = RunOver(dir / "other", {"x"});
+    const std::string asked = RunOver(dir / "asked", {"a", "b"});
+    ASSERT_EQ(LatestJournal(), asked);
+    LoadedJournal loaded = LoadJournal(asked);
+    ASSERT_FALSE(loaded.refused);
+    EXPECT_EQ(loaded.description.folder, dir / "asked");
+    EXPECT_EQ(loaded.description.renames, 2);
+    switch (c.damage) {
+      case Damage::kNone: break;
+      case Damage::kUndoneNameTaken: WriteFile(asked + ".undone", "someone's"); break;
+      case Damage::kAnotherJournalAtItsName: ASSERT_EQ(rename(other.c_str(), asked.c_str()), 0); break;
+      case Damage::kJournalRemoved: ASSERT_EQ(unlink(asked.c_str()), 0); break;
+    }
+    UndoResult undone = UndoJournal(loaded);
+    EXPECT_EQ(undone.undone, 2);
+    EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
+    EXPECT_EQ(Names(dir / "asked"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(dir / "other"), std::vector<std::string>{"x.jpg"});  // its run is not the one asked about
+    if (c.damage == Damage::kNone) {
+      EXPECT_FALSE(undone.notMarked) << *undone.notMarked;
+      EXPECT_TRUE(testing::Exists(asked + ".undone"));
+      EXPECT_FALSE(testing::Exists(asked));
+      continue;
+    }
+    ASSERT_TRUE(undone.notMarked);
+    EXPECT_EQ(undone.notMarked->reason, c.reason);
+    EXPECT_EQ(undone.notMarked->error, c.error);
+    EXPECT_EQ(undone.notMarked->path, asked);
+    if (c.damage == Damage::kUndoneNameTaken) {
+      EXPECT_EQ(testing::ReadFile(asked + ".undone"), "someone's");
+      EXPECT_TRUE(testing::Exists(asked));
+    }
+    if (c.damage == Damage::kAnotherJournalAtItsName) {
+      // The other run's journal, now at that name, is neither undone nor marked.
+      EXPECT_FALSE(testing::Exists(asked + ".undone"));
+      EXPECT_EQ(LatestJournal(), asked);
+      EXPECT_EQ(DescribeJournal(asked).folder, dir / "other");
+    }
+  }
+}
+
+// Runs are ordered by when they ran, not by the wall clock of their zone:
+// a run in Kiritimati (UTC+14) and a later one in Honolulu (UTC-10), and a
+// journal an earlier version named in Tokyo's local time 30 minutes before
+// the last run, whose digits read 8.5 hours later than that run's.
+TEST(JournalTest, RunsAreOrderedByWhenTheyRanWhateverTheTimeZone) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  testing::MakeDir(dir / "east");
+  testing::MakeDir(dir / "west");
+  testing::MakeDir(dir / "old");
+  std::string east, west;
+  {
+    testing::ScopedEnv zone("TZ", "Pacific/Kiritimati");
+    tzset();
+    east = RunOver(dir / "east", {"e"});
+  }
+  {
+    testing::ScopedEnv zone("TZ", "Pacific/Honolulu");
+    tzset();
+    west = RunOver(dir / "west", {"w"});
+  }
+  struct ZoneBack {
+    ~ZoneBack() { tzset(); }  // once `zone` has put TZ back
+  } back;
+  testing::ScopedEnv zone("TZ", "Asia/Tokyo");
+  tzset();
+  JournalFileName westName;
+  ASSERT_TRUE(ParseJournalFileName(LastComponent(west), &westName));
+  EXPECT_FALSE(westName.localTime);
+  // The earlier version's journal: a real one, under the name it gave.
+  const std::string made = RunOver(dir / "old", {"o"});
+  time_t before = time_t(westName.startSeconds - 1800);
+  struct tm local;
+  localtime_r(&before, &local);
+  char stamp[32];
+  strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &local);
+  const std::string old = JournalFolder() + "/" + stamp + ".000000-1.jsonl";
+  ASSERT_EQ(rename(made.c_str(), old.c_str()), 0);
+  ASSERT_GT(LastComponent(old), LastComponent(west));  // by its digits, the newest
+
+  EXPECT_EQ(LatestJournal(), west);
+  std::vector<std::string> listed;
+  for (const RunListing& run : ListRuns()) listed.push_back(run.journal);
+  EXPECT_EQ(listed, (std::vector<std::string>{west, east, old}));
+  EXPECT_EQ(DescribeJournal(old).started.toSecsSinceEpoch(), int64_t(before));
+  EXPECT_EQ(DescribeJournal(west).started.toSecsSinceEpoch(), westName.startSeconds);
+}
+
+}  // namespace
+}  // namespace namorex
