@@ -95,7 +95,7 @@ void RunQueue::RunBatch() {
   if (armedRuns_ == 0) context_.shell.RunsFinished();
 }
 
-bool RunQueue::RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done) {
+bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResult&)> done) {
   if (running_) return false;
   running_ = true;
   const MainWindowControls& controls = context_.controls;
@@ -104,11 +104,11 @@ bool RunQueue::RunUndo(const std::string& journal, std::function<void(const Undo
   Hide(controls.idleIndicator);
   Enable(controls.stopButton);
   Show(controls.stopButton);
-  JournalDescription run = DescribeJournal(journal);
+  const JournalDescription& run = journal.description;
   SetControlCFString(controls.statusText,
                      //: The status line while a run is undone: %1 is when that run started, %2 its folder.
                      Speech::User().translate("StatusLine", "Undoing the run of %1 in %2...")
-                         .arg(QString::fromStdString(run.started), DisplayName(run.folder)),
+                         .arg(Speech::User().DateTime(run.started), DisplayName(run.folder)),
                      true);
   context_.shell.Yield();
   bool barShown = false;

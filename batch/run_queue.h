@@ -40,9 +40,10 @@ class RunQueue {
   // An undo as a run of its own: the running look with Stop (which stops it
   // before the next rename back), the counter and the bar showing how far it
   // is, the events answered between renames, and lists that arrive meanwhile
-  // held for the runs after it. `done` is told the result before the idle
-  // look comes back. A run under way refuses it (false, nothing done).
-  bool RunUndo(const std::string& journal, std::function<void(const UndoResult&)> done);
+  // held for the runs after it. `journal` is the one the question described,
+  // as loaded then. `done` is told the result before the idle look comes
+  // back. A run under way refuses it (false, nothing done).
+  bool RunUndo(LoadedJournal journal, std::function<void(const UndoResult&)> done);
 
   // True while a run or an undo is under way.
   bool running() const { return running_; }

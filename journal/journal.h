@@ -2,5 +2,6 @@
 #pragma once
 
 #include "journal/journal_files.h"
+#include "journal/journal_format.h"
 #include "journal/journal_reader.h"
 #include "journal/journal_writer.h"

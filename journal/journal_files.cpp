@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <tuple>
 
 #include "platform/file_ref.h"
 
@@ -99,14 +100,6 @@ Descriptor OpenJournalFolder(bool create, std::string* error) {
   return journals;
 }
 
-bool IsJournalName(const std::string& n, bool includeUndone) {
-  auto endsWith = [&n](const char* suffix) {
-    size_t len = strlen(suffix);
-    return n.size() > len && n.compare(n.size() - len, len, suffix) == 0;
-  };
-  return endsWith(".jsonl") || (includeUndone && endsWith(".jsonl.undone"));
-}
-
 std::vector<std::string> JournalNames(int folderFd, bool includeUndone) {
   std::vector<std::string> names;
   Descriptor fd(folderFd >= 0 ? dup(folderFd) : -1);
@@ -120,7 +113,24 @@ std::vector<std::string> JournalNames(int folderFd, bool includeUndone) {
     if (n[0] != '.' && IsJournalName(n, includeUndone)) names.push_back(n);
   }
   closedir(dir);
-  std::sort(names.begin(), names.end());
+  struct Named {
+    bool hasStart;
+    int64_t seconds;
+    int32_t microseconds;
+    std::string name;
+  };
+  std::vector<Named> order;
+  order.reserve(names.size());
+  for (std::string& n : names) {
+    JournalFileName parsed;
+    bool ok = ParseJournalFileName(n, &parsed);
+    order.push_back({ok, ok ? parsed.startSeconds : 0, ok ? parsed.startMicroseconds : 0, std::move(n)});
+  }
+  std::sort(order.begin(), order.end(), [](const Named& a, const Named& b) {
+    return std::tie(a.hasStart, a.seconds, a.microseconds, a.name) < std::tie(b.hasStart, b.seconds, b.microseconds, b.name);
+  });
+  names.clear();
+  for (Named& n : order) names.push_back(std::move(n.name));
   return names;
 }
 

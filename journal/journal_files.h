@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "journal/journal_format.h"
 #include "platform/descriptor.h"
 
 namespace namorex {
@@ -22,13 +23,11 @@ std::string JournalFolder();
 // when the folder is only missing and not to be made, `error` stays empty.
 Descriptor OpenJournalFolder(bool create, std::string* error);
 
-// The names of the journals in the open folder, oldest first (the names
-// begin with the run's start time). "NAME.jsonl.undone" only with
-// `includeUndone`.
+// The names of the journals in the open folder, oldest first by the start
+// their names give (a name in UTC and one in an earlier version's local
+// time alike; a name that gives none comes first), names equal in that
+// by name. "NAME.jsonl.undone" only with `includeUndone`.
 std::vector<std::string> JournalNames(int folderFd, bool includeUndone);
-
-// True for "….jsonl", and for "….jsonl.undone" with `includeUndone`.
-bool IsJournalName(const std::string& name, bool includeUndone);
 
 // Removes journals older than 90 days or beyond the newest 50 by
 // modification time, from the open folder only, passing over any that a

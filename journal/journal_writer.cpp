@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "journal/journal_files.h"
+#include "journal/journal_format.h"
 #include "platform/file_system.h"
 #include "platform/system_log.h"
 #include "support/json_text.h"
@@ -23,6 +24,8 @@
 namespace namorex {
 
 namespace {
+
+namespace jf = journal_format;
 
 bool WriteAll(int fd, const std::string& bytes, int* error) {
   size_t done = 0;
@@ -45,32 +48,21 @@ void AppendNumber(std::string* line, T value) {
 }
 
 void AppendIdentity(std::string* line, const FileIdentity& id) {
-  *line += ",\"device\":";
+  *line += jf::kDevicePiece;
   AppendNumber(line, id.device);
-  *line += ",\"inode\":";
+  *line += jf::kInodePiece;
   AppendNumber(line, id.inode);
-  *line += ",\"size\":";
+  *line += jf::kSizePiece;
   AppendNumber(line, id.size);
-  *line += ",\"mtime\":\"";
+  *line += jf::kMtimePiece;
   AppendNumber(line, id.mtimeSeconds);
   // Nine digits, with the zeros that lead.
   char nanoseconds[10] = {'.'};
   uint64_t ns = uint64_t(id.mtimeNanoseconds);  // below 10^9
   for (int k = 9; k >= 1; --k, ns /= 10) nanoseconds[k] = char('0' + ns % 10);
   line->append(nanoseconds, sizeof nanoseconds);
-  *line += "\"}\n";
-}
-
-// 20261218T192622.386508-PID.jsonl: the run's start, so that names sort by it.
-std::string NewJournalName() {
-  struct timespec ts;
-  clock_gettime(CLOCK_REALTIME, &ts);
-  struct tm tm;
-  localtime_r(&ts.tv_sec, &tm);
-  char name[64];
-  size_t n = strftime(name, sizeof name, "%Y%m%dT%H%M%S", &tm);
-  snprintf(name + n, sizeof name - n, ".%06ld-%d.jsonl", ts.tv_nsec / 1000, int(getpid()));
-  return name;
+  *line += jf::kMtimeEnd;
+  *line += jf::kLineEnd;
 }
 
 // A new file in `folder` named `name`, locked before the name appears: an
@@ -133,7 +125,9 @@ bool RunJournal::Open(std::string* error) {
     if (folderError_.empty()) folder_ = OpenJournalFolder(true, &folderError_);
     if (!folder_) return Fail(folderPath.empty() ? "folder" : folderPath, folderError_, error);
   }
-  std::string name = NewJournalName();
+  struct timespec start;
+  clock_gettime(CLOCK_REALTIME, &start);
+  std::string name = MakeJournalFileName(start, getpid());
   int e = 0;
   file_ = CreateLocked(folder_.fd(), name, &e);
   if (!file_) return Fail(folderPath + "/" + name, strerror(e), error);
@@ -171,19 +165,20 @@ void RunJournal::ClearAhead() {
 void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
                              std::string* out) {
   if (file.folderId != folderId_ || file.folderPath.str() != folderPath_) {
-    *out += "{\"folder\":";
+    *out += jf::kFolderLineStart;
     AppendJsonName(out, file.folderPath.str());
-    *out += ",\"device\":";
+    *out += jf::kDevicePiece;
     AppendNumber(out, file.folderId.device);
-    *out += ",\"inode\":";
+    *out += jf::kInodePiece;
     AppendNumber(out, file.folderId.inode);
-    *out += "}\n";
+    *out += jf::kObjectEnd;
+    *out += jf::kLineEnd;
     folderPath_.assign(file.folderPath.str());
     folderId_ = file.folderId;
   }
-  *out += "{\"old\":";
+  *out += jf::kRenameLineStart;
   AppendJsonName(out, file.name);
-  *out += ",\"new\":";
+  *out += jf::kNewPiece;
   AppendJsonName(out, newName);
   AppendIdentity(out, identity);
 }
@@ -191,9 +186,10 @@ void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, 
 void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
   size_t unmade = aheadEnd_ - aheadTaken_ + andLast;
   if (unmade > 0) {
-    *out += "{\"unmade\":";
+    *out += jf::kUnmadeLineStart;
     AppendNumber(out, unmade);
-    *out += "}\n";
+    *out += jf::kObjectEnd;
+    *out += jf::kLineEnd;
   }
   ClearAhead();
 }
@@ -248,7 +244,10 @@ void RunJournal::Unmade() {
     AppendUnmade(&line_, 1);
   } else {
     ClearAhead();  // every line ahead was taken before this one was written
-    line_ = "{\"unmade\":1}\n";
+    line_ = jf::kUnmadeLineStart;
+    AppendNumber(&line_, 1);
+    line_ += jf::kObjectEnd;
+    line_ += jf::kLineEnd;
   }
   lastWasAhead_ = false;
   Write(line_, nullptr);  // a failure stops the run at its next Announce

@@ -15,12 +15,10 @@
 
 namespace namorex {
 
-// One file per run that renames something, written ahead of the renames: a
-// line naming each folder (its path, device and inode) before its first
-// rename, then one line per rename, written before the rename is made: the
-// old and the new name (a name that is not UTF-8 as {"bytes": base64}) and
-// the file's device, inode, size and modification time. A line
-// {"unmade":N} says that the N rename lines just before it were never made.
+// One file per run that renames something, written ahead of the renames in
+// the format of journal_format.h: a line naming each folder before its
+// first rename, then one line per rename, written before the rename is
+// made; {"unmade":N} marks the N rename lines just before it as never made.
 //
 // Every rename announced and then not made (refused, taken first by another
 // run, a name too long, a stop) is marked so before the next line, so the

@@ -75,11 +75,10 @@ QString Speech::translate(const char* context, const char* source, const char* d
 
 QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
 
-QString Speech::DateTime(const std::string& stamp) const {
-  const QString text = QString::fromStdString(stamp);
-  if (!translated_ || LoadedLanguage().isEmpty()) return text;
-  const QDateTime time = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return time.isValid() ? numbers_.toString(time, QLocale::ShortFormat) : text;
+QString Speech::DateTime(const QDateTime& when) const {
+  const QDateTime local = when.toLocalTime();
+  if (!translated_ || LoadedLanguage().isEmpty()) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  return numbers_.toString(local, QLocale::ShortFormat);
 }
 
 QString Speech::Name(const QString& name) const {

@@ -2,6 +2,7 @@
 // log's and the JSON report's copies in the source's English.
 #pragma once
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -32,12 +33,11 @@ class Speech {
   QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                     int n = -1) const;
   QString Number(qint64 n) const;
-  // A journal's time stamp ("2026-12-18 19:26:22", local time) as this
-  // speech's locale writes a date and time, short, once a translation is
-  // loaded; in English (and in the log's speech), and for a text that does
-  // not read as such a stamp, the stamp as it is: one that sorts, and that
-  // the journal's file name repeats.
-  QString DateTime(const std::string& stamp) const;
+  // A moment (`when`, in any time spec) in the user's local time, to the
+  // second: as this speech's locale writes a date and time, short, once a
+  // translation is loaded; in English (and in the log's speech)
+  // "2026-12-18 19:26:22", which sorts.
+  QString DateTime(const QDateTime& when) const;
   // A file or folder name to put in one of this speech's sentences: in a
   // language written right to left, Isolated(); else as it is, so that an
   // English or German text holds no invisible character.

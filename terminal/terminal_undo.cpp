@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "journal/journal_files.h"
+#include "journal/journal_format.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "support/speech.h"
@@ -27,11 +28,71 @@ QByteArray Utf8(const QString& text) { return text.toUtf8(); }
 // Numbers plain, as in the terminal's other lines.
 Speech Say() { return Speech::UserPlainNumbers(); }
 
-// When a run started: in a translation's language as its locale writes a
-// date; in English as the journal has it (a stamp that sorts and that the
-// journal's name repeats).
-QString StartedText(const std::string& started) {
-  return Speech::User().DateTime(started);
+// When a run started, in the user's local time: in a translation's
+// language as its locale writes a date; in English a stamp that sorts.
+QString StartedText(const QDateTime& started) { return Speech::User().DateTime(started); }
+
+// Why a journal is not undone at all, in the user's words.
+QString RefusalText(const UndoProblem& p) {
+  const Speech say = Say();
+  using Reason = UndoProblem::Reason;
+  switch (p.reason) {
+    case Reason::kNotAPlainFile:
+      return say.translate("JournalRefusal", "it is not a plain file");
+    case Reason::kAnotherUsersOwn:
+      //: %1 is the number of the user who owns the journal.
+      return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
+          .arg(QString::number(p.number));
+    case Reason::kOthersMayWrite:
+      return say.translate("JournalRefusal", "others may write it");
+    case Reason::kNotARunsLine:
+      //: %1 is the number of a journal's line that no run would have written.
+      return say.translate("JournalRefusal", "line %1 is not one that a run writes").arg(QString::number(p.number));
+    default:
+      return QString::fromLocal8Bit(strerror(p.error));
+  }
+}
+
+// Why one file was not renamed back (or the journal not read), in the
+// user's words.
+QString ProblemText(const UndoProblem& p) {
+  const Speech say = Say();
+  using Reason = UndoProblem::Reason;
+  switch (p.reason) {
+    case Reason::kFolderGone:
+      return say.translate("UndoProblem", "its folder is no longer there");
+    case Reason::kNotTheFolder:
+      return say.translate("UndoProblem", "its folder is not the one the run renamed in");
+    case Reason::kFileGone:
+      return say.translate("UndoProblem", "it is no longer there");
+    case Reason::kNotTheFile:
+      return say.translate("UndoProblem", "it is not the file that was renamed");
+    case Reason::kOldNameTaken:
+      //: %1 is the file's old name, which another file now has.
+      return say.translate("UndoProblem", "its old name %1 is taken")
+          .arg(EscapeControlCharacters(DisplayName(p.name)));
+    default:
+      return QString::fromLocal8Bit(strerror(p.error));
+  }
+}
+
+// Why the renames back are done and the journal still not marked undone.
+QString NotMarkedText(const UndoProblem& p) {
+  const Speech say = Say();
+  using Reason = UndoProblem::Reason;
+  const QString why = QString::fromLocal8Bit(strerror(p.error));
+  switch (p.reason) {
+    case Reason::kCannotSync:
+      //: %1 is a quoted folder, %2 the system's reason.
+      return say.translate("UndoNotMarked", "the renames back in %1 could not be written to the disk: %2")
+          .arg(Quoted(p.path), why);
+    case Reason::kJournalMoved:
+      //: %1 is the quoted journal's path.
+      return say.translate("UndoNotMarked", "another file has taken the journal's name %1").arg(Quoted(p.path));
+    default:
+      //: %1 is the quoted journal's path, %2 the system's reason.
+      return say.translate("UndoNotMarked", "its journal %1 could not be renamed: %2").arg(Quoted(p.path), why);
+  }
 }
 
 // Writes `text` and a line break to standard error.
@@ -61,9 +122,9 @@ QString StateText(const RunListing& run) {
     case RunListing::State::kBeingWritten:
       return say.translate("TerminalUndo", "a run is still writing it");
     case RunListing::State::kRefused:
-      //: %1 is why, in English (from the journal's own checks).
+      //: %1 is why ("others may write it").
       return say.translate("TerminalUndo", "will not be undone: %1")
-          .arg(EscapeControlCharacters(QString::fromStdString(run.refused)));
+          .arg(run.refused ? RefusalText(*run.refused) : QString());
   }
   return QString();
 }
@@ -71,7 +132,7 @@ QString StateText(const RunListing& run) {
 }  // namespace
 
 QString RunName(const JournalDescription& run, const std::string& journal) {
-  if (run.started.empty()) return Quoted(journal);
+  if (!run.started.isValid()) return Quoted(journal);
   //: Names a run in the terminal's undo messages; %1 is when it started, %2 its quoted folder.
   if (!run.folder.empty())
     return Say().translate("TerminalUndo", "the run of %1 in %2").arg(StartedText(run.started), Quoted(run.folder));
@@ -103,9 +164,10 @@ int UndoFromTerminal(const TerminalOptions& options) {
              .arg(Quoted(journal), QString::fromLocal8Bit(strerror(errno))));
     return kExitUsage;
   }
-  // Described before the undo: which run it is, as it was.
-  const QString run = RunName(DescribeJournal(journal), journal);
-  UndoResult result = UndoJournal(journal, options.dryRun);
+  // Opened once: the run named is the run undone, as it was.
+  LoadedJournal loaded = LoadJournal(journal);
+  const QString run = RunName(loaded.description, journal);
+  UndoResult result = UndoJournal(loaded, options.dryRun);
   if (result.locked) {
     //: %1 names the run ("the run of ... in ...").
     Tell(Say().translate("TerminalUndo",
@@ -113,10 +175,10 @@ int UndoFromTerminal(const TerminalOptions& options) {
              .arg(run));
     return kExitSomeFailed;
   }
-  if (!result.refused.empty()) {
-    //: %1 names the run, %2 is why, in English (from the journal's own checks).
+  if (result.refused) {
+    //: %1 names the run, %2 is why ("others may write it").
     Tell(Say().translate("TerminalUndo", "namorex: will not undo %1: %2.")
-             .arg(run, EscapeControlCharacters(QString::fromStdString(result.refused))));
+             .arg(run, EscapeControlCharacters(RefusalText(*result.refused))));
     return kExitSomeFailed;
   }
   if (result.empty) {
@@ -138,10 +200,28 @@ int UndoFromTerminal(const TerminalOptions& options) {
     }
   }
   fflush(stdout);
-  for (const std::string& problem : result.problems)
-    //: %1 is a file's name.
-    Tell(Say().translate("TerminalUndo", "namorex: cannot undo %1").arg(EscapeControlCharacters(DisplayName(problem))));
-  fprintf(stderr, "%s\n", Utf8(UndoSummary(result, run)).constData());
+  for (const UndoProblem& problem : result.problems)
+    //: %1 is a file's name, %2 why it kept its name ("it is no longer there").
+    Tell(Say().translate("TerminalUndo", "namorex: cannot undo %1: %2")
+             .arg(EscapeControlCharacters(DisplayName(problem.path)), ProblemText(problem)));
+  // The numbers as the locale groups them, as everywhere else ("1,705").
+  const Speech say = Speech::User();
+  const int undone = PluralCount(qint64(result.undone));
+  //: %1 names the run: "the run of 2026-03-01 10:00:00 in "Photos"".
+  QString summary = (result.preview ? say.translate("UndoSummary", "Would undo %n rename(s) of %1.", nullptr, undone)
+                                    : say.translate("UndoSummary", "Undid %n rename(s) of %1.", nullptr, undone))
+                        .arg(run);
+  if (!result.problems.empty())
+    //: %1 is the sentence before ("Undid 5 renames."); %n the renames that could not be undone.
+    summary = say.translate("UndoSummary", "%1 %n could not be undone.", nullptr,
+                            PluralCount(qint64(result.problems.size())))
+                  .arg(summary);
+  Tell(summary);
+  if (result.notMarked) {
+    //: %1 names the run, %2 why ("its journal "…" could not be renamed: File exists").
+    Tell(Say().translate("TerminalUndo", "namorex: %1 is not marked undone: %2.").arg(run, NotMarkedText(*result.notMarked)));
+    return kExitSomeFailed;
+  }
   return result.problems.empty() ? kExitOk : kExitSomeFailed;
 }
 
@@ -160,7 +240,7 @@ int ListRunsFromTerminal() {
   }
   for (const RunListing& run : runs) {
     const Speech say = Say();
-    const QString when = run.run.started.empty() ? Quoted(run.journal) : StartedText(run.run.started);
+    const QString when = !run.run.started.isValid() ? Quoted(run.journal) : StartedText(run.run.started);
     //: A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.
     QString line = run.run.folder.empty() ? say.translate("TerminalUndo", "%1: %3")
                                           : say.translate("TerminalUndo", "%1 in %2: %3");

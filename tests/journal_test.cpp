@@ -16,6 +16,13 @@
 #include "test_util.h"
 
 namespace namorex {
+
+// A problem as a failed check shows it.
+std::ostream& operator<<(std::ostream& out, const UndoProblem& p) {
+  return out << p.path << ": reason " << int(p.reason) << ", error " << p.error << ", number " << p.number
+             << ", name " << p.name;
+}
+
 namespace {
 
 using testing::Names;
@@ -255,7 +262,8 @@ TEST(JournalTest, UndoComparesEachPartOfTheIdentity) {
     UndoResult undone = UndoJournal(LatestJournal());
     EXPECT_EQ(undone.undone, 0);
     ASSERT_EQ(undone.problems.size(), 1u);
-    EXPECT_EQ(undone.problems[0], dir / "photo.jpg: it is not the file that was renamed");
+    EXPECT_EQ(undone.problems[0].reason, UndoProblem::Reason::kNotTheFile);
+    EXPECT_EQ(undone.problems[0].path, dir / "photo.jpg");
     EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"photo.jpg"});
   }
 }
@@ -341,7 +349,7 @@ TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
     std::string text = testing::ReadFile(journal.path());
     journal.EndRun();
     ParsedJournal parsed = ParseJournal(text);
-    ASSERT_EQ(parsed.fault, "");
+    ASSERT_EQ(parsed.faultLine, 0);
     std::vector<std::string> recorded;
     for (const ParsedJournal::Rename& r : parsed.renames) recorded.push_back(r.oldName);
     std::vector<std::string> made = names;
@@ -412,7 +420,7 @@ TEST(JournalTest, UndoTakesTheNewestRunWithSomethingLeft) {
   EXPECT_EQ(LatestJournal(), older);
   UndoResult nothing = UndoJournal(empty);
   EXPECT_TRUE(nothing.empty);
-  EXPECT_EQ(UndoSummary(nothing), "That run made no renames: there is nothing to undo.");
+  EXPECT_TRUE(nothing.problems.empty() && !nothing.refused && !nothing.notMarked);
   EXPECT_TRUE(testing::Exists(empty));  // not marked undone
 }
 
@@ -425,34 +433,34 @@ TEST(JournalTest, UndoTakesOnlyAJournalAsARunWritesIt) {
   struct Case {
     const char* what;
     const char* lines;  // @FOLDER@, @DEV@ and @DINO@ name the folder; @IDENTITY@ is the file at the new name
-    const char* refused;
+    int64_t refusedLine;  // the line refused, 0 for none
   };
   const Case cases[] = {
       {"a rename as a run writes it", "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n"
-                                      "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n", ""},
+                                      "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n", 0},
       {"a new name that is not the old one with an extension",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim.disabled\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
-       "line 2 is not one that a run writes"},
+       2},
       {"an old name that is the new one with something cut",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"vic\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
-       "line 2 is not one that a run writes"},
+       2},
       {"a name that leads into another folder",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"../victim\",\"new\":\"../victim.jpg\",@IDENTITY@}\n",
-       "line 2 is not one that a run writes"},
+       2},
       {"a rename before any folder", "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
-       "line 1 is not one that a run writes"},
+       1},
       {"a folder that is no absolute path",
        "{\"folder\":\"tree\",\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
-       "line 1 is not one that a run writes"},
+       1},
       {"a key no run writes",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",\"then\":1,@IDENTITY@}\n",
-       "line 2 is not one that a run writes"},
+       2},
       {"more renames unmade than there are",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n"
-       "{\"unmade\":2}\n", "line 3 is not one that a run writes"},
+       "{\"unmade\":2}\n", 3},
       {"a line that is no JSON", "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\nrm -rf /\n"
                                  "{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
-       "line 2 is not one that a run writes"},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -473,9 +481,14 @@ TEST(JournalTest, UndoTakesOnlyAJournalAsARunWritesIt) {
     WriteFile(journal, text.toStdString());
     chmod(journal.c_str(), 0600);
     UndoResult undone = UndoJournal(journal);
-    EXPECT_EQ(undone.refused, c.refused);
-    EXPECT_EQ(undone.undone, c.refused[0] ? 0 : 1);
-    EXPECT_EQ(testing::Exists(dir / "victim.jpg"), c.refused[0] != '\0');
+    EXPECT_EQ(undone.refused.has_value(), c.refusedLine != 0);
+    if (undone.refused) {
+      EXPECT_EQ(undone.refused->reason, UndoProblem::Reason::kNotARunsLine);
+      EXPECT_EQ(undone.refused->number, c.refusedLine);
+      EXPECT_EQ(undone.refused->path, journal);
+    }
+    EXPECT_EQ(undone.undone, c.refusedLine ? 0 : 1);
+    EXPECT_EQ(testing::Exists(dir / "victim.jpg"), c.refusedLine != 0);
   }
 }
 
@@ -490,17 +503,21 @@ TEST(JournalTest, UndoRefusesAJournalOthersMayWriteOrAnotherUsersOwn) {
   Announce(journal, dir.path(), "photo", true);
   std::string path = journal.path();
   journal.EndRun();
+  auto refusal = [&path] {
+    std::optional<UndoProblem> refused = UndoJournal(path).refused;
+    return refused ? std::make_pair(refused->reason, refused->number) : std::make_pair(UndoProblem::Reason::kCannotOpen, int64_t(-1));
+  };
   ASSERT_EQ(chmod(path.c_str(), 0620), 0);
-  EXPECT_EQ(UndoJournal(path).refused, "others may write it");
+  EXPECT_EQ(refusal(), std::make_pair(UndoProblem::Reason::kOthersMayWrite, int64_t(0)));
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
   if (geteuid() == 0) {
     ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
-    EXPECT_EQ(UndoJournal(path).refused, "it belongs to another user (uid 65534); only its owner can undo it");
+    EXPECT_EQ(refusal(), std::make_pair(UndoProblem::Reason::kAnotherUsersOwn, int64_t(65534)));
     ASSERT_EQ(chown(path.c_str(), 0, 0), 0);
   }
   EXPECT_TRUE(testing::Exists(dir / "photo.jpg"));
   UndoResult undone = UndoJournal(path);
-  EXPECT_EQ(undone.refused, "");
+  EXPECT_FALSE(undone.refused);
   EXPECT_EQ(undone.undone, 1);
 }
 
@@ -581,7 +598,7 @@ TEST(JournalTest, NamesPlainAndEscapedAreReadAlike) {
   std::string path = journal.path();
   journal.EndRun();
   ParsedJournal parsed = ParseJournal(testing::ReadFile(path));
-  ASSERT_EQ(parsed.fault, "");
+  ASSERT_EQ(parsed.faultLine, 0);
   std::vector<std::string> read;
   for (const ParsedJournal::Rename& r : parsed.renames) read.push_back(r.oldName);
   EXPECT_EQ(read, names);
@@ -590,6 +607,138 @@ TEST(JournalTest, NamesPlainAndEscapedAreReadAlike) {
   std::vector<std::string> sorted = names;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(Names(dir.path()), sorted);
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// One run of `names` in `dir`, each NAME to NAME.jpg; its journal's path.
+std::string RunOver(const std::string& dir, const std::vector<std::string>& names) {
+  for (const std::string& n : names) WriteFile(dir + "/" + n, "bytes of " + n);
+  RunJournal journal;
+  journal.BeginRun();
+  for (const std::string& n : names) Announce(journal, dir, n, true);
+  std::string path = journal.path();
+  journal.EndRun();
+  return path;
+}
+
+// The undo acts on the journal as it was loaded, whatever its name leads to
+// by the time the renames back are made; and it marks the journal undone
+// only by a rename that replaces nothing, of that very file. Each damage
+// comes between the load (the question) and the undo; each leaves the
+// renames back made and the journal unmarked, and says why.
+TEST(JournalTest, TheMarkIsMadeOnlyOfTheJournalLoadedAndItsFailureIsSaid) {
+  enum class Damage { kNone, kUndoneNameTaken, kAnotherJournalAtItsName, kJournalRemoved };
+  struct Case {
+    const char* what;
+    Damage damage;
+    UndoProblem::Reason reason;
+    int error;
+  };
+  using Reason = UndoProblem::Reason;
+  const Case cases[] = {
+      {"nothing in the way", Damage::kNone, Reason::kCannotMark, 0},
+      {"the undone name taken", Damage::kUndoneNameTaken, Reason::kCannotMark, EEXIST},
+      {"another journal moved to its name", Damage::kAnotherJournalAtItsName, Reason::kJournalMoved, 0},
+      {"the journal removed", Damage::kJournalRemoved, Reason::kCannotMark, ENOENT},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    testing::MakeDir(dir / "other");
+    testing::MakeDir(dir / "asked");
+    const std::string other = RunOver(dir / "other", {"x"});
+    const std::string asked = RunOver(dir / "asked", {"a", "b"});
+    ASSERT_EQ(LatestJournal(), asked);
+    LoadedJournal loaded = LoadJournal(asked);
+    ASSERT_FALSE(loaded.refused);
+    EXPECT_EQ(loaded.description.folder, dir / "asked");
+    EXPECT_EQ(loaded.description.renames, 2);
+    switch (c.damage) {
+      case Damage::kNone: break;
+      case Damage::kUndoneNameTaken: WriteFile(asked + ".undone", "someone's"); break;
+      case Damage::kAnotherJournalAtItsName: ASSERT_EQ(rename(other.c_str(), asked.c_str()), 0); break;
+      case Damage::kJournalRemoved: ASSERT_EQ(unlink(asked.c_str()), 0); break;
+    }
+    UndoResult undone = UndoJournal(loaded);
+    EXPECT_EQ(undone.undone, 2);
+    EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
+    EXPECT_EQ(Names(dir / "asked"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(dir / "other"), std::vector<std::string>{"x.jpg"});  // its run is not the one asked about
+    if (c.damage == Damage::kNone) {
+      EXPECT_FALSE(undone.notMarked) << *undone.notMarked;
+      EXPECT_TRUE(testing::Exists(asked + ".undone"));
+      EXPECT_FALSE(testing::Exists(asked));
+      continue;
+    }
+    ASSERT_TRUE(undone.notMarked);
+    EXPECT_EQ(undone.notMarked->reason, c.reason);
+    EXPECT_EQ(undone.notMarked->error, c.error);
+    EXPECT_EQ(undone.notMarked->path, asked);
+    if (c.damage == Damage::kUndoneNameTaken) {
+      EXPECT_EQ(testing::ReadFile(asked + ".undone"), "someone's");
+      EXPECT_TRUE(testing::Exists(asked));
+    }
+    if (c.damage == Damage::kAnotherJournalAtItsName) {
+      // The other run's journal, now at that name, is neither undone nor marked.
+      EXPECT_FALSE(testing::Exists(asked + ".undone"));
+      EXPECT_EQ(LatestJournal(), asked);
+      EXPECT_EQ(DescribeJournal(asked).folder, dir / "other");
+    }
+  }
+}
+
+// Runs are ordered by when they ran, not by the wall clock of their zone:
+// a run in Kiritimati (UTC+14) and a later one in Honolulu (UTC-10), and a
+// journal an earlier version named in Tokyo's local time 30 minutes before
+// the last run, whose digits read 8.5 hours later than that run's.
+TEST(JournalTest, RunsAreOrderedByWhenTheyRanWhateverTheTimeZone) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  testing::MakeDir(dir / "east");
+  testing::MakeDir(dir / "west");
+  testing::MakeDir(dir / "old");
+  std::string east, west;
+  {
+    testing::ScopedEnv zone("TZ", "Pacific/Kiritimati");
+    tzset();
+    east = RunOver(dir / "east", {"e"});
+  }
+  {
+    testing::ScopedEnv zone("TZ", "Pacific/Honolulu");
+    tzset();
+    west = RunOver(dir / "west", {"w"});
+  }
+  struct ZoneBack {
+    ~ZoneBack() { tzset(); }  // once `zone` has put TZ back
+  } back;
+  testing::ScopedEnv zone("TZ", "Asia/Tokyo");
+  tzset();
+  JournalFileName westName;
+  ASSERT_TRUE(ParseJournalFileName(LastComponent(west), &westName));
+  EXPECT_FALSE(westName.localTime);
+  // The earlier version's journal: a real one, under the name it gave.
+  const std::string made = RunOver(dir / "old", {"o"});
+  time_t before = time_t(westName.startSeconds - 1800);
+  struct tm local;
+  localtime_r(&before, &local);
+  char stamp[32];
+  strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%S", &local);
+  const std::string old = JournalFolder() + "/" + stamp + ".000000-1.jsonl";
+  ASSERT_EQ(rename(made.c_str(), old.c_str()), 0);
+  ASSERT_GT(LastComponent(old), LastComponent(west));  // by its digits, the newest
+
+  EXPECT_EQ(LatestJournal(), west);
+  std::vector<std::string> listed;
+  for (const RunListing& run : ListRuns()) listed.push_back(run.journal);
+  EXPECT_EQ(listed, (std::vector<std::string>{west, east, old}));
+  EXPECT_EQ(DescribeJournal(old).started.toSecsSinceEpoch(), int64_t(before));
+  EXPECT_EQ(DescribeJournal(west).started.toSecsSinceEpoch(), westName.startSeconds);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // what it refuses and says, and which journals are kept.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -159,6 +160,70 @@ TEST_F(UndoTest, OldAndSurplusJournalsAreRemoved) {
   EXPECT_EQ(kept.size(), 50u);
   EXPECT_FALSE(testing::Exists(old));
   EXPECT_EQ(kept.front(), "20261006.jsonl");  // the newest 50, the run's own among them
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// What the terminal says when the renames back are done and the journal
+// cannot be marked undone (its ".undone" name taken; a sync of the disk
+// that fails, by strace's fault injection), and a file that cannot be put
+// back, each in the user's language; exit status 1 and the journal kept.
+TEST_F(UndoTest, WhatStoodInTheWayIsSaidInTheUsersLanguage) {
+  struct Case {
+    const char* what;
+    const char* lang;
+    const char* damage;  // "mark", "sync" or "gone"
+    const char* said;    // in what standard error says
+  };
+  const Case cases[] = {
+      {"the mark, in English", "C", "mark", "\" is not marked undone: its journal \""},
+      {"the mark, in German", "de_DE.UTF-8", "mark", "\" ist nicht als rückgängig gemacht vermerkt: sein Protokoll \""},
+      {"the sync, in English", "C", "sync", "\" is not marked undone: the renames back in \""},
+      {"a file gone, in German", "de_DE.UTF-8", "gone", "holiday.jpg kann nicht rückgängig gemacht werden: sie ist nicht mehr da\n"},
+  };
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) {
+    GTEST_SKIP() << "no strace here";
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir home, tree;
+    WriteFile(tree / "holiday", SampleBytes("holiday"));
+    ASSERT_EQ(testing::RunNamorex(home, {"--no-window", QString::fromStdString(tree.path())}).status, 0);
+    std::vector<std::string> journals = testing::Names(home / "state/namorex/journal");
+    ASSERT_EQ(journals.size(), 1u);
+    const std::string journal = home / ("state/namorex/journal/" + journals[0]);
+    QString program = QStringLiteral(NAMOREX_BINARY);
+    QStringList args = {"--undo"};
+    if (std::string(c.damage) == "mark") WriteFile(journal + ".undone", "someone's");
+    if (std::string(c.damage) == "gone") {
+      ASSERT_EQ(unlink((tree / "holiday.jpg").c_str()), 0);
+    }
+    if (std::string(c.damage) == "sync") {
+      args = QStringList{"-f", "-o", "/dev/null", "-e", "trace=syncfs", "-e", "inject=syncfs:error=EIO", program} + args;
+      program = "strace";
+    }
+    QProcess p;
+    QProcessEnvironment env = testing::HomeEnvironment(home);
+    env.remove("LANGUAGE");
+    env.remove("LC_ALL");
+    env.remove("LC_MESSAGES");
+    env.insert("LANG", c.lang);
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");  // no leak checker under ptrace
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(c.said))) << err.toStdString();
+    EXPECT_TRUE(testing::Exists(journal));  // not marked undone
+    if (std::string(c.damage) != "gone") {
+      EXPECT_EQ(testing::Names(tree.path()), std::vector<std::string>{"holiday"});
+    }
+  }
 }
 
 }  // namespace

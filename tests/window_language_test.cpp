@@ -310,7 +310,7 @@ class WindowLanguageTest : public QObject {
       preview->hide();
     } else {
       JournalDescription run;
-      run.started = "2026-12-18 19:26:22";
+      run.started = QDateTime(QDate(2026, 12, 18), QTime(19, 26, 22), Qt::UTC);
       run.folder = "/home/user/Pictures/Holiday";
       run.renames = 1705;
       run.folders = 3;

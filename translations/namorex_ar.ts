@@ -1295,7 +1295,7 @@ Try &apos;namorex --help&apos;.</source>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>لن يُتراجع عنها: %1</translation>
     </message>
     <message>
@@ -1326,18 +1326,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: لن يُتراجع عن %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: لم تُجرِ %1 أي إعادة تسمية: لا شيء للتراجع عنه.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: تعذّر التراجع عن %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1368,6 +1363,58 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
             <numerusform>%n إعادة تسمية، %1</numerusform>
             <numerusform>%n إعادة تسمية، %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: تعذّر التراجع عن %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: لم تُعلَّم %1 على أنه تُرجع عنها: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت كتابة إعادة الأسماء في %1 على القرص: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>أخذ ملف آخر اسم السجل %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>تعذّرت إعادة تسمية سجلها %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>مجلده لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>مجلده ليس المجلد الذي أعادت العملية التسمية فيه</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>ليس الملف الذي أُعيدت تسميته</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>اسمه القديم %1 مأخوذ</translation>
     </message>
 </context>
 <context>
@@ -1412,33 +1459,17 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>لا توجد عملية للتراجع عنها.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>لا تزال عملية تكتب ذلك السجل: لم يُتراجع عن أي شيء.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>لم يُتراجع عن ذلك السجل: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>لم تُجرِ تلك العملية أي إعادة تسمية: لا شيء للتراجع عنه.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
-            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
-            <numerusform>سيُتراجع عن %n إعادتي تسمية.</numerusform>
-            <numerusform>سيُتراجع عن %n إعادات تسمية.</numerusform>
-            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
-            <numerusform>سيُتراجع عن %n إعادة تسمية.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1490,6 +1521,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>أُوقف التراجع: %1 تراجع مجددًا لإتمام الباقي.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 لم تُعلَّم العملية على أنه تُرجع عنها: %2.</translation>
     </message>
 </context>
 <context>

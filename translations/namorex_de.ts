@@ -1196,7 +1196,7 @@ Try &apos;namorex --help&apos;.</source>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>wird nicht rückgängig gemacht: %1</translation>
     </message>
     <message>
@@ -1227,18 +1227,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: Der %1 wird nicht rückgängig gemacht: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: Der %1 hat nichts umbenannt: Es gibt nichts rückgängig zu machen.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: %1 kann nicht rückgängig gemacht werden</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1265,6 +1260,58 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
             <numerusform>%n Umbenennung, %1</numerusform>
             <numerusform>%n Umbenennungen, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: %1 kann nicht rückgängig gemacht werden: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: Der %1 ist nicht als rückgängig gemacht vermerkt: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>die Rückbenennungen in %1 konnten nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>eine andere Datei hat den Namen des Protokolls %1 eingenommen</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>sein Protokoll %1 konnte nicht umbenannt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>sein Ordner ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>sein Ordner ist nicht der, in dem der Durchlauf umbenannt hat</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>sie ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>sie ist nicht die Datei, die umbenannt wurde</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>sein alter Name %1 ist vergeben</translation>
     </message>
 </context>
 <context>
@@ -1301,29 +1348,17 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Es gibt keinen Durchlauf, der rückgängig gemacht werden kann.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Ein Durchlauf schreibt dieses Protokoll noch: Nichts wurde rückgängig gemacht.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Dieses Protokoll wurde nicht rückgängig gemacht: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Dieser Durchlauf hat nichts umbenannt: Es gibt nichts rückgängig zu machen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Würde %n Umbenennung rückgängig machen.</numerusform>
-            <numerusform>Würde %n Umbenennungen rückgängig machen.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1359,6 +1394,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Angehalten: %1 Machen Sie erneut rückgängig, um den Rest zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 Der Durchlauf ist nicht als rückgängig gemacht vermerkt: %2.</translation>
     </message>
 </context>
 <context>

@@ -245,13 +245,6 @@
 <context>
     <name>UndoSummary</name>
     <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Would undo %n rename.</numerusform>
-            <numerusform>Would undo %n renames.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Undid %n rename(s).</source>
         <translation>
             <numerusform>Undid %n rename.</numerusform>

@@ -1204,7 +1204,7 @@ Pruebe «namorex --help» para más información.</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>no se deshará: %1</translation>
     </message>
     <message>
@@ -1235,18 +1235,13 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: no se deshará %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1 no renombró nada: no hay nada que deshacer.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: no se puede deshacer el cambio de nombre de %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1273,6 +1268,58 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
             <numerusform>%n cambio de nombre, %1</numerusform>
             <numerusform>%n cambios de nombre, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: no se puede deshacer %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1 no está marcada como deshecha: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>los renombrados inversos en %1 no se pudieron escribir en el disco: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>otro archivo ha tomado el nombre del registro %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>su registro %1 no se pudo renombrar: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>su carpeta ya no está</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>su carpeta no es aquella en la que renombró la ejecución</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no está</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>no es el archivo que se renombró</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>su nombre anterior %1 está ocupado</translation>
     </message>
 </context>
 <context>
@@ -1309,29 +1356,17 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>No hay ninguna ejecución que deshacer.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Una ejecución todavía está escribiendo ese registro: no se deshizo nada.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>No se deshizo ese registro: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Esa ejecución no renombró nada: no hay nada que deshacer.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Se desharía %n cambio de nombre.</numerusform>
-            <numerusform>Se desharían %n cambios de nombre.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1367,6 +1402,11 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Detenido: %1 Vuelva a deshacer para hacer el resto.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 La ejecución no está marcada como deshecha: %2.</translation>
     </message>
 </context>
 <context>

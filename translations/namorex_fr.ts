@@ -1204,7 +1204,7 @@ Essayez «&#xa0;namorex --help&#xa0;» pour plus d&apos;informations.</translati
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>ne sera pas annulé&#xa0;: %1</translation>
     </message>
     <message>
@@ -1235,18 +1235,13 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex&#xa0;: %1 ne sera pas annulé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex&#xa0;: %1 n&apos;a rien renommé&#xa0;: il n&apos;y a rien à annuler.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex&#xa0;: impossible d&apos;annuler le renommage de %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1273,6 +1268,58 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
             <numerusform>%n renommage, %1</numerusform>
             <numerusform>%n renommages, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex&#xa0;: impossible d&apos;annuler %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex&#xa0;: %1 n&apos;est pas marqué comme annulé&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>les renommages inverses dans %1 n&apos;ont pas pu être écrits sur le disque&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>un autre fichier a pris le nom du journal %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>son journal %1 n&apos;a pas pu être renommé&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>son dossier n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>son dossier n&apos;est pas celui où le traitement a renommé</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n&apos;existe plus</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>ce n&apos;est pas le fichier qui a été renommé</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>son ancien nom %1 est pris</translation>
     </message>
 </context>
 <context>
@@ -1309,29 +1356,17 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Il n&apos;y a aucun traitement à annuler.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Un traitement écrit encore ce journal&#xa0;: rien n&apos;a été annulé.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Ce journal n&apos;a pas été annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Ce traitement n&apos;a rien renommé&#xa0;: il n&apos;y a rien à annuler.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>%n renommage serait annulé.</numerusform>
-            <numerusform>%n renommages seraient annulés.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1367,6 +1402,11 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Arrêté&#xa0;: %1 Annulez de nouveau pour le reste.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 Le traitement n&apos;est pas marqué comme annulé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

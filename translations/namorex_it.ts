@@ -1195,7 +1195,7 @@ Provare &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>non verrà annullata: %1</translation>
     </message>
     <message>
@@ -1226,18 +1226,13 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: non è possibile annullare %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1 non ha rinominato nulla: non c&apos;è nulla da annullare.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: impossibile annullare %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1264,6 +1259,58 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
             <numerusform>%n ridenominazione, %1</numerusform>
             <numerusform>%n ridenominazioni, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: impossibile annullare %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1 non è segnata come annullata: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>le rinomine inverse in %1 non sono state scritte sul disco: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>un altro file ha preso il nome del registro %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>non è stato possibile rinominare il suo registro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>la sua cartella non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>la sua cartella non è quella in cui l&apos;esecuzione ha rinominato</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>non c&apos;è più</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>non è il file che è stato rinominato</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>il suo vecchio nome %1 è già in uso</translation>
     </message>
 </context>
 <context>
@@ -1300,29 +1347,17 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Non c&apos;è alcuna esecuzione da annullare.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Un&apos;esecuzione sta ancora scrivendo quel registro: non è stato annullato nulla.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Quel registro non è stato annullato: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Quell&apos;esecuzione non ha rinominato nulla: non c&apos;è nulla da annullare.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Verrebbe annullata %n ridenominazione.</numerusform>
-            <numerusform>Verrebbero annullate %n ridenominazioni.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1358,6 +1393,11 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Interrotto: %1 Annullare di nuovo per il resto.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 L&apos;esecuzione non è segnata come annullata: %2.</translation>
     </message>
 </context>
 <context>

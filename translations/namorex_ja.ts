@@ -1173,7 +1173,7 @@ Try &apos;namorex --help&apos;.</source>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>元に戻しません: %1</translation>
     </message>
     <message>
@@ -1204,18 +1204,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: %1は元に戻しません: %2。</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1では名前を変更していないため、元に戻すものはありません。</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: %1 を元に戻せません</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1241,6 +1236,58 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <translation>
             <numerusform>名前の変更 %n 件、%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: %1 を元に戻せません: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1は元に戻した印が付いていません: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 での名前の復元をディスクに書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>記録の名前 %1 は別のファイルが使っています</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>記録 %1 の名前を変更できませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>フォルダーがもうありません</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>フォルダーが、実行時に名前を変更したフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>もうありません</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>名前を変更したファイルではありません</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>元の名前 %1 は使われています</translation>
     </message>
 </context>
 <context>
@@ -1275,28 +1322,17 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>元に戻せる実行はありません。</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>その記録にはまだ実行が書き込んでいます。何も元に戻していません。</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>その記録は元に戻しませんでした: %1。</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>その実行では名前を変更していないため、元に戻すものはありません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>%n 件の名前の変更を元に戻します。</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1328,6 +1364,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>停止しました: %1残りは、もう一度元に戻す操作をしてください。</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 この実行には元に戻した印が付いていません: %2。</translation>
     </message>
 </context>
 <context>

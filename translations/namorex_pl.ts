@@ -1221,7 +1221,7 @@ Polecenie „namorex --help” wyświetli więcej informacji.</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>nie zostanie cofnięta: %1</translation>
     </message>
     <message>
@@ -1252,18 +1252,13 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: %1 nie zostanie cofnięta: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1 nie zmieniła żadnej nazwy: nie ma nic do cofnięcia.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: nie można cofnąć %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1291,6 +1286,58 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
             <numerusform>%n zmiany nazw, %1</numerusform>
             <numerusform>%n zmian nazw, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: nie można cofnąć %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1 nie została oznaczona jako cofnięta: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>nie udało się zapisać na dysku przywróconych nazw w %1: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>inny plik zajął nazwę dziennika %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>nie można zmienić nazwy jej dziennika %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>jego folderu już nie ma</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>jego folder nie jest tym, w którym operacja zmieniała nazwy</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go nie ma</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>to nie jest plik, którego nazwę zmieniono</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>jego dawna nazwa %1 jest zajęta</translation>
     </message>
 </context>
 <context>
@@ -1329,30 +1376,17 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Brak operacji do cofnięcia.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Operacja nadal zapisuje ten dziennik: niczego nie cofnięto.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Nie cofnięto tego dziennika: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Ta operacja nie zmieniła żadnej nazwy: nie ma nic do cofnięcia.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Zostałaby cofnięta %n zmiana nazwy.</numerusform>
-            <numerusform>Zostałyby cofnięte %n zmiany nazw.</numerusform>
-            <numerusform>Zostałoby cofniętych %n zmian nazw.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1392,6 +1426,11 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Zatrzymano: %1 Cofnij ponownie, aby przetworzyć resztę.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 Operacja nie została oznaczona jako cofnięta: %2.</translation>
     </message>
 </context>
 <context>

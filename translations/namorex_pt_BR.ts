@@ -1195,7 +1195,7 @@ Tente &apos;namorex --help&apos;.</translation>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>não será desfeita: %1</translation>
     </message>
     <message>
@@ -1226,18 +1226,13 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: não será possível desfazer %1: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1 não renomeou nada: não há nada para desfazer.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: não foi possível desfazer %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1264,6 +1259,58 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
             <numerusform>%n renomeação, %1</numerusform>
             <numerusform>%n renomeações, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: não é possível desfazer %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1 não está marcada como desfeita: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>as renomeações de volta em %1 não puderam ser gravadas no disco: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>outro arquivo tomou o nome do registro %1</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>não foi possível renomear o registro %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>a pasta dele não existe mais</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>a pasta dele não é aquela em que a execução renomeou</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ele não existe mais</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>não é o arquivo que foi renomeado</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>o nome antigo %1 já está em uso</translation>
     </message>
 </context>
 <context>
@@ -1300,29 +1347,17 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Não há execução para desfazer.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Uma execução ainda está gravando esse registro: nada foi desfeito.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Esse registro não foi desfeito: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Essa execução não renomeou nada: não há nada para desfazer.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Seria desfeita %n renomeação.</numerusform>
-            <numerusform>Seriam desfeitas %n renomeações.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1358,6 +1393,11 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Interrompido: %1 Desfaça novamente para o restante.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 A execução não está marcada como desfeita: %2.</translation>
     </message>
 </context>
 <context>

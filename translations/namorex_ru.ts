@@ -1221,7 +1221,7 @@ Try &apos;namorex --help&apos;.</source>
     </message>
     <message>
         <source>will not be undone: %1</source>
-        <extracomment>%1 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why (&quot;others may write it&quot;).</extracomment>
         <translation>не будет отменена: %1</translation>
     </message>
     <message>
@@ -1252,18 +1252,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>namorex: will not undo %1: %2.</source>
-        <extracomment>%1 names the run, %2 is why, in English (from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 names the run, %2 is why (&quot;others may write it&quot;).</extracomment>
         <translation>namorex: %1 не будет отменена: %2.</translation>
     </message>
     <message>
         <source>namorex: %1 made no renames: there is nothing to undo.</source>
         <extracomment>%1 names the run.</extracomment>
         <translation>namorex: %1 не выполнила ни одного переименования: отменять нечего.</translation>
-    </message>
-    <message>
-        <source>namorex: cannot undo %1</source>
-        <extracomment>%1 is a file&apos;s name.</extracomment>
-        <translation>namorex: не удалось отменить %1</translation>
     </message>
     <message>
         <source>namorex: no run has kept a journal.</source>
@@ -1291,6 +1286,58 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
             <numerusform>%n переименования, %1</numerusform>
             <numerusform>%n переименований, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>namorex: cannot undo %1: %2</source>
+        <extracomment>%1 is a file&apos;s name, %2 why it kept its name (&quot;it is no longer there&quot;).</extracomment>
+        <translation>namorex: не удаётся отменить %1: %2</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is not marked undone: %2.</source>
+        <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
+        <translation>namorex: %1 не отмечена как отменённая: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoNotMarked</name>
+    <message>
+        <source>the renames back in %1 could not be written to the disk: %2</source>
+        <extracomment>%1 is a quoted folder, %2 the system&apos;s reason.</extracomment>
+        <translation>обратные переименования в %1 не удалось записать на диск: %2</translation>
+    </message>
+    <message>
+        <source>another file has taken the journal&apos;s name %1</source>
+        <extracomment>%1 is the quoted journal&apos;s path.</extracomment>
+        <translation>имя журнала %1 занято другим файлом</translation>
+    </message>
+    <message>
+        <source>its journal %1 could not be renamed: %2</source>
+        <extracomment>%1 is the quoted journal&apos;s path, %2 the system&apos;s reason.</extracomment>
+        <translation>не удалось переименовать её журнал %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>UndoProblem</name>
+    <message>
+        <source>its folder is no longer there</source>
+        <translation>его папки больше нет</translation>
+    </message>
+    <message>
+        <source>its folder is not the one the run renamed in</source>
+        <translation>его папка не та, в которой операция переименовывала</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его больше нет</translation>
+    </message>
+    <message>
+        <source>it is not the file that was renamed</source>
+        <translation>это не тот файл, который был переименован</translation>
+    </message>
+    <message>
+        <source>its old name %1 is taken</source>
+        <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
+        <translation>его прежнее имя %1 занято</translation>
     </message>
 </context>
 <context>
@@ -1329,30 +1376,17 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
 <context>
     <name>UndoSummary</name>
     <message>
-        <source>There is no run to undo.</source>
-        <extracomment>Said after Undo (the window&apos;s status line, the terminal) when no run has kept a journal.</extracomment>
-        <translation>Нет операции для отмены.</translation>
-    </message>
-    <message>
         <source>A run is still writing that journal: nothing was undone.</source>
         <translation>Операция всё ещё записывает этот журнал: ничего не отменено.</translation>
     </message>
     <message>
         <source>That journal was not undone: %1.</source>
-        <extracomment>%1 is why the journal is refused, in English (it comes from the journal&apos;s own checks).</extracomment>
+        <extracomment>%1 is why the journal is refused (&quot;others may write it&quot;).</extracomment>
         <translation>Этот журнал не отменён: %1.</translation>
     </message>
     <message>
         <source>That run made no renames: there is nothing to undo.</source>
         <translation>Эта операция не выполнила ни одного переименования: отменять нечего.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Would undo %n rename(s).</source>
-        <translation>
-            <numerusform>Будет отменено %n переименование.</numerusform>
-            <numerusform>Будут отменены %n переименования.</numerusform>
-            <numerusform>Будет отменено %n переименований.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>Undid %n rename(s).</source>
@@ -1392,6 +1426,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>Stopped: %1 Undo again for the rest.</source>
         <extracomment>An undo the user stopped; %1 is what it did (&quot;Undid 5 renames.&quot;).</extracomment>
         <translation>Остановлено: %1 Чтобы отменить остальное, запустите отмену ещё раз.</translation>
+    </message>
+    <message>
+        <source>%1 The run is not marked undone: %2.</source>
+        <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
+        <translation>%1 Операция не отмечена как отменённая: %2.</translation>
     </message>
 </context>
 <context>

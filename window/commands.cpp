@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <cstring>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -116,14 +117,80 @@ void UndoRunAsked(const std::string& journal) {
                        Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
     return;
   }
-  if (!ConfirmUndo(DescribeJournal(journal))) return;
+  // Opened once: the run the question describes is the run undone, whatever
+  // the path leads to by the time the user answers.
+  LoadedJournal loaded = LoadJournal(journal);
+  if (!ConfirmUndo(loaded.description)) return;
   // The undo is a run of its own: it shows how far it is, Stop stops it
   // between two renames back, and the window answers throughout.
-  WindowRuns().RunUndo(journal, [](const UndoResult& result) {
+  WindowRuns().RunUndo(std::move(loaded), [](const UndoResult& result) {
     // What it said of that run no longer holds once a rename went back.
     if (result.undone > 0) HideRunSummary();
-    SetControlCFString(WindowControls().statusText, UndoSummary(result), true);
+    SetControlCFString(WindowControls().statusText, UndoResultText(result), true);
   });
+}
+
+namespace {
+// Why a journal is not undone at all.
+QString RefusalText(const UndoProblem& p, const Speech& say) {
+  using Reason = UndoProblem::Reason;
+  switch (p.reason) {
+    case Reason::kNotAPlainFile:
+      return say.translate("JournalRefusal", "it is not a plain file");
+    case Reason::kAnotherUsersOwn:
+      //: %1 is the number of the user who owns the journal.
+      return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
+          .arg(QString::number(p.number));
+    case Reason::kOthersMayWrite:
+      return say.translate("JournalRefusal", "others may write it");
+    case Reason::kNotARunsLine:
+      //: %1 is the number of a journal's line that no run would have written.
+      return say.translate("JournalRefusal", "line %1 is not one that a run writes").arg(QString::number(p.number));
+    default:
+      return QString::fromLocal8Bit(strerror(p.error));
+  }
+}
+
+// Why the renames back are done and the journal still not marked undone.
+QString NotMarkedText(const UndoProblem& p, const Speech& say) {
+  using Reason = UndoProblem::Reason;
+  const QString why = QString::fromLocal8Bit(strerror(p.error));
+  //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
+  const QString path = say.translate("Quoted", "“%1”").arg(say.Name(DisplayName(p.path)));
+  switch (p.reason) {
+    case Reason::kCannotSync:
+      //: %1 is a quoted folder, %2 the system's reason.
+      return say.translate("UndoNotMarked", "the renames back in %1 could not be written to the disk: %2").arg(path, why);
+    case Reason::kJournalMoved:
+      //: %1 is the quoted journal's path.
+      return say.translate("UndoNotMarked", "another file has taken the journal's name %1").arg(path);
+    default:
+      //: %1 is the quoted journal's path, %2 the system's reason.
+      return say.translate("UndoNotMarked", "its journal %1 could not be renamed: %2").arg(path, why);
+  }
+}
+}  // namespace
+
+QString UndoResultText(const UndoResult& result) {
+  const Speech say = Speech::User();
+  if (result.locked) return say.translate("UndoSummary", "A run is still writing that journal: nothing was undone.");
+  if (result.refused)
+    //: %1 is why the journal is refused ("others may write it").
+    return say.translate("UndoSummary", "That journal was not undone: %1.").arg(RefusalText(*result.refused, say));
+  if (result.empty) return say.translate("UndoSummary", "That run made no renames: there is nothing to undo.");
+  // The numbers as the locale groups them, as everywhere else ("1,705").
+  QString text = say.translate("UndoSummary", "Undid %n rename(s).", nullptr, PluralCount(result.undone));
+  if (!result.problems.empty())
+    //: %1 is the sentence before ("Undid 5 renames."); %n the renames that could not be undone.
+    text = say.translate("UndoSummary", "%1 %n could not be undone.", nullptr,
+                         PluralCount(qint64(result.problems.size())))
+               .arg(text);
+  //: An undo the user stopped; %1 is what it did ("Undid 5 renames.").
+  if (result.stopped) text = say.translate("UndoSummary", "Stopped: %1 Undo again for the rest.").arg(text);
+  if (result.notMarked)
+    //: %1 is what the undo did ("Undid 5 renames."), %2 why the run is still not marked undone.
+    text = say.translate("UndoSummary", "%1 The run is not marked undone: %2.").arg(text, NotMarkedText(*result.notMarked, say));
+  return text;
 }
 
 QString UndoQuestion(const JournalDescription& run) {
@@ -142,7 +209,7 @@ QString UndoQuestion(const JournalDescription& run) {
   //: %n how many files it renamed. The rich-text line breaks stay.
   return say.translate("UndoQuestion", "Undo the run of %1 that renamed %n file(s) in %2?<br><br>Each file that is "
                        "still as the run left it gets its old name back; nothing is replaced.", nullptr, run.renames)
-      .arg(run.started.empty() ? say.translate("UndoQuestion", "an unknown time") : say.DateTime(run.started),
+      .arg(!run.started.isValid() ? say.translate("UndoQuestion", "an unknown time") : say.DateTime(run.started),
            where);
 }
 

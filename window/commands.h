@@ -14,6 +14,7 @@ class QMenuBar;
 namespace namorex {
 
 struct JournalDescription;
+struct UndoResult;
 
 // The question before an undo, naming the run: when, how many files, where.
 QString UndoQuestion(const JournalDescription& run);
@@ -22,6 +23,9 @@ bool ConfirmUndo(const JournalDescription& run);
 // Asks it for the run of `journal`, then undoes that run as a run of its own,
 // the status line saying how it went; a run under way is said instead.
 void UndoRunAsked(const std::string& journal);
+// What the status line says after an undo: how many renames went back, how
+// many could not, and why the journal was refused or not marked undone.
+QString UndoResultText(const UndoResult& result);
 
 constexpr int32_t kEventNotHandledErr = -9874;
 

@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   namorex::ParsedJournal j = namorex::ParseJournal(std::string_view(reinterpret_cast<const char*>(data), size));
   // A journal refused is refused whole; one taken holds only renames of the
   // shape a run makes, each in a folder named before it by an absolute path.
-  if (!j.fault.empty() && !j.renames.empty()) __builtin_trap();
+  if (j.faultLine != 0 && (!j.renames.empty() || !j.folders.empty())) __builtin_trap();
   for (const namorex::ParsedJournal::Rename& r : j.renames) {
     if (r.folder >= j.folders.size() || j.folders[r.folder].path.empty() || j.folders[r.folder].path[0] != '/')
       __builtin_trap();
