@@ -12,6 +12,7 @@
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "support/speech.h"
+#include "terminal/tell.h"
 #include "terminal/terminal_front_end.h"
 
 namespace namorex {
@@ -33,9 +34,6 @@ Speech Say() { return Speech::UserPlainNumbers(); }
 QString StartedText(const std::string& started) {
   return Speech::User().DateTime(started);
 }
-
-// Writes `text` and a line break to standard error.
-void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 
 // What can be done with a listed run, in a few words and, where there is
 // one, with the command that does it.
@@ -141,7 +139,7 @@ int UndoFromTerminal(const TerminalOptions& options) {
   for (const std::string& problem : result.problems)
     //: %1 is a file's name.
     Tell(Say().translate("TerminalUndo", "namorex: cannot undo %1").arg(EscapeControlCharacters(DisplayName(problem))));
-  fprintf(stderr, "%s\n", Utf8(UndoSummary(result, run)).constData());
+  Tell(UndoSummary(result, run));
   return result.problems.empty() ? kExitOk : kExitSomeFailed;
 }
 
