@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
-"""Makes the man page from its template and the command line's list.
+"""Makes the man page from its template, the options' table and the command line's list.
 
-    make_manpage.py COMMAND_LINE_TXT TEMPLATE VERSION OUTPUT
+    make_manpage.py OPTIONS_TSV COMMAND_LINE_TXT TEMPLATE VERSION OUTPUT
 
-The template's lines @SYNOPSIS@, @OPTIONS@, @EXIT_STATUS@, @ENVIRONMENT@ and
-@FILES@ become those sections' bodies, made from command-line.txt;
-@PROJECT_VERSION@ becomes VERSION. The tests read the list with read_entries().
+OPTIONS_TSV is the program's table of options as the build writes it; each
+option's head ("-q, --quiet", "--undo [JOURNAL]") and order come from there,
+what it does from the "option:" entry of command-line.txt under its long
+name. The template's lines @SYNOPSIS@, @OPTIONS@, @EXIT_STATUS@, @ENVIRONMENT@
+and @FILES@ become those sections' bodies; @PROJECT_VERSION@ becomes VERSION.
+The tests read the two with read_options() and read_entries().
 """
 import re
 import sys
@@ -37,6 +40,55 @@ class Entry:
         if not m:
             raise SystemExit(f"not an option: {self.head}")
         return m.group(1), m.group(2) or ""
+
+
+@dataclass
+class Option:
+    """A row of the program's table of options."""
+    name: str        # "--quiet"
+    short: str       # "-q", or ""
+    value: str       # "PATTERN", "[JOURNAL]", or ""
+    fronts: list     # ["window", "terminal"]
+    help: str        # --help's English words, lines joined by "\n"
+
+    def head(self):
+        """As --help and the man page spell it: "-q, --quiet", "--exclude PATTERN"."""
+        return (f"{self.short}, " if self.short else "") + self.name + (f" {self.value}" if self.value else "")
+
+    def names(self):
+        return ([self.short] if self.short else []) + [self.name]
+
+
+def read_options(path):
+    options = []
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            fields = line.rstrip("\n").split("\t")
+            if len(fields) != 5 or not fields[0].startswith("--"):
+                raise SystemExit(f"{path}:{number}: not a row of the options' table: {line!r}")
+            name, short, value, fronts, words = fields
+            options.append(Option(name, short, value, fronts.split(","), words.replace("\\n", "\n")))
+    if not options:
+        raise SystemExit(f"{path}: no options")
+    return options
+
+
+def with_options(entries, options):
+    """The list's entries with its "option:" ones in the table's order, each
+    headed as the table spells it; the build stops on an option of the table
+    without its words, or words for an option the table lacks."""
+    words = {e.head: e for e in entries if e.kind == "option"}
+    names = [o.name for o in options]
+    missing = [n for n in names if n not in words]
+    stray = [n for n in words if n not in names]
+    if missing or stray:
+        raise SystemExit(f"command-line.txt: no \"option:\" entry for {missing}; "
+                         f"entries for options the table lacks: {stray}")
+    headed = [Entry("option", o.head(), words[o.name].text) for o in options]
+    rest = [e for e in entries if e.kind != "option"]
+    first = next(i for i, e in enumerate(entries) if e.kind == "option")
+    before = len([e for e in entries[:first] if e.kind != "option"])
+    return rest[:before] + headed + rest[before:]
 
 
 def read_entries(path):
@@ -129,10 +181,10 @@ PLACEHOLDERS = {
 }
 
 
-def fill(table, template, version, output, make_section):
+def fill(options, table, template, version, output, make_section):
     """Writes `template` to `output` with each placeholder line replaced by
     make_section(entries, kind) and @PROJECT_VERSION@ by `version`."""
-    entries = read_entries(table)
+    entries = with_options(read_entries(table), read_options(options))
     out = []
     with open(template, encoding="utf-8") as f:
         for line in f:
@@ -145,11 +197,11 @@ def fill(table, template, version, output, make_section):
         f.write("\n".join(out) + "\n")
 
 
-def main(table, template, version, output):
-    fill(table, template, version, output, section)
+def main(options, table, template, version, output):
+    fill(options, table, template, version, output, section)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the user manual (HTML) from its template and the command line's list.
+"""Makes the user manual (HTML) from its template, the options' table and the command line's list.
 
-    make_manual.py COMMAND_LINE_TXT TEMPLATE VERSION OUTPUT
+    make_manual.py OPTIONS_TSV COMMAND_LINE_TXT TEMPLATE VERSION OUTPUT
 
 The template's lines @SYNOPSIS@, @OPTIONS@, @EXIT_STATUS@, @ENVIRONMENT@ and
 @FILES@ become those parts of the manual, made from the same entries as the
@@ -85,11 +85,11 @@ def section(entries, kind):
     return lines
 
 
-def main(table, template, version, output):
-    make_manpage.fill(table, template, version, output, section)
+def main(options, table, template, version, output):
+    make_manpage.fill(options, table, template, version, output, section)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         raise SystemExit(__doc__)
     main(*sys.argv[1:])

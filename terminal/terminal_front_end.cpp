@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "terminal/tell.h"
 #include "terminal/terminal_report.h"
 #include "terminal/terminal_status.h"
 #include "terminal/terminal_undo.h"
@@ -32,9 +33,6 @@
 namespace namorex {
 
 namespace {
-// Writes `text` and a line break to standard error.
-void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
-
 std::atomic<int> g_interrupts{0};
 std::atomic<int> g_signal{0};  // the first that arrived
 }  // namespace

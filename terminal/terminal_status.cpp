@@ -146,6 +146,7 @@ void TerminalStatus::Uninstall() {
 }
 
 void TerminalStatus::RunBegan(const RunStart&) {
+  running_ = true;
   folderText_ = false;
   done_ = total_ = 0;
 }
@@ -168,11 +169,14 @@ void TerminalStatus::FileDone(const FileRef&, const FileReport&, int32_t done, i
   total_ = total;
 }
 
-void TerminalStatus::RunEnded(const RunEnd&) { folderText_ = false; }
+void TerminalStatus::RunEnded(const RunEnd&) {
+  running_ = false;
+  folderText_ = false;
+}
 
 QString TerminalStatus::Compose(int columns, Clock::time_point now) const {
   const TerminalControl& status = *controls_[kStatus];
-  bool running = controls_[kRun]->visible_;
+  const bool running = running_;
   if (!running && !folderText_) return {};  // nothing to say idle
   QString text = folderText_ ? EscapeControlCharacters(status.text_) : QString();
   int width = columns - 1;

@@ -25,9 +25,9 @@ QString FitColumns(const QString& text, int columns);
 // text are left out, least worth first (the bar, files per second, the
 // counter, time left, percent), and the status text is cut to what remains. Log lines are written above it without
 // garbling it. When standard error is not a terminal nothing is drawn at all.
-// The controls are drawn as the run sets them; what the run is doing (a
-// folder or files given one by one, how far through a folder) it hears from
-// the run's events.
+// The controls are drawn as the run sets them; what the run is doing
+// (whether one is under way, a folder or files given one by one, how far
+// through a folder) it hears from the run's events.
 class TerminalStatus : public RunObserver {
  public:
   using Clock = std::chrono::steady_clock;
@@ -68,6 +68,7 @@ class TerminalStatus : public RunObserver {
   int spinner_ = 0;
   Clock::time_point lastDraw_{};
   Clock::time_point counterSince_{};  // when the folder's files began
+  bool running_ = false;              // between RunBegan and RunEnded: the spinner turns
   bool folderText_ = false;           // the status text is the run's own (a folder is under way)
   int32_t done_ = 0, total_ = 0;      // of the folder's files
   std::array<std::unique_ptr<TerminalControl>, 6> controls_;

@@ -13,6 +13,7 @@
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "support/speech.h"
+#include "terminal/tell.h"
 #include "terminal/terminal_front_end.h"
 
 namespace namorex {
@@ -94,9 +95,6 @@ QString NotMarkedText(const UndoProblem& p) {
       return say.translate("UndoNotMarked", "its journal %1 could not be renamed: %2").arg(Quoted(p.path), why);
   }
 }
-
-// Writes `text` and a line break to standard error.
-void Tell(const QString& text) { fprintf(stderr, "%s\n", text.toUtf8().constData()); }
 
 // What can be done with a listed run, in a few words and, where there is
 // one, with the command that does it.

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""The documents agree with the command line's list (resources/command-line.txt)
-and with the program, as installed by `cmake --install` into a prefix of its own:
+"""The documents agree with the program's table of options (as the build
+writes it, BUILD_DIR/options.tsv), with the command line's list
+(resources/command-line.txt) and with the program, as installed by
+`cmake --install` into a prefix of its own:
 
     docs_agree_test.py options|environment|exit-status|manual CMAKE BUILD_DIR SOURCE_DIR
 
 options      --help, the man page (OPTIONS, SYNOPSIS and every option it names),
              the bash, zsh and fish completions and the README's usage block
-             name the list's options, and no other
+             name the table's options, and no other; --help gives each one's
+             words as the table has them; the window's form in the SYNOPSIS
+             names only options for the window
 environment  the man page's ENVIRONMENT and the README name the list's
              variables, --help and the completions none other, and the
              program's sources read exactly those (and the internal ones)
@@ -39,7 +43,9 @@ def differ(what, want, got):
     check(want == got, f"{what}: missing {sorted(want - got)}, not in the list {sorted(got - want)}")
 
 
-entries = make_manpage.read_entries(os.path.join(source, "resources", "command-line.txt"))
+table = make_manpage.read_options(os.path.join(build, "options.tsv"))
+entries = make_manpage.with_options(make_manpage.read_entries(os.path.join(source, "resources", "command-line.txt")),
+                                    table)
 options = [e for e in entries if e.kind == "option"]
 option_names = {n for e in options for n in e.names()}
 documented = {n for e in entries if e.kind == "environment" for n in e.names()}
@@ -123,6 +129,13 @@ def options_aspect():
     listed = re.findall(r"^ {2}(-[A-Za-z], --[a-z-]+(?: \S+)?)|^ {6}(--[a-z-]+(?: \S+)?)", help_text, re.M)
     listed = [a or b for a, b in listed]
     differ("--help's options", [e.head for e in options], listed)
+    # Each option's words, as its lines give them: after the head, then each
+    # further line indented to where the words begin.
+    for o in table:
+        head = ("  " if o.short else "      ") + o.head()
+        m = re.search(rf"^{re.escape(head)} +(.*(?:\n {{21}}\S.*)*)", help_text, re.M)
+        words = m and re.sub(r"\n {21}", "\n", m.group(1))
+        check(words == o.help, f"--help gives {o.name} as {words!r}, the table as {o.help!r}")
     check(set(OPTION.findall(help_text)) <= option_names,
           f"--help names options the list lacks: {sorted(set(OPTION.findall(help_text)) - option_names)}")
     # The parser takes each one (an unknown option is refused before --help),
@@ -134,6 +147,15 @@ def options_aspect():
             check(r.returncode == 0, f"the parser refuses {name}")
 
     differ("the man page's OPTIONS", [e.head for e in options], [h for h, _ in man_items("OPTIONS")])
+    # The window's form (the first) names the options for the window, but for
+    # those of the last form (-h | -V); the others only options for the terminal.
+    long_name = {n: o.name for o in table for n in o.names()}
+    forms = [{long_name.get(n, n) for n in OPTION.findall(e.head)} for e in entries if e.kind == "synopsis"]
+    for_window = {o.name for o in table if "window" in o.fronts}
+    for_terminal = {o.name for o in table if "terminal" in o.fronts}
+    differ("the window's form in the SYNOPSIS", for_window - forms[-1], forms[0])
+    for form in forms[1:-1]:
+        check(form <= for_terminal, f"a terminal form in the SYNOPSIS names {sorted(form - for_terminal)}")
     in_synopsis = set(OPTION.findall(man_text("SYNOPSIS")))
     check(in_synopsis <= option_names, f"the SYNOPSIS names {sorted(in_synopsis - option_names)}")
     for e in options:

@@ -135,6 +135,37 @@ TEST_F(ComposeTest, IdleSaysNothingAndFilesGivenOneByOneShowTheSpinner) {
   EXPECT_EQ(status_.Compose(80, shown_), "");
 }
 
+// Whether a run is under way is the run's events' to say; the run indicator
+// is the window's control and may be shown or hidden at any moment.
+TEST_F(ComposeTest, TheSpinnerTurnsBetweenTheRunsEventsWhateverTheIndicatorShows) {
+  struct Case {
+    const char* what;
+    bool indicatorShown;
+    bool ended;  // RunEnded came after RunBegan
+    QString line;
+  };
+  const Case cases[] = {
+      {"under way, the indicator shown", true, false, "|"},
+      {"under way, the indicator hidden", false, false, "|"},
+      {"ended, the indicator still shown", true, true, ""},
+      {"ended, the indicator hidden", false, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    status_.RunBegan(RunStart{items_, options_});
+    status_.ItemBegan("/a photo", false);
+    status_.controls().progressBar->Hide();
+    status_.controls().counterText->Hide();
+    if (c.indicatorShown) {
+      status_.controls().runIndicator->Show();
+    } else {
+      status_.controls().runIndicator->Hide();
+    }
+    if (c.ended) status_.RunEnded(RunEnd{});
+    EXPECT_EQ(status_.Compose(80, shown_), c.line);
+  }
+}
+
 TEST_F(ComposeTest, ANameCannotDriveTheTerminal) {
   At("File: a\x1b[2J\u009b2J\u202eb", 500);
   EXPECT_EQ(status_.Compose(80, shown_), "| File: a\\x1b[2J\\u009b2J\\u202eb (500 of 2000) 25% [##--------]");

@@ -211,7 +211,7 @@ TEST(TerminalTest, NoPathIsAUsageErrorWithAHint) {
   }
 }
 
-TEST(TerminalTest, HelpVersionAndBadOptions) {
+TEST(TerminalTest, HelpAndVersion) {
   TempDir home;
   Ran help = RunNamorex({"--help"}, home);
   EXPECT_EQ(help.status, 0);
@@ -222,12 +222,78 @@ TEST(TerminalTest, HelpVersionAndBadOptions) {
   Ran shortVersion = RunNamorex({"-V"}, home);
   EXPECT_EQ(shortVersion.status, 0);
   EXPECT_EQ(shortVersion.out, version.out);
-  Ran both = RunNamorex({"--no-window", "-q", "-v", QString::fromStdString(home.path())}, home);
-  EXPECT_EQ(both.status, 2);
-  EXPECT_EQ(both.errLines, QStringList{"namorex: --quiet and --verbose cannot go together."});
-  Ran bad = RunNamorex({"--frobnicate"}, home);
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.errLines.value(0), "namorex: unknown option '--frobnicate'");
+}
+
+// What is read, what goes together and what does not, each with its exit
+// status and the whole of what standard error says (the scope's own in
+// ReportTest.TheScopeOptionsAreRefusedWhereTheyDoNotGo). TREE is an empty
+// folder, HOME the home folder (and the state's), where the run starts.
+TEST(TerminalTest, TheOptionsAreReadAndCheckedTogether) {
+  struct Case {
+    const char* what;
+    QStringList args;
+    int status;
+    QString err;
+  };
+  const QString tryHelp = "\nTry 'namorex --help'.\n";
+  const QString windowOnly = "namorex: --dry-run, --json, --quiet and --no-journal go with --no-window.\n";
+  const Case cases[] = {
+      {"an unknown option", {"--frobnicate"}, 2, "namorex: unknown option '--frobnicate'" + tryHelp},
+      {"short options run together", {"-qv"}, 2, "namorex: unknown option '-qv'" + tryHelp},
+      {"a value given to a flag", {"--dry-run=1", "TREE"}, 2, "namorex: unknown option '--dry-run=1'" + tryHelp},
+      {"an empty pattern joined to --exclude", {"--no-window", "--exclude=", "TREE"}, 2,
+       "namorex: --exclude needs a PATTERN: --exclude '*.tmp'" + tryHelp},
+      {"--max-depth last, without its number", {"--no-window", "TREE", "--max-depth"}, 2,
+       "namorex: --max-depth takes a whole number of levels, 1 or more\n"},
+      {"an unknown option before --help", {"--frobnicate", "--help"}, 2,
+       "namorex: unknown option '--frobnicate'" + tryHelp},
+      {"--help ends the reading", {"--help", "--frobnicate"}, 0, ""},
+      {"--version ends the reading", {"-V", "--max-depth", "x"}, 0, ""},
+      {"--quiet with --verbose", {"--no-window", "-q", "-v", "TREE"}, 2,
+       "namorex: --quiet and --verbose cannot go together.\n"},
+      {"--dry-run for the window", {"--dry-run", "TREE"}, 2, windowOnly},
+      {"--json for the window", {"--json", "TREE"}, 2, windowOnly},
+      {"--quiet for the window", {"-q", "TREE"}, 2, windowOnly},
+      {"--no-journal for the window", {"--no-journal", "TREE"}, 2, windowOnly},
+      {"--accept-synonyms for the window", {"--accept-synonyms", "TREE"}, 2,
+       "namorex: --accept-synonyms goes with --no-window; the window has it in File > Preferences.\n"},
+      {"--list without --undo", {"--list"}, 2,
+       "namorex: --list lists the runs that --undo can take: namorex --undo --list\n"},
+      {"--undo --list with --dry-run", {"--undo", "--list", "--dry-run"}, 2,
+       "namorex: --undo --list takes nothing more: it lists every run." + tryHelp},
+      {"--undo with two paths", {"--undo", "TREE", "TREE"}, 2,
+       "namorex: --undo takes one journal, not paths." + tryHelp},
+      {"--undo with --json", {"--json", "--undo"}, 2,
+       "namorex: --undo goes with --dry-run (a preview) and --quiet only." + tryHelp},
+      {"--undo with --no-journal", {"--undo", "--no-journal"}, 2,
+       "namorex: --undo goes with --dry-run (a preview) and --quiet only." + tryHelp},
+      {"--undo --list with --verbose", {"-v", "--undo", "--list"}, 0,
+       "namorex: no run has kept a journal in \"HOME/state/namorex/journal\".\n"},
+      {"the journal before --undo", {"HOME/j.jsonl", "--dry-run", "--undo"}, 2,
+       "namorex: cannot find the journal \"HOME/j.jsonl\": No such file or directory\n"
+       "Try 'namorex --undo --list' for the runs there are.\n"},
+      {"after --, an option's name is a path", {"--no-window", "--", "--dry-run"}, 2,
+       "namorex: cannot find \"--dry-run\": No such file or directory\nnamorex: nothing was renamed.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home;
+    MakeDir(home / "tree");
+    QStringList args = c.args;
+    args.replaceInStrings(QRegularExpression("^TREE$"), QString::fromStdString(home / "tree"));
+    args.replaceInStrings(QRegularExpression("^HOME/"), QString::fromStdString(home.path()) + "/");
+    QProcessEnvironment env = Environment(home);
+    env.insert("XDG_STATE_HOME", QString::fromStdString(home / "state"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(QString::fromStdString(home.path()));
+    p.start(NAMOREX_BINARY, args);
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), c.status);
+    EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()).replace(QString::fromStdString(home.path()), "HOME"), c.err);
+    EXPECT_EQ(Names(home / "tree"), std::vector<std::string>{});
+  }
 }
 
 TEST(TerminalTest, CtrlCStopsTheRunAtTheNextItem) {

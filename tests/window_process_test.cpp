@@ -25,7 +25,8 @@ struct WindowRun {
   QString err;
 };
 
-WindowRun RunWindow(const TempDir& home, const QStringList& args, const QString& interfaceDir = {}) {
+WindowRun RunWindow(const TempDir& home, const QStringList& args, const QString& interfaceDir = {},
+                    const QString& workingDir = {}) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", QString::fromStdString(home.path()));
   env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
@@ -36,6 +37,7 @@ WindowRun RunWindow(const TempDir& home, const QStringList& args, const QString&
   mkdir((home / "runtime").c_str(), 0700);
   QProcess p;
   p.setProcessEnvironment(env);
+  if (!workingDir.isEmpty()) p.setWorkingDirectory(workingDir);
   QElapsedTimer timer;
   timer.start();
   p.start(NAMOREX_BINARY, args);
@@ -168,6 +170,30 @@ TEST(WindowProcessTest, TheWindowLogsEachFileOnlyWhenVerbose) {
     EXPECT_EQ(Names(tree.path()), std::vector<std::string>{"photo.jpg"});
     EXPECT_EQ(("\n" + r.err).contains("\nAppending extension \".jpg\" to file \"photo\"\n"), c.perFileLines)
         << r.err.toStdString();
+  }
+}
+
+// Qt reads its own options ("-platform NAME", "-reverse") wherever they
+// stand in the arguments it is given, after a "--" too: a file that bears
+// such a name, given after "--", is a path all the same.
+TEST(WindowProcessTest, APathNamedLikeOneOfQtsOptionsIsAPath) {
+  struct Case {
+    const char* what;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"-platform, which would take the next path as the platform's name", "-platform"},
+      {"--platform, which Qt reads as -platform", "--platform"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    QuitWhenDone(home);
+    WriteFile(tree / c.name, SampleBytes("holiday"));
+    WriteFile(tree / "photo", SampleBytes("holiday"));
+    WindowRun r = RunWindow(home, {"--", c.name, "photo"}, {}, QString::fromStdString(tree.path()));
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(Names(tree.path()), (std::vector<std::string>{std::string(c.name) + ".jpg", "photo.jpg"}));
   }
 }
 

@@ -897,6 +897,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>يعمل في الطرفية، بلا نافذة</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>لا يعيد تسمية أي شيء؛ يطبع القديم -&gt; الجديد لكل ملف سيتغير</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>يطبع سطر JSON واحدًا لكل ملف (سبب حصوله على امتداده)، ثم ملخصًا</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>سطر الملخص وحده على الخرج القياسي للأخطاء (وتبقى المشكلات
+في سجل النظام)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>يسجل كل ملف (ثلاثة أسطر لكل منها) وأسطر تحميل جدول أنواع
+الصور أيضًا؛ وللنافذة كذلك</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>يترك كما هو الاسمَ الذي امتداده امتداد آخر من امتدادات
+تنسيقه (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>يعيد التسمية دون كتابة سجل (لا يمكن التراجع عن عملية كهذه)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>يستبعد ما يطابقه PATTERN (نمط glob على الأسماء، أو مع /
+على المسار تحت المجلد المُفلت: &apos;*.tmp&apos;, &apos;2019/raw&apos;)؛
+يمكن تكراره</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>ينزل N مستويات على الأكثر في المجلدات المُفلتة (1: ملفاتها نفسها)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>يستبعد الأسماء التي تبدأ بنقطة (وما تحويه مثل هذه المجلدات)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>يعيد ملفات آخر عملية (أو ملفات JOURNAL، وهو مسار أو
+اسم يعطيه --list) إلى أسمائها القديمة؛ مع --dry-run يطبع
+الجديد -&gt; القديم ولا يعيد تسمية أي شيء</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>مع --undo: يسرد العمليات، الأحدث أولًا (متى، وأين، وكم إعادة
+تسمية، وهل تُرُوجع عنها)، كلًّا مع الأمر الذي يتراجع عنها</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>يعرض هذا النص</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>يعرض رقم الإصدار</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -904,31 +976,19 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>الاستخدام: namorex [-v] [PATH...]       يفتح النافذة (مع PATH: يعمل عليها)
+           namorex --no-window PATH...  يعمل في الطرفية
+يمنح كل ملف صورة ضمن PATH (وفي المجلدات، على كل المستويات) امتداد اسم
+الملف الذي يقتضيه محتواه، بإلحاقه بالاسم: photo يصبح photo.jpg، وملف JPEG
+اسمه scan.tif يصبح scan.tif.jpg. لا يُستبدل أي شيء أبدًا: الاسم المستخدم
+من قبل يترك الملف كما كان.
 
-By default a run shows a status line (on a terminal), the files that kept
+الخيارات:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -938,41 +998,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>الاستخدام: namorex [-v] [PATH...]       يفتح النافذة (مع PATH: يعمل عليها)
-           namorex --no-window PATH...  يعمل في الطرفية
-يمنح كل ملف صورة ضمن PATH (وفي المجلدات، على كل المستويات) امتداد اسم
-الملف الذي يقتضيه محتواه، بإلحاقه بالاسم: photo يصبح photo.jpg، وملف JPEG
-اسمه scan.tif يصبح scan.tif.jpg. لا يُستبدل أي شيء أبدًا: الاسم المستخدم
-من قبل يترك الملف كما كان.
-
-الخيارات:
-      --no-window    يعمل في الطرفية، بلا نافذة
-      --dry-run      لا يعيد تسمية أي شيء؛ يطبع القديم -&gt; الجديد لكل ملف سيتغير
-      --json         يطبع سطر JSON واحدًا لكل ملف (سبب حصوله على امتداده)، ثم ملخصًا
-  -q, --quiet        سطر الملخص وحده على الخرج القياسي للأخطاء (وتبقى المشكلات
-                     في سجل النظام)
-  -v, --verbose      يسجل كل ملف (ثلاثة أسطر لكل منها) وأسطر تحميل جدول أنواع
-                     الصور أيضًا؛ وللنافذة كذلك
-      --accept-synonyms  يترك كما هو الاسمَ الذي امتداده امتداد آخر من امتدادات
-                     تنسيقه (photo.jpeg, scan.tiff)
-      --no-journal   يعيد التسمية دون كتابة سجل (لا يمكن التراجع عن عملية كهذه)
-      --exclude PATTERN  يستبعد ما يطابقه PATTERN (نمط glob على الأسماء، أو مع /
-                     على المسار تحت المجلد المُفلت: &apos;*.tmp&apos;, &apos;2019/raw&apos;)؛
-                     يمكن تكراره
-      --max-depth N  ينزل N مستويات على الأكثر في المجلدات المُفلتة (1: ملفاتها نفسها)
-      --skip-hidden  يستبعد الأسماء التي تبدأ بنقطة (وما تحويه مثل هذه المجلدات)
-      --undo [JOURNAL]  يعيد ملفات آخر عملية (أو ملفات JOURNAL، وهو مسار أو
-                     اسم يعطيه --list) إلى أسمائها القديمة؛ مع --dry-run يطبع
-                     الجديد -&gt; القديم ولا يعيد تسمية أي شيء
-      --list         مع --undo: يسرد العمليات، الأحدث أولًا (متى، وأين، وكم إعادة
-                     تسمية، وهل تُرُوجع عنها)، كلًّا مع الأمر الذي يتراجع عنها
-  -h, --help         يعرض هذا النص
-  -V, --version      يعرض رقم الإصدار
-
-افتراضيًا تعرض العملية سطر حالة (في الطرفية)، والملفات التي أبقت على أسمائها
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>افتراضيًا تعرض العملية سطر حالة (في الطرفية)، والملفات التي أبقت على أسمائها
 وملخصًا، على الخرج القياسي للأخطاء وفي سجل النظام.
 حالة الخروج: 0 أُنجز كل شيء، 1 أبقى ملف ما على اسمه (الاسم مستخدم، طويل جدًا،
 غير مقروء، تعذّرت كتابة السجل...)، 2 معاملات خاطئة أو لا توجد شاشة،
@@ -982,8 +1010,7 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
 التفضيلات (ومنها تفضيلات النطاق: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 امتدادات أنواع MIME التي لا يعرفها البرنامج: ~/.mime.types
-ثم /etc/mime.types (أو الملفات في NAMOREX_MIME_TYPES، مفصولة بنقطتين رأسيتين).
-</translation>
+ثم /etc/mime.types (أو الملفات في NAMOREX_MIME_TYPES، مفصولة بنقطتين رأسيتين).</translation>
     </message>
 </context>
 <context>

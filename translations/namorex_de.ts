@@ -829,6 +829,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>im Terminal laufen, ohne Fenster</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>nichts umbenennen; für jede Datei, die sich ändern würde, ALT -&gt; NEU ausgeben</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>eine JSON-Zeile je Datei ausgeben (warum sie ihre Endung bekam), dann eine Zusammenfassung</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>nur die Zusammenfassung auf der Standardfehlerausgabe (das Systemprotokoll
+hat die Probleme weiterhin)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>jede Datei protokollieren (je drei Zeilen) und auch die Ladezeilen der
+Bildtyptabelle; auch für das Fenster</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>einen Namen mit einer anderen Endung desselben Formats
+(photo.jpeg, scan.tiff) lassen, wie er ist</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>ohne Protokoll umbenennen (ein solcher Durchlauf kann nicht rückgängig gemacht werden)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>auslassen, worauf PATTERN passt (ein Glob auf Namen, oder mit einem /
+auf den Pfad unter dem abgelegten Ordner: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+kann mehrfach angegeben werden</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>höchstens N Ebenen in abgelegte Ordner hinabsteigen (1: ihre eigenen Dateien)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>Namen auslassen, die mit einem Punkt beginnen (und was solche Ordner enthalten)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>die Dateien des letzten Durchlaufs (oder von JOURNAL, einem Pfad oder
+einem Namen aus --list) zurück umbenennen; mit --dry-run NEU -&gt; ALT
+ausgeben und nichts umbenennen</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>mit --undo: die Durchläufe auflisten, neueste zuerst (wann, wo, wie viele
+Umbenennungen, ob rückgängig gemacht), jeder mit dem Befehl, der ihn rückgängig macht</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>diesen Text anzeigen</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>die Version anzeigen</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -836,31 +908,19 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Aufruf: namorex [-v] [PATH...]      öffnet das Fenster (mit PATH: Durchlauf darauf)
+        namorex --no-window PATH...  Durchlauf im Terminal
+Gibt jeder Bilddatei unter PATH (und in Ordnern, in jeder Tiefe) die
+Dateiendung, die ihr Inhalt verlangt, indem es sie anfügt: photo wird zu
+photo.jpg, ein JPEG namens scan.tif wird zu scan.tif.jpg. Nie wird etwas
+ersetzt: Ein schon vergebener Name lässt die Datei, wie sie war.
 
-By default a run shows a status line (on a terminal), the files that kept
+Optionen:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -870,41 +930,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Aufruf: namorex [-v] [PATH...]      öffnet das Fenster (mit PATH: Durchlauf darauf)
-        namorex --no-window PATH...  Durchlauf im Terminal
-Gibt jeder Bilddatei unter PATH (und in Ordnern, in jeder Tiefe) die
-Dateiendung, die ihr Inhalt verlangt, indem es sie anfügt: photo wird zu
-photo.jpg, ein JPEG namens scan.tif wird zu scan.tif.jpg. Nie wird etwas
-ersetzt: Ein schon vergebener Name lässt die Datei, wie sie war.
-
-Optionen:
-      --no-window    im Terminal laufen, ohne Fenster
-      --dry-run      nichts umbenennen; für jede Datei, die sich ändern würde, ALT -&gt; NEU ausgeben
-      --json         eine JSON-Zeile je Datei ausgeben (warum sie ihre Endung bekam), dann eine Zusammenfassung
-  -q, --quiet        nur die Zusammenfassung auf der Standardfehlerausgabe (das Systemprotokoll
-                     hat die Probleme weiterhin)
-  -v, --verbose      jede Datei protokollieren (je drei Zeilen) und auch die Ladezeilen der
-                     Bildtyptabelle; auch für das Fenster
-      --accept-synonyms  einen Namen mit einer anderen Endung desselben Formats
-                     (photo.jpeg, scan.tiff) lassen, wie er ist
-      --no-journal   ohne Protokoll umbenennen (ein solcher Durchlauf kann nicht rückgängig gemacht werden)
-      --exclude PATTERN  auslassen, worauf PATTERN passt (ein Glob auf Namen, oder mit einem /
-                     auf den Pfad unter dem abgelegten Ordner: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     kann mehrfach angegeben werden
-      --max-depth N  höchstens N Ebenen in abgelegte Ordner hinabsteigen (1: ihre eigenen Dateien)
-      --skip-hidden  Namen auslassen, die mit einem Punkt beginnen (und was solche Ordner enthalten)
-      --undo [JOURNAL]  die Dateien des letzten Durchlaufs (oder von JOURNAL, einem Pfad oder
-                     einem Namen aus --list) zurück umbenennen; mit --dry-run NEU -&gt; ALT
-                     ausgeben und nichts umbenennen
-      --list         mit --undo: die Durchläufe auflisten, neueste zuerst (wann, wo, wie viele
-                     Umbenennungen, ob rückgängig gemacht), jeder mit dem Befehl, der ihn rückgängig macht
-  -h, --help         diesen Text anzeigen
-  -V, --version      die Version anzeigen
-
-Standardmäßig zeigt ein Durchlauf eine Statuszeile (in einem Terminal), die Dateien,
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>Standardmäßig zeigt ein Durchlauf eine Statuszeile (in einem Terminal), die Dateien,
 die ihren Namen behalten haben, und eine Zusammenfassung, auf der Standardfehlerausgabe
 und im Systemprotokoll.
 Rückgabewert: 0 alles erledigt, 1 eine Datei hat ihren Namen behalten (Name vergeben,
@@ -915,8 +943,7 @@ Protokolle der Durchläufe: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Einstellungen (darunter die des Umfangs: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Endungen für MIME-Typen, die das Programm nicht kennt: ~/.mime.types,
-dann /etc/mime.types (oder die Dateien in NAMOREX_MIME_TYPES, durch Doppelpunkte getrennt).
-</translation>
+dann /etc/mime.types (oder die Dateien in NAMOREX_MIME_TYPES, durch Doppelpunkte getrennt).</translation>
     </message>
 </context>
 <context>

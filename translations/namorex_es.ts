@@ -829,6 +829,84 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>ejecutar en la terminal, sin la ventana</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>no renombrar nada; mostrar ANTIGUO -&gt; NUEVO para cada archivo
+que cambiaría</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>mostrar una línea JSON por archivo (por qué recibió su extensión)
+y después un resumen</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>solo la línea de resumen en la salida de error estándar (el
+registro del sistema sigue recogiendo los problemas)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>registrar cada archivo (tres líneas por archivo) y también las
+líneas de carga de la tabla de tipos de imagen; también para la ventana</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>dejar como está un nombre cuya extensión es otra de su
+formato (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>renombrar sin escribir un registro (esa ejecución no se puede
+deshacer)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>omitir lo que coincida con PATTERN (un glob sobre los nombres o,
+con una /, sobre la ruta bajo la carpeta soltada: &apos;*.tmp&apos;,
+&apos;2019/raw&apos;); se puede indicar varias veces</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>bajar como máximo N niveles en las carpetas soltadas
+(1: sus propios archivos)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>omitir los nombres que empiezan por un punto (y lo que contienen
+esas carpetas)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>devolver su nombre anterior a los archivos de la última ejecución
+(o de JOURNAL, una ruta o un nombre que da --list); con --dry-run,
+mostrar NUEVO -&gt; ANTIGUO sin renombrar nada</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>con --undo: listar las ejecuciones, de la más reciente a la más
+antigua (cuándo, dónde, cuántos cambios de nombre, si se deshizo),
+cada una con el comando que la deshace</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostrar este texto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostrar la versión</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -836,31 +914,20 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Uso: namorex [-v] [PATH...]       abrir la ventana (con PATH: procesarlos)
+     namorex --no-window PATH...  procesar en la terminal
+Da a cada archivo de imagen entre PATH (y en las carpetas, a cualquier
+profundidad) la extensión de nombre de archivo que requiere su contenido,
+añadiéndola: photo pasa a ser photo.jpg, un JPEG llamado scan.tif pasa a
+ser scan.tif.jpg. Nunca se reemplaza nada: un nombre ya en uso deja el
+archivo como estaba.
 
-By default a run shows a status line (on a terminal), the files that kept
+Opciones:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -870,48 +937,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Uso: namorex [-v] [PATH...]       abrir la ventana (con PATH: procesarlos)
-     namorex --no-window PATH...  procesar en la terminal
-Da a cada archivo de imagen entre PATH (y en las carpetas, a cualquier
-profundidad) la extensión de nombre de archivo que requiere su contenido,
-añadiéndola: photo pasa a ser photo.jpg, un JPEG llamado scan.tif pasa a
-ser scan.tif.jpg. Nunca se reemplaza nada: un nombre ya en uso deja el
-archivo como estaba.
-
-Opciones:
-      --no-window    ejecutar en la terminal, sin la ventana
-      --dry-run      no renombrar nada; mostrar ANTIGUO -&gt; NUEVO para cada archivo
-                     que cambiaría
-      --json         mostrar una línea JSON por archivo (por qué recibió su extensión)
-                     y después un resumen
-  -q, --quiet        solo la línea de resumen en la salida de error estándar (el
-                     registro del sistema sigue recogiendo los problemas)
-  -v, --verbose      registrar cada archivo (tres líneas por archivo) y también las
-                     líneas de carga de la tabla de tipos de imagen; también para la ventana
-      --accept-synonyms  dejar como está un nombre cuya extensión es otra de su
-                     formato (photo.jpeg, scan.tiff)
-      --no-journal   renombrar sin escribir un registro (esa ejecución no se puede
-                     deshacer)
-      --exclude PATTERN  omitir lo que coincida con PATTERN (un glob sobre los nombres o,
-                     con una /, sobre la ruta bajo la carpeta soltada: &apos;*.tmp&apos;,
-                     &apos;2019/raw&apos;); se puede indicar varias veces
-      --max-depth N  bajar como máximo N niveles en las carpetas soltadas
-                     (1: sus propios archivos)
-      --skip-hidden  omitir los nombres que empiezan por un punto (y lo que contienen
-                     esas carpetas)
-      --undo [JOURNAL]  devolver su nombre anterior a los archivos de la última ejecución
-                     (o de JOURNAL, una ruta o un nombre que da --list); con --dry-run,
-                     mostrar NUEVO -&gt; ANTIGUO sin renombrar nada
-      --list         con --undo: listar las ejecuciones, de la más reciente a la más
-                     antigua (cuándo, dónde, cuántos cambios de nombre, si se deshizo),
-                     cada una con el comando que la deshace
-  -h, --help         mostrar este texto
-  -V, --version      mostrar la versión
-
-De forma predeterminada, una ejecución muestra una línea de estado (en una terminal),
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>De forma predeterminada, una ejecución muestra una línea de estado (en una terminal),
 los archivos que conservaron su nombre y un resumen, en la salida de error estándar y
 en el registro del sistema.
 Estado de salida: 0 todo hecho, 1 algún archivo conservó su nombre (nombre ya en uso,
@@ -923,8 +951,7 @@ Preferencias (entre ellas las del alcance: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensiones para los tipos MIME que el programa no conoce: ~/.mime.types,
 y después /etc/mime.types (o los archivos de NAMOREX_MIME_TYPES, separados por
-dos puntos).
-</translation>
+dos puntos).</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,84 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>s&apos;exécuter dans le terminal, sans la fenêtre</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>ne rien renommer ; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
+qui changerait</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>afficher une ligne JSON par fichier (pourquoi il a reçu son
+extension), puis un résumé</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>seulement la ligne de résumé sur la sortie d&apos;erreur standard (le
+journal système garde les problèmes)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>journaliser chaque fichier (trois lignes chacun) ainsi que les lignes de
+chargement de la table des types d&apos;image ; vaut aussi pour la fenêtre</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>laisser tel quel un nom dont l&apos;extension est une autre de
+son format (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>renommer sans écrire de journal (un tel traitement ne peut pas
+être annulé)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>laisser de côté ce à quoi PATTERN correspond (un glob sur les
+noms ou, avec une /, sur le chemin sous le dossier déposé :
+&apos;*.tmp&apos;, &apos;2019/raw&apos;) ; peut être répétée</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>descendre d&apos;au plus N niveaux dans les dossiers déposés
+(1 : leurs propres fichiers)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>laisser de côté les noms commençant par un point (et le contenu
+de tels dossiers)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>redonner leur ancien nom aux fichiers du dernier traitement (ou de
+JOURNAL, un chemin ou un nom donné par --list) ; avec --dry-run,
+afficher NOUVEAU -&gt; ANCIEN sans rien renommer</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>avec --undo : lister les traitements, du plus récent au plus ancien
+(quand, où, combien de renommages, annulé ou non), chacun avec la
+commande qui l&apos;annule</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>afficher ce texte</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>afficher la version</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -836,31 +914,20 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Utilisation : namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH : les traiter)
+              namorex --no-window PATH...  traiter dans le terminal
+Donne à chaque fichier image parmi PATH (et dans les dossiers, à toute
+profondeur) l&apos;extension de nom de fichier que requiert son contenu, en
+l&apos;ajoutant : photo devient photo.jpg, un JPEG nommé scan.tif devient
+scan.tif.jpg. Rien n&apos;est jamais remplacé : un nom déjà pris laisse le
+fichier tel qu&apos;il était.
 
-By default a run shows a status line (on a terminal), the files that kept
+Options :</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -870,61 +937,21 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Utilisation&#xa0;: namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH&#xa0;: les traiter)
-              namorex --no-window PATH...  traiter dans le terminal
-Donne à chaque fichier image parmi PATH (et dans les dossiers, à toute
-profondeur) l&apos;extension de nom de fichier que requiert son contenu, en
-l&apos;ajoutant&#xa0;: photo devient photo.jpg, un JPEG nommé scan.tif devient
-scan.tif.jpg. Rien n&apos;est jamais remplacé&#xa0;: un nom déjà pris laisse le
-fichier tel qu&apos;il était.
-
-Options&#xa0;:
-      --no-window    s&apos;exécuter dans le terminal, sans la fenêtre
-      --dry-run      ne rien renommer&#x202f;; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
-                     qui changerait
-      --json         afficher une ligne JSON par fichier (pourquoi il a reçu son
-                     extension), puis un résumé
-  -q, --quiet        seulement la ligne de résumé sur la sortie d&apos;erreur standard (le
-                     journal système garde les problèmes)
-  -v, --verbose      journaliser chaque fichier (trois lignes chacun) ainsi que les lignes de
-                     chargement de la table des types d&apos;image&#x202f;; vaut aussi pour la fenêtre
-      --accept-synonyms  laisser tel quel un nom dont l&apos;extension est une autre de
-                     son format (photo.jpeg, scan.tiff)
-      --no-journal   renommer sans écrire de journal (un tel traitement ne peut pas
-                     être annulé)
-      --exclude PATTERN  laisser de côté ce à quoi PATTERN correspond (un glob sur les
-                     noms ou, avec une /, sur le chemin sous le dossier déposé&#xa0;:
-                     &apos;*.tmp&apos;, &apos;2019/raw&apos;)&#x202f;; peut être répétée
-      --max-depth N  descendre d&apos;au plus N niveaux dans les dossiers déposés
-                     (1&#xa0;: leurs propres fichiers)
-      --skip-hidden  laisser de côté les noms commençant par un point (et le contenu
-                     de tels dossiers)
-      --undo [JOURNAL]  redonner leur ancien nom aux fichiers du dernier traitement (ou de
-                     JOURNAL, un chemin ou un nom donné par --list)&#x202f;; avec --dry-run,
-                     afficher NOUVEAU -&gt; ANCIEN sans rien renommer
-      --list         avec --undo&#xa0;: lister les traitements, du plus récent au plus ancien
-                     (quand, où, combien de renommages, annulé ou non), chacun avec la
-                     commande qui l&apos;annule
-  -h, --help         afficher ce texte
-  -V, --version      afficher la version
-
-Par défaut, un traitement affiche une ligne d&apos;état (dans un terminal), les fichiers
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>Par défaut, un traitement affiche une ligne d&apos;état (dans un terminal), les fichiers
 qui ont gardé leur nom et un résumé, sur la sortie d&apos;erreur standard et dans le
 journal système.
-Code de retour&#xa0;: 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
+Code de retour : 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
 long, illisible, le journal n&apos;a pas pu être écrit…), 2 arguments incorrects ou pas
 d&apos;affichage, 128+N arrêté par le signal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,
 141 le lecteur du rapport est parti).
-Journaux des traitements&#xa0;: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
-Préférences (dont celles de la portée&#xa0;: Exclude, MaxDepth, SkipHidden)&#xa0;:
+Journaux des traitements : ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Préférences (dont celles de la portée : Exclude, MaxDepth, SkipHidden) :
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
-Extensions pour les types MIME que le programme ne connaît pas&#xa0;: ~/.mime.types,
+Extensions pour les types MIME que le programme ne connaît pas : ~/.mime.types,
 puis /etc/mime.types (ou les fichiers de NAMOREX_MIME_TYPES, séparés par des
-deux-points).
-</translation>
+deux-points).</translation>
     </message>
 </context>
 <context>

@@ -829,6 +829,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>esegue nel terminale, senza la finestra</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>non rinomina nulla; stampa VECCHIO -&gt; NUOVO per ogni file che cambierebbe</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>stampa una riga JSON per file (perché ha ricevuto la sua estensione), poi un riepilogo</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>solo la riga di riepilogo sullo standard error (il log di sistema
+riporta comunque i problemi)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>registra ogni file (tre righe ciascuno) e anche le righe di caricamento
+della tabella dei tipi di immagine; vale anche per la finestra</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>lascia com&apos;è un nome la cui estensione è un&apos;altra del suo
+formato (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>rinomina senza scrivere un registro (un&apos;esecuzione simile non può essere annullata)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>esclude ciò che corrisponde a PATTERN (un glob sui nomi o, con una /,
+sul percorso sotto la cartella trascinata: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+può essere ripetuto</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>scende al massimo di N livelli nelle cartelle trascinate (1: i loro file)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>esclude i nomi che iniziano con un punto (e il contenuto di tali cartelle)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>ridà il vecchio nome ai file dell&apos;ultima esecuzione (o di JOURNAL, un
+percorso o un nome indicato da --list); con --dry-run, stampa NUOVO -&gt; VECCHIO
+e non rinomina nulla</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>con --undo: elenca le esecuzioni, dalla più recente (quando, dove, quante
+ridenominazioni, se è stata annullata), ciascuna con il comando che la annulla</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostra questo testo</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostra la versione</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -836,31 +908,19 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Uso: namorex [-v] [PATH...]       apre la finestra (con PATH: esegue su di essi)
+     namorex --no-window PATH...  esegue nel terminale
+Dà a ogni file immagine tra i PATH (e nelle cartelle, a ogni livello)
+l&apos;estensione del nome file richiesta dal suo contenuto, aggiungendola: photo
+diventa photo.jpg, un JPEG chiamato scan.tif diventa scan.tif.jpg. Nulla viene
+mai sostituito: un nome già in uso lascia il file com&apos;era.
 
-By default a run shows a status line (on a terminal), the files that kept
+Opzioni:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -870,41 +930,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Uso: namorex [-v] [PATH...]       apre la finestra (con PATH: esegue su di essi)
-     namorex --no-window PATH...  esegue nel terminale
-Dà a ogni file immagine tra i PATH (e nelle cartelle, a ogni livello)
-l&apos;estensione del nome file richiesta dal suo contenuto, aggiungendola: photo
-diventa photo.jpg, un JPEG chiamato scan.tif diventa scan.tif.jpg. Nulla viene
-mai sostituito: un nome già in uso lascia il file com&apos;era.
-
-Opzioni:
-      --no-window    esegue nel terminale, senza la finestra
-      --dry-run      non rinomina nulla; stampa VECCHIO -&gt; NUOVO per ogni file che cambierebbe
-      --json         stampa una riga JSON per file (perché ha ricevuto la sua estensione), poi un riepilogo
-  -q, --quiet        solo la riga di riepilogo sullo standard error (il log di sistema
-                     riporta comunque i problemi)
-  -v, --verbose      registra ogni file (tre righe ciascuno) e anche le righe di caricamento
-                     della tabella dei tipi di immagine; vale anche per la finestra
-      --accept-synonyms  lascia com&apos;è un nome la cui estensione è un&apos;altra del suo
-                     formato (photo.jpeg, scan.tiff)
-      --no-journal   rinomina senza scrivere un registro (un&apos;esecuzione simile non può essere annullata)
-      --exclude PATTERN  esclude ciò che corrisponde a PATTERN (un glob sui nomi o, con una /,
-                     sul percorso sotto la cartella trascinata: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     può essere ripetuto
-      --max-depth N  scende al massimo di N livelli nelle cartelle trascinate (1: i loro file)
-      --skip-hidden  esclude i nomi che iniziano con un punto (e il contenuto di tali cartelle)
-      --undo [JOURNAL]  ridà il vecchio nome ai file dell&apos;ultima esecuzione (o di JOURNAL, un
-                     percorso o un nome indicato da --list); con --dry-run, stampa NUOVO -&gt; VECCHIO
-                     e non rinomina nulla
-      --list         con --undo: elenca le esecuzioni, dalla più recente (quando, dove, quante
-                     ridenominazioni, se è stata annullata), ciascuna con il comando che la annulla
-  -h, --help         mostra questo testo
-  -V, --version      mostra la versione
-
-Per impostazione predefinita un&apos;esecuzione mostra una riga di stato (in un terminale), i file
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>Per impostazione predefinita un&apos;esecuzione mostra una riga di stato (in un terminale), i file
 che hanno mantenuto il nome e un riepilogo, sullo standard error e nel log di sistema.
 Stato di uscita: 0 tutto fatto, 1 qualche file ha mantenuto il nome (nome già in uso, troppo
 lungo, illeggibile, impossibile scrivere il registro...), 2 argomenti errati o nessun
@@ -914,8 +942,7 @@ Registri delle esecuzioni: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferenze (tra cui quelle dell&apos;ambito: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Estensioni per i tipi MIME che il programma non conosce: ~/.mime.types,
-poi /etc/mime.types (o i file in NAMOREX_MIME_TYPES, separati da due punti).
-</translation>
+poi /etc/mime.types (o i file in NAMOREX_MIME_TYPES, separati da due punti).</translation>
     </message>
 </context>
 <context>

@@ -812,6 +812,81 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>ウィンドウを使わず端末で実行する</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>名前を変更しない。変更されるファイルごとに 旧名 -&gt; 新名 を表示する</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>ファイルごとに 1 行の JSON (拡張子を付けた理由) を出力し、
+最後に概要を出力する</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>標準エラー出力には概要の行だけを表示する (問題は引き続き
+システムログに記録される)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>すべてのファイル (各 3 行) と画像タイプ表の読み込みの行も
+ログに記録する。ウィンドウでも有効</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>拡張子が同じ形式の別の拡張子である名前 (photo.jpeg、
+scan.tiff) をそのままにする</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>記録を書かずに名前を変更する (その実行は元に戻せない)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>PATTERN に一致するものを除外する (名前に対する glob、/ を
+含む場合はドロップしたフォルダー以下のパスに対して: &apos;*.tmp&apos;、
+&apos;2019/raw&apos;)。複数回指定できる</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>ドロップしたフォルダーの中を最大 N 階層まで処理する
+(1: そのフォルダー自身のファイル)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>ドットで始まる名前 (とそのようなフォルダーの中身) を除外する</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>前回の実行 (または JOURNAL: パスか --list が示す名前) で
+変更したファイルの名前を元に戻す。--dry-run と併用すると
+新名 -&gt; 旧名 を表示し、名前は変更しない</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>--undo と併用: 実行を新しい順に一覧表示する (日時、場所、名前の
+変更の件数、元に戻したかどうか)。それぞれを元に戻す
+コマンドも表示する</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>このテキストを表示する</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>バージョンを表示する</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -819,31 +894,19 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>使い方: namorex [-v] [PATH...]       ウィンドウを開く (PATH を指定するとそれを処理)
+        namorex --no-window PATH...  端末で実行
+PATH に含まれるすべての画像ファイル (フォルダーの中はすべての階層) に、その
+内容に合った拡張子を名前の末尾に追加して付けます: photo は photo.jpg に、
+scan.tif という名前の JPEG は scan.tif.jpg になります。何も置き換えられる
+ことはありません: 名前が既に使われているファイルはそのままです。
 
-By default a run shows a status line (on a terminal), the files that kept
+オプション:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -853,44 +916,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>使い方: namorex [-v] [PATH...]       ウィンドウを開く (PATH を指定するとそれを処理)
-        namorex --no-window PATH...  端末で実行
-PATH に含まれるすべての画像ファイル (フォルダーの中はすべての階層) に、その
-内容に合った拡張子を名前の末尾に追加して付けます: photo は photo.jpg に、
-scan.tif という名前の JPEG は scan.tif.jpg になります。何も置き換えられる
-ことはありません: 名前が既に使われているファイルはそのままです。
-
-オプション:
-      --no-window    ウィンドウを使わず端末で実行する
-      --dry-run      名前を変更しない。変更されるファイルごとに 旧名 -&gt; 新名 を表示する
-      --json         ファイルごとに 1 行の JSON (拡張子を付けた理由) を出力し、
-                     最後に概要を出力する
-  -q, --quiet        標準エラー出力には概要の行だけを表示する (問題は引き続き
-                     システムログに記録される)
-  -v, --verbose      すべてのファイル (各 3 行) と画像タイプ表の読み込みの行も
-                     ログに記録する。ウィンドウでも有効
-      --accept-synonyms  拡張子が同じ形式の別の拡張子である名前 (photo.jpeg、
-                     scan.tiff) をそのままにする
-      --no-journal   記録を書かずに名前を変更する (その実行は元に戻せない)
-      --exclude PATTERN  PATTERN に一致するものを除外する (名前に対する glob、/ を
-                     含む場合はドロップしたフォルダー以下のパスに対して: &apos;*.tmp&apos;、
-                     &apos;2019/raw&apos;)。複数回指定できる
-      --max-depth N  ドロップしたフォルダーの中を最大 N 階層まで処理する
-                     (1: そのフォルダー自身のファイル)
-      --skip-hidden  ドットで始まる名前 (とそのようなフォルダーの中身) を除外する
-      --undo [JOURNAL]  前回の実行 (または JOURNAL: パスか --list が示す名前) で
-                     変更したファイルの名前を元に戻す。--dry-run と併用すると
-                     新名 -&gt; 旧名 を表示し、名前は変更しない
-      --list         --undo と併用: 実行を新しい順に一覧表示する (日時、場所、名前の
-                     変更の件数、元に戻したかどうか)。それぞれを元に戻す
-                     コマンドも表示する
-  -h, --help         このテキストを表示する
-  -V, --version      バージョンを表示する
-
-既定では、実行中は (端末では) 状態行を表示し、名前がそのままになったファイルと
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>既定では、実行中は (端末では) 状態行を表示し、名前がそのままになったファイルと
 概要を標準エラー出力とシステムログに出力します。
 終了ステータス: 0 すべて完了、1 名前がそのままになったファイルがある (名前が既に
 使われている、長すぎる、読み込めない、記録を書き込めなかった…)、2 引数が正しく
@@ -900,8 +928,7 @@ scan.tif という名前の JPEG は scan.tif.jpg になります。何も置き
 設定 (範囲の設定 Exclude、MaxDepth、SkipHidden を含む):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 プログラムが知らない MIME タイプの拡張子: ~/.mime.types、
-次に /etc/mime.types (または NAMOREX_MIME_TYPES に指定したファイル、コロン区切り)。
-</translation>
+次に /etc/mime.types (または NAMOREX_MIME_TYPES に指定したファイル、コロン区切り)。</translation>
     </message>
 </context>
 <context>

@@ -846,6 +846,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>działa w terminalu, bez okna</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>nie zmienia nazw; wypisuje STARA -&gt; NOWA dla każdego pliku, który by się zmienił</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>wypisuje jeden wiersz JSON na plik (dlaczego otrzymał rozszerzenie), a potem podsumowanie</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>wypisuje na standardowe wyjście błędów tylko wiersz podsumowania
+(log systemowy nadal zawiera problemy)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>zapisuje w logu systemowym każdy plik (po trzy wiersze) oraz wiersze
+wczytywania tabeli typów obrazów; także dla okna</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>pozostawia bez zmian nazwę z innym rozszerzeniem tego
+samego formatu (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>zmienia nazwy bez zapisywania dziennika (takiej operacji nie można cofnąć)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>pomija to, co pasuje do PATTERN (wzorzec glob dla nazw, a z /
+dla ścieżki poniżej upuszczonego katalogu: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+można podać wielokrotnie</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>schodzi najwyżej N poziomów w głąb upuszczonych katalogów (1: ich własne pliki)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>pomija nazwy zaczynające się od kropki (i zawartość takich katalogów)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>przywraca dawne nazwy plikom ostatniej operacji (lub JOURNAL,
+czyli ścieżki albo nazwy podanej przez --list); z --dry-run
+wypisuje NOWA -&gt; STARA i nie zmienia nazw</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>z --undo: wyświetla operacje od najnowszej (kiedy, gdzie, ile zmian
+nazw, czy cofnięto), każdą z poleceniem, które ją cofa</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>wyświetla ten tekst</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>wyświetla wersję</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -853,31 +925,20 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Użycie: namorex [-v] [PATH...]       otwiera okno (z PATH: przetwarza je)
+        namorex --no-window PATH...  działa w terminalu
+Nadaje każdemu plikowi graficznemu spośród PATH (i w katalogach, na każdym
+poziomie) rozszerzenie nazwy pliku, jakiego wymaga jego zawartość, dopisując
+je na końcu: photo staje się photo.jpg, plik JPEG o nazwie scan.tif staje się
+scan.tif.jpg. Nic nigdy nie jest zastępowane: jeśli nazwa jest już zajęta,
+plik pozostaje bez zmian.
 
-By default a run shows a status line (on a terminal), the files that kept
+Opcje:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -887,42 +948,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Użycie: namorex [-v] [PATH...]       otwiera okno (z PATH: przetwarza je)
-        namorex --no-window PATH...  działa w terminalu
-Nadaje każdemu plikowi graficznemu spośród PATH (i w katalogach, na każdym
-poziomie) rozszerzenie nazwy pliku, jakiego wymaga jego zawartość, dopisując
-je na końcu: photo staje się photo.jpg, plik JPEG o nazwie scan.tif staje się
-scan.tif.jpg. Nic nigdy nie jest zastępowane: jeśli nazwa jest już zajęta,
-plik pozostaje bez zmian.
-
-Opcje:
-      --no-window    działa w terminalu, bez okna
-      --dry-run      nie zmienia nazw; wypisuje STARA -&gt; NOWA dla każdego pliku, który by się zmienił
-      --json         wypisuje jeden wiersz JSON na plik (dlaczego otrzymał rozszerzenie), a potem podsumowanie
-  -q, --quiet        wypisuje na standardowe wyjście błędów tylko wiersz podsumowania
-                     (log systemowy nadal zawiera problemy)
-  -v, --verbose      zapisuje w logu systemowym każdy plik (po trzy wiersze) oraz wiersze
-                     wczytywania tabeli typów obrazów; także dla okna
-      --accept-synonyms  pozostawia bez zmian nazwę z innym rozszerzeniem tego
-                     samego formatu (photo.jpeg, scan.tiff)
-      --no-journal   zmienia nazwy bez zapisywania dziennika (takiej operacji nie można cofnąć)
-      --exclude PATTERN  pomija to, co pasuje do PATTERN (wzorzec glob dla nazw, a z /
-                     dla ścieżki poniżej upuszczonego katalogu: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     można podać wielokrotnie
-      --max-depth N  schodzi najwyżej N poziomów w głąb upuszczonych katalogów (1: ich własne pliki)
-      --skip-hidden  pomija nazwy zaczynające się od kropki (i zawartość takich katalogów)
-      --undo [JOURNAL]  przywraca dawne nazwy plikom ostatniej operacji (lub JOURNAL,
-                     czyli ścieżki albo nazwy podanej przez --list); z --dry-run
-                     wypisuje NOWA -&gt; STARA i nie zmienia nazw
-      --list         z --undo: wyświetla operacje od najnowszej (kiedy, gdzie, ile zmian
-                     nazw, czy cofnięto), każdą z poleceniem, które ją cofa
-  -h, --help         wyświetla ten tekst
-  -V, --version      wyświetla wersję
-
-Domyślnie operacja pokazuje wiersz stanu (w terminalu), pliki, które zachowały
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>Domyślnie operacja pokazuje wiersz stanu (w terminalu), pliki, które zachowały
 nazwy, oraz podsumowanie, na standardowym wyjściu błędów i w logu systemowym.
 Kod wyjścia: 0 wszystko wykonano, 1 któryś plik zachował nazwę (nazwa zajęta,
 za długa, plik nieczytelny, nie można zapisać dziennika...), 2 błędne argumenty
@@ -932,8 +960,7 @@ Dzienniki operacji: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferencje (w tym dotyczące zakresu: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Rozszerzenia dla typów MIME nieznanych programowi: ~/.mime.types,
-potem /etc/mime.types (lub pliki z NAMOREX_MIME_TYPES, rozdzielone dwukropkami).
-</translation>
+potem /etc/mime.types (lub pliki z NAMOREX_MIME_TYPES, rozdzielone dwukropkami).</translation>
     </message>
 </context>
 <context>

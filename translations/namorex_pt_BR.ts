@@ -829,6 +829,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>executa no terminal, sem a janela</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>não renomeia nada; mostra ANTIGO -&gt; NOVO para cada arquivo que mudaria</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>mostra uma linha JSON por arquivo (por que recebeu sua extensão), depois um resumo</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>só a linha de resumo na saída de erro padrão (o log do sistema
+continua registrando os problemas)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>registra cada arquivo (três linhas cada) e também as linhas de carregamento
+da tabela de tipos de imagem; vale também para a janela</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>deixa como está um nome cuja extensão é outra do mesmo
+formato (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>renomeia sem gravar um registro (uma execução assim não pode ser desfeita)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>deixa de fora o que corresponder a PATTERN (um glob nos nomes ou, com uma /,
+no caminho abaixo da pasta arrastada: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+pode ser repetido</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>desce no máximo N níveis nas pastas arrastadas (1: os próprios arquivos delas)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>deixa de fora os nomes que começam com um ponto (e o conteúdo dessas pastas)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>devolve os nomes antigos aos arquivos da última execução (ou de JOURNAL,
+um caminho ou um nome dado por --list); com --dry-run, mostra NOVO -&gt; ANTIGO
+e não renomeia nada</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>com --undo: lista as execuções, da mais recente à mais antiga (quando, onde,
+quantas renomeações, se foi desfeita), cada uma com o comando que a desfaz</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>mostra este texto</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>mostra a versão</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -836,31 +908,19 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Uso: namorex [-v] [PATH...]       abre a janela (com PATH: executa sobre eles)
+     namorex --no-window PATH...  executa no terminal
+Dá a cada arquivo de imagem entre os PATH (e nas pastas, em todos os níveis)
+a extensão de nome de arquivo que seu conteúdo pede, acrescentando-a: photo
+vira photo.jpg, um JPEG chamado scan.tif vira scan.tif.jpg. Nada é jamais
+substituído: um nome já em uso deixa o arquivo como estava.
 
-By default a run shows a status line (on a terminal), the files that kept
+Opções:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -870,41 +930,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Uso: namorex [-v] [PATH...]       abre a janela (com PATH: executa sobre eles)
-     namorex --no-window PATH...  executa no terminal
-Dá a cada arquivo de imagem entre os PATH (e nas pastas, em todos os níveis)
-a extensão de nome de arquivo que seu conteúdo pede, acrescentando-a: photo
-vira photo.jpg, um JPEG chamado scan.tif vira scan.tif.jpg. Nada é jamais
-substituído: um nome já em uso deixa o arquivo como estava.
-
-Opções:
-      --no-window    executa no terminal, sem a janela
-      --dry-run      não renomeia nada; mostra ANTIGO -&gt; NOVO para cada arquivo que mudaria
-      --json         mostra uma linha JSON por arquivo (por que recebeu sua extensão), depois um resumo
-  -q, --quiet        só a linha de resumo na saída de erro padrão (o log do sistema
-                     continua registrando os problemas)
-  -v, --verbose      registra cada arquivo (três linhas cada) e também as linhas de carregamento
-                     da tabela de tipos de imagem; vale também para a janela
-      --accept-synonyms  deixa como está um nome cuja extensão é outra do mesmo
-                     formato (photo.jpeg, scan.tiff)
-      --no-journal   renomeia sem gravar um registro (uma execução assim não pode ser desfeita)
-      --exclude PATTERN  deixa de fora o que corresponder a PATTERN (um glob nos nomes ou, com uma /,
-                     no caminho abaixo da pasta arrastada: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     pode ser repetido
-      --max-depth N  desce no máximo N níveis nas pastas arrastadas (1: os próprios arquivos delas)
-      --skip-hidden  deixa de fora os nomes que começam com um ponto (e o conteúdo dessas pastas)
-      --undo [JOURNAL]  devolve os nomes antigos aos arquivos da última execução (ou de JOURNAL,
-                     um caminho ou um nome dado por --list); com --dry-run, mostra NOVO -&gt; ANTIGO
-                     e não renomeia nada
-      --list         com --undo: lista as execuções, da mais recente à mais antiga (quando, onde,
-                     quantas renomeações, se foi desfeita), cada uma com o comando que a desfaz
-  -h, --help         mostra este texto
-  -V, --version      mostra a versão
-
-Por padrão, uma execução mostra uma linha de status (em um terminal), os arquivos que
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>Por padrão, uma execução mostra uma linha de status (em um terminal), os arquivos que
 mantiveram o nome e um resumo, na saída de erro padrão e no log do sistema.
 Status de saída: 0 tudo feito, 1 algum arquivo manteve o nome (nome já em uso, longo
 demais, ilegível, não foi possível gravar o registro...), 2 argumentos inválidos ou
@@ -914,8 +942,7 @@ Registros das execuções: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferências (entre elas as do escopo: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensões para tipos MIME que o programa não conhece: ~/.mime.types,
-depois /etc/mime.types (ou os arquivos em NAMOREX_MIME_TYPES, separados por dois-pontos).
-</translation>
+depois /etc/mime.types (ou os arquivos em NAMOREX_MIME_TYPES, separados por dois-pontos).</translation>
     </message>
 </context>
 <context>

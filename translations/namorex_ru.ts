@@ -846,6 +846,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>работать в терминале, без окна</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>ничего не переименовывать; вывести СТАРОЕ -&gt; НОВОЕ для каждого файла, который изменился бы</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>вывести по строке JSON на файл (почему он получил своё расширение), затем итог</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>только строка итога в стандартный поток ошибок (системный журнал
+по-прежнему содержит проблемы)</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>записывать в системный журнал каждый файл (по три строки) и строки
+загрузки таблицы типов изображений; также для окна</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>оставлять как есть имя с другим расширением того же
+формата (photo.jpeg, scan.tiff)</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>переименовывать без записи журнала (такую операцию нельзя отменить)</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>пропускать то, что соответствует PATTERN (шаблон glob для имён
+или, с /, для пути внутри перетащенной папки: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+можно указать несколько раз</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>спускаться в перетащенные папки не глубже N уровней (1: только их файлы)</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>пропускать имена, начинающиеся с точки (и содержимое таких папок)</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>вернуть прежние имена файлам последней операции (или JOURNAL —
+пути или имени из --list); с --dry-run вывести НОВОЕ -&gt; СТАРОЕ
+и ничего не переименовывать</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>с --undo: вывести список операций, начиная с новейшей (когда, где,
+сколько переименований, отменена ли), каждую с командой её отмены</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>показать версию</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -853,31 +925,20 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>Использование: namorex [-v] [PATH...]       открыть окно (с PATH: обработать их)
+               namorex --no-window PATH...  работать в терминале
+Присваивает каждому файлу изображения среди PATH (и в папках, на любой
+глубине) расширение имени, которого требует его содержимое, дописывая его
+в конец: photo становится photo.jpg, а JPEG с именем scan.tif становится
+scan.tif.jpg. Ничто никогда не заменяется: если имя уже занято, файл
+остаётся как был.
 
-By default a run shows a status line (on a terminal), the files that kept
+Ключи:</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -887,42 +948,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>Использование: namorex [-v] [PATH...]       открыть окно (с PATH: обработать их)
-               namorex --no-window PATH...  работать в терминале
-Присваивает каждому файлу изображения среди PATH (и в папках, на любой
-глубине) расширение имени, которого требует его содержимое, дописывая его
-в конец: photo становится photo.jpg, а JPEG с именем scan.tif становится
-scan.tif.jpg. Ничто никогда не заменяется: если имя уже занято, файл
-остаётся как был.
-
-Ключи:
-      --no-window    работать в терминале, без окна
-      --dry-run      ничего не переименовывать; вывести СТАРОЕ -&gt; НОВОЕ для каждого файла, который изменился бы
-      --json         вывести по строке JSON на файл (почему он получил своё расширение), затем итог
-  -q, --quiet        только строка итога в стандартный поток ошибок (системный журнал
-                     по-прежнему содержит проблемы)
-  -v, --verbose      записывать в системный журнал каждый файл (по три строки) и строки
-                     загрузки таблицы типов изображений; также для окна
-      --accept-synonyms  оставлять как есть имя с другим расширением того же
-                     формата (photo.jpeg, scan.tiff)
-      --no-journal   переименовывать без записи журнала (такую операцию нельзя отменить)
-      --exclude PATTERN  пропускать то, что соответствует PATTERN (шаблон glob для имён
-                     или, с /, для пути внутри перетащенной папки: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     можно указать несколько раз
-      --max-depth N  спускаться в перетащенные папки не глубже N уровней (1: только их файлы)
-      --skip-hidden  пропускать имена, начинающиеся с точки (и содержимое таких папок)
-      --undo [JOURNAL]  вернуть прежние имена файлам последней операции (или JOURNAL —
-                     пути или имени из --list); с --dry-run вывести НОВОЕ -&gt; СТАРОЕ
-                     и ничего не переименовывать
-      --list         с --undo: вывести список операций, начиная с новейшей (когда, где,
-                     сколько переименований, отменена ли), каждую с командой её отмены
-  -h, --help         показать эту справку
-  -V, --version      показать версию
-
-По умолчанию операция показывает строку состояния (в терминале), файлы,
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>По умолчанию операция показывает строку состояния (в терминале), файлы,
 сохранившие имена, и итог — в стандартном потоке ошибок и в системном журнале.
 Код возврата: 0 всё выполнено, 1 какой-то файл сохранил имя (имя занято,
 слишком длинное, файл не читается, не удалось записать журнал...), 2 неверные
@@ -932,8 +960,7 @@ scan.tif.jpg. Ничто никогда не заменяется: если им
 Параметры (в том числе области обработки: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Расширения для типов MIME, которых программа не знает: ~/.mime.types,
-затем /etc/mime.types (или файлы из NAMOREX_MIME_TYPES, через двоеточие).
-</translation>
+затем /etc/mime.types (или файлы из NAMOREX_MIME_TYPES, через двоеточие).</translation>
     </message>
 </context>
 <context>

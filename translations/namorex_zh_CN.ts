@@ -812,6 +812,78 @@
 <context>
     <name>TerminalHelp</name>
     <message>
+        <source>run in the terminal, without the window</source>
+        <translation>在终端中运行，不打开窗口</translation>
+    </message>
+    <message>
+        <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
+        <translation>不重命名任何文件；为每个将被更改的文件输出 旧名 -&gt; 新名</translation>
+    </message>
+    <message>
+        <source>print one JSON line per file (why it got its extension), then a summary</source>
+        <translation>每个文件输出一行 JSON（说明其获得扩展名的原因），最后输出摘要</translation>
+    </message>
+    <message>
+        <source>only the summary line on standard error (the system log still
+has the problems)</source>
+        <translation>在标准错误中只输出摘要行（问题仍会记录到
+系统日志中）</translation>
+    </message>
+    <message>
+        <source>log every file (three lines each) and the image type table&apos;s
+loading lines too; also for the window</source>
+        <translation>记录每个文件（每个三行）以及图像类型表的加载行；
+对窗口同样有效</translation>
+    </message>
+    <message>
+        <source>leave a name whose extension is another of its
+format&apos;s (photo.jpeg, scan.tiff) as it is</source>
+        <translation>名称的扩展名是其格式的另一个扩展名时（photo.jpeg、
+scan.tiff），保持原样</translation>
+    </message>
+    <message>
+        <source>rename without writing a journal (such a run cannot be undone)</source>
+        <translation>重命名时不写入记录（这样的运行无法撤销）</translation>
+    </message>
+    <message>
+        <source>leave out what PATTERN matches (a glob on names, or with a /
+on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
+may be given again</source>
+        <translation>跳过与 PATTERN 匹配的内容（对名称的通配符，或含 / 时
+对拖放的文件夹之下的路径：&apos;*.tmp&apos;、&apos;2019/raw&apos;）；
+可多次指定</translation>
+    </message>
+    <message>
+        <source>go at most N levels down into dropped folders (1: their own files)</source>
+        <translation>在拖放的文件夹中最多向下 N 层（1：仅其自身的文件）</translation>
+    </message>
+    <message>
+        <source>leave out names beginning with a dot (and what such folders hold)</source>
+        <translation>跳过以点号开头的名称（及此类文件夹中的内容）</translation>
+    </message>
+    <message>
+        <source>rename the files of the last run (or of JOURNAL, a path or a
+name --list gives) back; with --dry-run, print NEW -&gt; OLD and
+rename nothing</source>
+        <translation>将上次运行（或 JOURNAL，即路径或 --list 给出的名称）
+重命名的文件恢复原名；与 --dry-run 一起使用时输出
+新名 -&gt; 旧名，不重命名任何文件</translation>
+    </message>
+    <message>
+        <source>with --undo: list the runs, newest first (when, where, how many
+renames, whether undone), each with the command that undoes it</source>
+        <translation>与 --undo 一起使用：列出各次运行，最新的在前（时间、位置、
+重命名数量、是否已撤销），并附上撤销每次运行的命令</translation>
+    </message>
+    <message>
+        <source>show this text</source>
+        <translation>显示此帮助</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>显示版本</translation>
+    </message>
+    <message>
         <source>Usage: namorex [-v] [PATH...]       open the window (with PATH: run on them)
        namorex --no-window PATH...  run in the terminal
 Gives every image file among PATH (and in folders, at every depth) the
@@ -819,31 +891,18 @@ filename extension its content calls for, by appending it: photo becomes
 photo.jpg, a JPEG named scan.tif becomes scan.tif.jpg. Nothing is ever
 replaced: a name already taken leaves the file as it was.
 
-Options:
-      --no-window    run in the terminal, without the window
-      --dry-run      rename nothing; print OLD -&gt; NEW for each file that would change
-      --json         print one JSON line per file (why it got its extension), then a summary
-  -q, --quiet        only the summary line on standard error (the system log still
-                     has the problems)
-  -v, --verbose      log every file (three lines each) and the image type table&apos;s
-                     loading lines too; also for the window
-      --accept-synonyms  leave a name whose extension is another of its
-                     format&apos;s (photo.jpeg, scan.tiff) as it is
-      --no-journal   rename without writing a journal (such a run cannot be undone)
-      --exclude PATTERN  leave out what PATTERN matches (a glob on names, or with a /
-                     on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
-                     may be given again
-      --max-depth N  go at most N levels down into dropped folders (1: their own files)
-      --skip-hidden  leave out names beginning with a dot (and what such folders hold)
-      --undo [JOURNAL]  rename the files of the last run (or of JOURNAL, a path or a
-                     name --list gives) back; with --dry-run, print NEW -&gt; OLD and
-                     rename nothing
-      --list         with --undo: list the runs, newest first (when, where, how many
-                     renames, whether undone), each with the command that undoes it
-  -h, --help         show this text
-  -V, --version      show the version
+Options:</source>
+        <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
+        <translation>用法：namorex [-v] [PATH...]       打开窗口（指定 PATH 时对其运行）
+      namorex --no-window PATH...  在终端中运行
+为 PATH 中的每个图像文件（包括文件夹中各层级的文件）添加与其内容相符的
+扩展名，方法是将其追加到名称末尾：photo 变为 photo.jpg，名为 scan.tif 的
+JPEG 文件变为 scan.tif.jpg。不会替换任何内容：名称已被占用时，文件保持原样。
 
-By default a run shows a status line (on a terminal), the files that kept
+选项：</translation>
+    </message>
+    <message>
+        <source>By default a run shows a status line (on a terminal), the files that kept
 their name and a summary, on standard error and in the system log.
 Exit status: 0 all done, 1 some file kept its name (name taken, too long,
 unreadable, the journal could not be written...), 2 bad arguments or no
@@ -853,40 +912,9 @@ Journals of the runs: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
 Preferences (the scope&apos;s among them: Exclude, MaxDepth, SkipHidden):
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 Extensions for MIME types the program does not know: ~/.mime.types,
-then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).
-</source>
-        <extracomment>The whole of --help. Keep the option names (--no-window, -q...), PATTERN, N, JOURNAL, PATH and the ${...} paths as they are; keep each option at the start of its line.</extracomment>
-        <translation>用法：namorex [-v] [PATH...]       打开窗口（指定 PATH 时对其运行）
-      namorex --no-window PATH...  在终端中运行
-为 PATH 中的每个图像文件（包括文件夹中各层级的文件）添加与其内容相符的
-扩展名，方法是将其追加到名称末尾：photo 变为 photo.jpg，名为 scan.tif 的
-JPEG 文件变为 scan.tif.jpg。不会替换任何内容：名称已被占用时，文件保持原样。
-
-选项：
-      --no-window    在终端中运行，不打开窗口
-      --dry-run      不重命名任何文件；为每个将被更改的文件输出 旧名 -&gt; 新名
-      --json         每个文件输出一行 JSON（说明其获得扩展名的原因），最后输出摘要
-  -q, --quiet        在标准错误中只输出摘要行（问题仍会记录到
-                     系统日志中）
-  -v, --verbose      记录每个文件（每个三行）以及图像类型表的加载行；
-                     对窗口同样有效
-      --accept-synonyms  名称的扩展名是其格式的另一个扩展名时（photo.jpeg、
-                     scan.tiff），保持原样
-      --no-journal   重命名时不写入记录（这样的运行无法撤销）
-      --exclude PATTERN  跳过与 PATTERN 匹配的内容（对名称的通配符，或含 / 时
-                     对拖放的文件夹之下的路径：&apos;*.tmp&apos;、&apos;2019/raw&apos;）；
-                     可多次指定
-      --max-depth N  在拖放的文件夹中最多向下 N 层（1：仅其自身的文件）
-      --skip-hidden  跳过以点号开头的名称（及此类文件夹中的内容）
-      --undo [JOURNAL]  将上次运行（或 JOURNAL，即路径或 --list 给出的名称）
-                     重命名的文件恢复原名；与 --dry-run 一起使用时输出
-                     新名 -&gt; 旧名，不重命名任何文件
-      --list         与 --undo 一起使用：列出各次运行，最新的在前（时间、位置、
-                     重命名数量、是否已撤销），并附上撤销每次运行的命令
-  -h, --help         显示此帮助
-  -V, --version      显示版本
-
-默认情况下，运行时会（在终端中）显示状态行，并在标准错误和系统日志中
+then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</source>
+        <extracomment>The end of --help, after its list of options. Keep the ${...} paths, the exit statuses and the signals&apos; numbers and names as they are.</extracomment>
+        <translation>默认情况下，运行时会（在终端中）显示状态行，并在标准错误和系统日志中
 输出保留原名的文件和摘要。
 退出状态：0 全部完成，1 有文件保留了原名（名称已被占用、过长、无法读取、
 无法写入记录……），2 参数错误或没有图形显示，128+N 被信号 N 终止（130 Ctrl-C、
@@ -895,8 +923,7 @@ JPEG 文件变为 scan.tif.jpg。不会替换任何内容：名称已被占用�
 首选项（其中包括范围设置：Exclude、MaxDepth、SkipHidden）：
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
 程序不认识的 MIME 类型的扩展名：~/.mime.types，
-然后是 /etc/mime.types（或 NAMOREX_MIME_TYPES 中以冒号分隔的文件）。
-</translation>
+然后是 /etc/mime.types（或 NAMOREX_MIME_TYPES 中以冒号分隔的文件）。</translation>
     </message>
 </context>
 <context>
