@@ -56,11 +56,6 @@ void OnInterrupt(int signal) {
   }
 }
 
-void ResetInterruptsForTesting() {
-  g_interrupts = 0;
-  g_signal = 0;
-}
-
 namespace {
 
 int InterruptedStatus() { return 128 + g_signal.load(); }
@@ -160,17 +155,10 @@ bool CheckPaths(const std::vector<std::string>& paths) {
 }  // namespace
 
 // What the terminal hears of a run: the status line's progress and the
-// report's lines, and, in the test build, a signal after a given file, so
-// that a test knows exactly when it arrived: NAMOREX_TEST_SIGNAL=SIGNAL@FILES,
-// or SIGNAL@FILESxTIMES for the same signal again and again.
+// report's lines.
 class TerminalListener : public RunObserver {
  public:
-  TerminalListener(TerminalStatus* status, RunReport* report) : status_(status), report_(report) {
-#ifdef NAMOREX_TEST_SEAMS
-    if (const char* seam = getenv("NAMOREX_TEST_SIGNAL"))
-      sscanf(seam, "%d@%dx%d", &seamSignal_, &seamAfter_, &seamTimes_);
-#endif
-  }
+  TerminalListener(TerminalStatus* status, RunReport* report) : status_(status), report_(report) {}
   void RunBegan(const RunStart& start) override {
     status_->RunBegan(start);
     report_->RunBegan(start);
@@ -180,10 +168,6 @@ class TerminalListener : public RunObserver {
   void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
     status_->FileDone(file, report, done, total);
     report_->Add(file, report);
-#ifdef NAMOREX_TEST_SEAMS
-    if (++seen_ == seamAfter_)
-      for (int i = 0; i < seamTimes_; ++i) raise(seamSignal_);
-#endif
   }
   void RunEnded(const RunEnd& end) override {
     status_->RunEnded(end);
@@ -193,9 +177,6 @@ class TerminalListener : public RunObserver {
  private:
   TerminalStatus* status_;
   RunReport* report_;
-#ifdef NAMOREX_TEST_SEAMS
-  int seamSignal_ = 0, seamAfter_ = -1, seamTimes_ = 1, seen_ = 0;
-#endif
 };
 
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {

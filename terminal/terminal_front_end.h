@@ -34,7 +34,6 @@ enum ExitStatus : int {
 // is Stop (CancelFlag), the second Quit (QuitFlag), a third ends the process
 // by the signal's own action.
 void OnInterrupt(int signal);
-void ResetInterruptsForTesting();
 
 // Refuses paths that do not exist or cannot be read before anything starts,
 // then runs start-up and one batch run over the paths, drawn on standard

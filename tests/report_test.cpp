@@ -2,6 +2,9 @@
 // --json lines, the summary line and the exit status.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "signal_shim.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -111,7 +115,10 @@ TEST_F(ReportTest, TheJsonSummaryOfAStoppedRunSaysWhatItNeverReached) {
   MakeDir(tree_ / "folder");
   for (int i = 0; i < 30; ++i) WriteFile(tree_ / ("folder/photo " + std::to_string(i)), SampleBytes("holiday"));
   WriteFile(tree_ / "after", SampleBytes("holiday"));
-  testing::ScopedEnv signal("NAMOREX_TEST_SIGNAL", "2@5");
+  std::vector<std::unique_ptr<testing::ScopedEnv>> signal;
+  for (const QString& kv : testing::SignalAtFile(SIGINT, 5))
+    signal.push_back(std::make_unique<testing::ScopedEnv>(kv.section('=', 0, 0).toUtf8().constData(),
+                                                          kv.section('=', 1).toStdString()));
   BinaryRun r = Namorex({"--no-window", "--json", QString::fromStdString(tree_ / "folder"),
                          QString::fromStdString(tree_ / "after")});
   EXPECT_EQ(r.status, 130);

@@ -2,6 +2,9 @@
 // a terminal receives it.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
 #include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
@@ -16,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "signal_shim.h"
 #include "test_util.h"
 
 extern char** environ;
@@ -37,6 +41,12 @@ struct TerminalRun {
 // `columns` wide, with TERM set to `term` and the variables `extraEnv`
 // (NAME=value), until it ends; through the command `wrapper` when one is
 // given, which ends by running the program it is handed with its arguments.
+std::vector<std::string> Entries(const QStringList& list) {
+  std::vector<std::string> out;
+  for (const QString& s : list) out.push_back(s.toStdString());
+  return out;
+}
+
 TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term, const TempDir& home,
                           const std::vector<std::string>& extraEnv = {},
                           const std::vector<std::string>& wrapper = {}) {
@@ -45,7 +55,7 @@ TerminalRun RunOnTerminal(const QStringList& args, int columns, const char* term
     std::string entry = *e;
     std::string name = entry.substr(0, entry.find('='));
     if (name != "TERM" && name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_STATE_HOME" &&
-        name != "NAMOREX_MIME_TYPES" && name != "COLUMNS" && name != "NAMOREX_TEST_SIGNAL")
+        name != "NAMOREX_MIME_TYPES" && name != "COLUMNS" && name != "NAMOREX_SHIM_SIGNAL" && name != "LD_PRELOAD" && name != "ASAN_OPTIONS")
       env.push_back(entry);
   }
   env.push_back(std::string("TERM=") + term);
@@ -262,7 +272,7 @@ TEST(TerminalPtyTest, AStoppedRunSaysWhatItNeverReachedAndWhatToDoNext) {
         args << QString::fromStdString(tree / ("file " + std::to_string(i)));
       }
     }
-    TerminalRun r = RunOnTerminal(args, 200, "xterm", home, {"NAMOREX_TEST_SIGNAL=2@10"});
+    TerminalRun r = RunOnTerminal(args, 200, "xterm", home, Entries(testing::SignalAtFile(SIGINT, 10)));
     EXPECT_EQ(r.status, 130);
     QStringList lines = EndedLines(r.output);
     if (c.options.contains("--dry-run")) lines = lines.filter(QRegularExpression("^(Stopped|To )"));

@@ -52,18 +52,19 @@ Ran RunNamorex(const QStringList& args, const TempDir& home) {
 
 // The first Ctrl-C is Stop, the second Quit, which also ends a folder walk
 // under way at its next object (BatchTest.QuitDuringAWalkStopsItAtTheFirstObject).
+// In a child of its own, whose count of interrupts starts at none: the
+// exit code says what each one did (0: Stop, then Quit).
 TEST(TerminalTest, TheSecondCtrlCQuits) {
-  ResetInterruptsForTesting();
-  CancelFlag = false;
-  QuitFlag = false;
-  OnInterrupt(SIGINT);
-  EXPECT_TRUE(CancelFlag.load());
-  EXPECT_FALSE(QuitFlag.load());
-  OnInterrupt(SIGINT);
-  EXPECT_TRUE(QuitFlag.load());
-  ResetInterruptsForTesting();
-  CancelFlag = false;
-  QuitFlag = false;  // for the process: later tests need it clear
+  EXPECT_EXIT(
+      {
+        CancelFlag = false;
+        QuitFlag = false;
+        OnInterrupt(SIGINT);
+        if (!CancelFlag.load() || QuitFlag.load()) _exit(1);
+        OnInterrupt(SIGINT);
+        _exit(QuitFlag.load() ? 0 : 2);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(TerminalTest, VerboseRunsOverAFolderWithTheConsoleAndLogLines) {

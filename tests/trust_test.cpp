@@ -4,6 +4,9 @@
 // as one.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -25,6 +28,7 @@
 #include <thread>
 
 #include "journal/journal.h"
+#include "signal_shim.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -45,7 +49,6 @@ class TrustTest : public ::testing::Test {
  protected:
   QProcessEnvironment Environment() const {
     QProcessEnvironment env = testing::HomeEnvironment(home_);  // its state is state_
-    env.remove("NAMOREX_TEST_SIGNAL");
     return env;
   }
   Ran Namorex(const QStringList& args, const QStringList& extraEnv = {}) {
@@ -242,7 +245,7 @@ TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
   for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
     SCOPED_TRACE(signal);
     Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)},
-                    {QStringLiteral("NAMOREX_TEST_SIGNAL=%1@100").arg(signal)});
+                    testing::SignalAtFile(signal, 100));
     EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
     EXPECT_EQ(CountRenamed(), 100);
     EXPECT_EQ(r.err, Stopped(100, 200));
@@ -272,7 +275,7 @@ TEST_F(TrustTest, EachCtrlCCounts) {
     SCOPED_TRACE(c.times);
     QProcess p;
     QProcessEnvironment env = Environment();
-    env.insert("NAMOREX_TEST_SIGNAL", QStringLiteral("%1@10x%2").arg(SIGINT).arg(c.times));
+    for (const QString& kv : testing::SignalAtFile(SIGINT, 10, c.times)) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
     p.setProcessEnvironment(env);
     p.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
     ASSERT_TRUE(p.waitForFinished(60000));
