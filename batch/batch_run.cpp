@@ -45,7 +45,7 @@ bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 FileReport BatchRun::Process(const FileEntry& file, const FilePlan& plan, int32_t done, int32_t total) {
   FileReport report;
   FileEntry renamed;
-  ProcessFile(file, plan, RunTools{run_.settings, *options_, run_.journal, run_.fs}, &renamed, &report);
+  ProcessFile(file, plan, RunTools{run_.settings, *options_, run_.journal, run_.fs, DryRunNamesOf()}, &renamed, &report);
   if (report.outcome == FileOutcome::kJournalFailed && notes_.stopReason.empty()) {
     notes_.stopReason = report.error;
     CancelFlag = true;
@@ -133,7 +133,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     // The files are looked at ahead of their turns on worker threads;
     // everything that can be seen (the texts, the log, the renames and the
     // journal) happens here, in order.
-    const RunTools tools{run_.settings, *options_, run_.journal, run_.fs};
+    const RunTools tools{run_.settings, *options_, run_.journal, run_.fs, DryRunNamesOf()};
     FileFeed feed(files_, depth, DescriptorRoom(), tools);
     // The texts of every file's turn, translated once for the folder.
     const FileText fileText;
@@ -228,6 +228,7 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   watchLinks_ = false;
   renamed_.clear();
   links_.clear();
+  dryRunNames_ = {};
   Show(controls.runIndicator);
   run_.observer.RunBegan(RunStart{items, options});
   Hide(controls.idleIndicator);
@@ -247,6 +248,7 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   FindBrokenLinks();
   renamed_.clear();
   links_.clear();
+  dryRunNames_ = {};
   run_.journal.EndRun();
   const std::string& journal = run_.journal.path();
   if (!journal.empty() && access(journal.c_str(), F_OK) == 0) end_.journal = journal;

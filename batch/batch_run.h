@@ -8,6 +8,7 @@
 
 #include "batch/folder_expansion.h"
 #include "batch/run_context.h"
+#include "extension/apply_plan.h"
 #include "extension/file_plan.h"
 #include "batch/run_events.h"
 #include "platform/file_ref.h"
@@ -62,12 +63,15 @@ class BatchRun {
   void PassOver(const std::string& folderPath, const std::string& name, int error, int32_t done, int32_t total);
   void SayFolderNotRead(const std::string& path, const std::string& why);
   void FindBrokenLinks();
+  // The names a dry run's renames would take and free; none outside one.
+  DryRunNames* DryRunNamesOf() { return options_->dryRun ? &dryRunNames_ : nullptr; }
 
   const RunContext& run_;
   const RunOptions* options_ = nullptr;  // of the run under way
   RunNotes notes_;
   RunEnd end_;
   FileRefArray files_;
+  DryRunNames dryRunNames_;  // of a dry run: the names its renames would take and free
   // The links met in the run's folders and, from the first one met on, the
   // renames the run made by their old paths: what finds the links the run
   // left leading nowhere once it ends. Nothing is kept while no link was met.

@@ -43,6 +43,29 @@ void Renamed(const FileEntry& file, const std::string& name, FileEntry* newRef, 
 }
 }  // namespace
 
+std::string DryRunNames::Key(const FileEntry& file, const std::string& name) {
+  // The folder's path, then the name: a NUL stands in neither.
+  std::string key = file.folderPath.str();
+  key.push_back('\0');
+  key.append(name);
+  return key;
+}
+
+int DryRunNames::Probe(const FileEntry& file, const std::string& name, int disk) const {
+  const std::string key = Key(file, name);
+  if (taken_.count(key)) return EEXIST;
+  if (disk == EEXIST && freed_.count(key)) return 0;
+  return disk;
+}
+
+void DryRunNames::Renamed(const FileEntry& file, const std::string& newName) {
+  std::string from = Key(file, file.name), to = Key(file, newName);
+  taken_.erase(from);
+  freed_.insert(std::move(from));
+  freed_.erase(to);
+  taken_.insert(std::move(to));
+}
+
 bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tools, FileEntry* newRef,
                FileReport* report) {
   const RunOptions& options = tools.options;
@@ -89,10 +112,14 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
   }
   if (options.dryRun) {
     // Every step but the rename: a name taken or too long shows as the
-    // rename itself would show it.
-    if (int error = ProbeTarget(file.fd(), rename.newName)) {
+    // rename itself would show it, in the folder as the run's earlier
+    // renames would have left it.
+    int error = ProbeTarget(file.fd(), rename.newName);
+    if (tools.dryRunNames) error = tools.dryRunNames->Probe(file, rename.newName, error);
+    if (error) {
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     } else {
+      if (tools.dryRunNames) tools.dryRunNames->Renamed(file, rename.newName);
       SetOutcome(report, FileOutcome::kRenamed);
       if (report) report->newPath = JoinPath(file.folderPath.str(), rename.newName);
     }

@@ -308,3 +308,58 @@ TEST_F(ReportTest, TheSummaryLineAndTheExitStatus) {
 
 }  // namespace
 }  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// Names that the run's own renames free and take: a JPEG "pN" beside a PNG
+// named "pN.jpg" (which becomes "pN.jpg.png" and frees "pN.jpg" for the
+// JPEG when its turn comes later), made in both orders so that the folder
+// lists some pairs each way, and a chain of three. The dry run foretells
+// every final name the real run then gives, file for file.
+TEST_F(ReportTest, ADryRunForetellsTheNamesItsOwnRenamesFreeAndTake) {
+  std::vector<std::string> names;
+  auto put = [&](const std::string& name, const char* kind) {
+    WriteFile(tree_ / name, SampleBytes(kind));
+    names.push_back(name);
+  };
+  for (int i = 0; i < 40; ++i) {
+    const std::string jpeg = "p" + std::to_string(i), png = jpeg + ".jpg";
+    if (i % 2) {
+      put(jpeg, "holiday");
+      put(png, "screenshot");
+    } else {
+      put(png, "screenshot");
+      put(jpeg, "holiday");
+    }
+  }
+  put("c.jpg.png", "animation");  // a GIF: becomes c.jpg.png.gif, freeing c.jpg.png
+  put("c.jpg", "screenshot");     // a PNG: wants c.jpg.png
+  put("c", "holiday");            // a JPEG: wants c.jpg
+  BinaryRun dry = Namorex({"--no-window", "--dry-run", Tree()});
+  std::map<std::string, std::string> foretold;  // every name, as the dry run says it ends
+  for (const std::string& n : names) foretold[n] = n;
+  const std::string prefix = tree_.path() + "/";
+  for (const QByteArray& line : dry.rawOut.split('\n')) {
+    if (line.isEmpty()) continue;
+    const int arrow = line.indexOf(" -> ");
+    ASSERT_GT(arrow, 0) << line.toStdString();
+    const std::string from = line.left(arrow).toStdString(), to = line.mid(arrow + 4).toStdString();
+    ASSERT_EQ(from.rfind(prefix, 0), 0u);
+    foretold[from.substr(prefix.size())] = to.substr(prefix.size());
+  }
+  std::vector<std::string> expected;
+  for (const auto& [from, to] : foretold) expected.push_back(to);
+  std::sort(expected.begin(), expected.end());
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", Tree()}).status, dry.status);
+  EXPECT_EQ(Names(tree_.path()), expected);
+  // Both orders were met: some JPEGs got their name only once the PNG's
+  // rename had freed it.
+  int freed = 0;
+  for (int i = 0; i < 40; ++i) freed += foretold["p" + std::to_string(i)] == "p" + std::to_string(i) + ".jpg";
+  EXPECT_GT(freed, 0);
+  EXPECT_LT(freed, 40);
+}
+
+}  // namespace
+}  // namespace namorex
