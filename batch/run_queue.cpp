@@ -84,7 +84,7 @@ void RunQueue::RunBatch() {
   if (ArmNextHeldRun()) return;
   held_.clear();
   deferredRuns_ = 0;
-  if (ReadQuitWhenDone()) {
+  if (asksQuitWhenDone_ && ReadQuitWhenDone()) {
     uint64_t generation = ++quitGeneration_;
     std::weak_ptr<bool> alive = alive_;
     context_.shell.ArmTimer(1.0, [this, alive, generation] {

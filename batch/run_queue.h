@@ -17,11 +17,15 @@ namespace namorex {
 // Rename) and runs each on the context it was made with, one at a time: a
 // list that arrives while a run or an undo goes is held and gets its own run
 // after it, so no run reads a list or counter that another replaced. After
-// the last run, QuitWhenDone arms the quit. Lives as long as its front end
-// runs anything; everything it is handed outlives it.
+// the last run, QuitWhenDone arms the quit, for a front end that `quits`
+// (the window: a terminal's process ends with its runs anyway, at once).
+// Lives as long as its front end runs anything; everything it is handed
+// outlives it.
 class RunQueue {
  public:
-  explicit RunQueue(const RunContext& context) : context_(context), run_(context) {}
+  enum class QuitWhenDone { kAsked, kNotAsked };
+  explicit RunQueue(const RunContext& context, QuitWhenDone quits = QuitWhenDone::kAsked)
+      : context_(context), run_(context), asksQuitWhenDone_(quits == QuitWhenDone::kAsked) {}
   RunQueue(const RunQueue&) = delete;
   RunQueue& operator=(const RunQueue&) = delete;
 
@@ -71,6 +75,7 @@ class RunQueue {
   int armedRuns_ = 0;            // run timers armed and not fired yet
   uint64_t quitGeneration_ = 0;  // a quit armed for an older one is void
   bool running_ = false;
+  const bool asksQuitWhenDone_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // watched by the timers armed
 };
 

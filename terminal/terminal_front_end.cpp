@@ -217,7 +217,8 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   shell.SetReport(&runReport);
   RunJournal journal;
   const RunContext context{settings, listener, shell, status.controls(), journal, RealFileSystem()};
-  RunQueue queue(context);
+  // The process ends with its run: QuitWhenDone, the window's, adds no wait.
+  RunQueue queue(context, RunQueue::QuitWhenDone::kNotAsked);
   shell.SetQueue(&queue);
 
   // The log's sink and copy go back before RunTerminal returns.

@@ -493,6 +493,18 @@ TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
   EXPECT_EQ(window_.status.texts.back(), "Bye.");
 }
 
+// A queue that does not ask (the terminal's) ends with its runs at once.
+TEST_F(BatchTest, AQueueThatDoesNotAskQuitWhenDoneEndsWithItsRuns) {
+  prefs_.Write(R"({"QuitWhenDone": true})");
+  RunQueue queue(runs_.context, RunQueue::QuitWhenDone::kNotAsked);
+  queue.HandleOpenDocuments({});
+  ASSERT_TRUE(shell_.WaitForRuns(5000));
+  EXPECT_EQ(shell_.runsFinished, 1);
+  EXPECT_EQ(shell_.exitStatus, -1);
+  EXPECT_FALSE(shell_.faded);
+  EXPECT_NE(window_.status.text, "Bye.");
+}
+
 TEST_F(BatchTest, QuitDuringAWalkStopsItAtTheFirstObject) {
   MakeDir(dir_ / "big");
   for (int i = 0; i < 20; ++i) WriteFile(dir_ / ("big/" + std::to_string(i)), SampleBytes("holiday"));
