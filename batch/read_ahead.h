@@ -82,7 +82,7 @@ class ReadAhead {
   // of reads at once is far from what such a medium rewards, and a climb
   // from it costs seconds.
   static Depth DepthFor(int folder);
-  static constexpr int kRoundTripStart = 32;
+  static constexpr int kRoundTripStart = 64;
 
  private:
   static bool ReadsAreRoundTrips(int folder);

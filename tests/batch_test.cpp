@@ -718,6 +718,72 @@ TEST(DepthTunerTest, NoiseDoesNotPassForAGain) {
   }
 }
 
+// Runs `files` files through `tuner` on a medium given as the time a file
+// takes at a depth (`perFile`, with `fileAt` the file's index) and the share
+// of it the run waited for the file's look; the depth after each file.
+std::vector<int> Tune(DepthTuner& tuner, int files, const std::function<double(int depth, int file)>& perFile,
+                      double waitedShare) {
+  std::vector<int> depths;
+  double now = 0;
+  int depth = tuner.depth();
+  for (int i = 0; i < files; ++i) {
+    const double took = perFile(depth, i);
+    now += took;
+    depth = tuner.Took(now, took * waitedShare);
+    depths.push_back(depth);
+  }
+  return depths;
+}
+
+int FirstChange(const std::vector<int>& depths) {
+  for (size_t i = 1; i < depths.size(); ++i)
+    if (depths[i] != depths[0]) return int(i);
+  return int(depths.size());
+}
+
+// A run that waits for its looks tries a deeper depth sooner than one that
+// does not, on a medium where depth changes nothing.
+TEST(DepthTunerTest, ARunStarvedOfLooksTriesDeeperSooner) {
+  auto flat = [](int, int) { return 0.0002; };
+  DepthTuner fed(4, 256), starved(4, 256);
+  const int whenFed = FirstChange(Tune(fed, 20000, flat, 0.0));
+  const int whenStarved = FirstChange(Tune(starved, 20000, flat, 0.3));
+  EXPECT_LT(whenStarved * 2, whenFed) << "starved " << whenStarved << ", fed " << whenFed;
+}
+
+// A climb that paid knows the depth below it as slower: once 8 paid over 4
+// and 16 did not, the tuner never spends a try going back to 4.
+TEST(DepthTunerTest, AClimbThatPaidDoesNotTryTheDepthBelowAgain) {
+  auto eight = [](int d, int) { return d >= 8 ? 0.0001 : 0.0002; };
+  DepthTuner tuner(4, 256);
+  const std::vector<int> depths = Tune(tuner, 200000, eight, 0.5);
+  const auto reached = std::find(depths.begin(), depths.end(), 8);
+  ASSERT_NE(reached, depths.end());
+  EXPECT_EQ(std::count(reached, depths.end(), 4), 0);
+  EXPECT_EQ(tuner.depth(), 8);
+}
+
+// The pace a try must beat is the middle of the last three stretches, not
+// the best of them: one stretch out of the way (a run of files served from
+// a cache, twice as fast) just before the first try does not set the bar,
+// and a depth 1.3 times as fast is kept.
+TEST(DepthTunerTest, OneFastStretchDoesNotSetTheBar) {
+  auto plain = [](int d, int) { return d >= 8 ? 0.0002 / 1.3 : 0.0002; };
+  DepthTuner probe(4, 8);
+  const int firstTry = FirstChange(Tune(probe, 20000, plain, 0.0));
+  ASSERT_LT(firstTry, 20000);
+  // The fast files end a little before the try begins: within the last
+  // three stretches it is measured against.
+  const int fastFrom = firstTry - DepthTuner::kStretchFiles * 2, fastTo = fastFrom + DepthTuner::kStretchFiles;
+  auto outlier = [&](int d, int i) { return i >= fastFrom && i < fastTo ? 0.0001 : plain(d, i); };
+  DepthTuner tuner(4, 8);
+  const std::vector<int> depths = Tune(tuner, 20000, outlier, 0.0);
+  // The first try is kept: the run never goes back to 4.
+  const auto tried = std::find(depths.begin(), depths.end(), 8);
+  ASSERT_NE(tried, depths.end());
+  EXPECT_EQ(std::count(tried, depths.end(), 4), 0);
+}
+
 // The look-ahead changes nothing that can be seen: over the real sample files
 // and a tree whose files vanish, change or are swapped while the run goes,
 // the log lines, the journal and the names come out the same without
