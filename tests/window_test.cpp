@@ -1299,15 +1299,14 @@ class WindowTest : public QObject {
       for (QAbstractButton* b : box->buttons())
         if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
     });
-    // Stop, clicked once the undo has gone on a while, as a user would.
+    // Stop, clicked once the undo has put some files back, as a user would:
+    // the window answers between two renames back, so at least one is left.
     QTimer poll;
     poll.setInterval(0);
-    QElapsedTimer since;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!WindowRuns().running()) return;
       counterShown = counterShown || Counter()->isVisible();
-      if (!since.isValid()) since.start();
-      if (since.elapsed() > 30 && Stop()->isVisible()) {
+      if (Stop()->isVisible() && renamed() < kFiles) {
         QTest::mouseClick(Stop(), Qt::LeftButton);
         poll.stop();
       }
