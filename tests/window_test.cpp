@@ -1333,6 +1333,40 @@ class WindowTest : public QObject {
     QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
   }
 
+  // An undo that finds no run to undo, or a run that another undo holds,
+  // says why in the status line, and renames nothing.
+  void undoSaysWhyItUndidNothing() {
+    TempDir folder;
+    WriteFile(folder / "photo", SampleBytes("holiday"));
+    RunItems({folder.path()});
+    QCOMPARE(Names(folder.path()), std::vector<std::string>{"photo.jpg"});
+    const std::string latest = LatestJournal();
+    QVERIFY(!latest.empty());
+    {
+      LoadedJournal held = LoadJournal(latest);  // as another undo under way holds it
+      QVERIFY(!held.locked);
+      QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+      });
+      MenuAction(FourCharCode("undo"))->trigger();
+      QCOMPARE(StatusText()->text(), QStringLiteral("Another undo is putting that run back now: this one undid nothing."));
+    }
+    // The journals' folder a link: its journals are not looked at, and that is said.
+    const std::string journals = JournalFolder();
+    const std::string aside = journals + " aside";
+    QCOMPARE(rename(journals.c_str(), aside.c_str()), 0);
+    QCOMPARE(symlink(aside.c_str(), journals.c_str()), 0);
+    MenuAction(FourCharCode("undo"))->trigger();
+    const QString said = StatusText()->text();
+    QCOMPARE(unlink(journals.c_str()), 0);
+    QCOMPARE(rename(aside.c_str(), journals.c_str()), 0);
+    QCOMPARE(said, QStringLiteral("The journals' folder cannot be read: it is a symbolic link; it must be a folder of your own."));
+    QCOMPARE(Names(folder.path()), std::vector<std::string>{"photo.jpg"});
+  }
+
   void helpMenuItems() {
     QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
     QStringList texts;
