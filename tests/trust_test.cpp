@@ -287,6 +287,50 @@ TEST_F(TrustTest, ASignalStopsAnUndoBetweenTwoRenamesBack) {
   }
 }
 
+// A disk unplugged after a run and plugged in again comes back under
+// another device number: here an ext4 image attached to two loop devices,
+// mounted through the first for the run and through the second for the
+// undo, in a mount namespace of its own. The undo knows the folder and its
+// files by their inodes, sizes and times, and puts every name back.
+TEST_F(TrustTest, ADiskBackUnderAnotherDeviceNumberIsUndone) {
+  if (geteuid() != 0 || QProcess::execute("unshare", {"-m", "true"}) != 0 ||
+      QProcess::execute("sh", {"-c", "command -v losetup && command -v mkfs.ext4"}) != 0)
+    GTEST_SKIP() << "needs root, a mount namespace, losetup and mkfs.ext4";
+  const std::string image = home_ / "disk.img";
+  const std::string mount = home_ / "disk";
+  const std::string sample = home_ / "sample";
+  WriteFile(sample, SampleBytes("holiday"));
+  MakeDir(mount);
+  ASSERT_EQ(QProcess::execute("sh", {"-c", "truncate -s 16M \"$1\" && mkfs.ext4 -q \"$1\"", "sh",
+                                     QString::fromStdString(image)}),
+            0);
+  const QString script = QStringLiteral(
+      "first=$(losetup -f --show \"$1\") || exit 99; second=$(losetup -f --show \"$1\") || "
+      "{ losetup -d \"$first\"; exit 99; }; "
+      "trap 'umount \"$2\" 2>/dev/null; losetup -d \"$first\" \"$second\"' EXIT; "
+      "mount \"$first\" \"$2\" || exit 99; mkdir \"$2/photos\"; "
+      "for i in 1 2 3; do cp \"$4\" \"$2/photos/photo $i\"; done; "
+      "\"$3\" --no-window --quiet \"$2/photos\"; echo \"run $?\"; echo \"device $(stat -c %d \"$2/photos\")\"; "
+      "umount \"$2\" && mount \"$second\" \"$2\" || exit 99; echo \"device $(stat -c %d \"$2/photos\")\"; "
+      "\"$3\" --undo; echo \"undo $?\"; ls \"$2/photos\"");
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.start("unshare", {"-m", "sh", "-c", script, "sh", QString::fromStdString(image), QString::fromStdString(mount),
+                      NAMOREX_BINARY, QString::fromStdString(sample)});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  if (p.exitCode() == 99) GTEST_SKIP() << "no loop device to attach the image to: " << err.toStdString();
+  QStringList devices;
+  for (auto it = QRegularExpression("device (\\d+)").globalMatch(out); it.hasNext();) devices << it.next().captured(1);
+  ASSERT_EQ(devices.size(), 2) << out.toStdString() << err.toStdString();
+  EXPECT_NE(devices[0], devices[1]);  // the same disk under another number
+  EXPECT_TRUE(out.contains("run 0\n")) << out.toStdString() << err.toStdString();
+  EXPECT_TRUE(out.contains("undo 0\n")) << out.toStdString() << err.toStdString();
+  EXPECT_TRUE(out.endsWith("undo 0\nphoto 1\nphoto 2\nphoto 3\n")) << out.toStdString();
+  EXPECT_EQ(NamingTheRun(err, mount), "3 renamed\nUndid 3 renames of RUN.\n");  // the run's summary, then the undo's
+}
+
 // The state folder on a file system that fills up during the run, or is full
 // before it: no crash, the run stops with a word even under --quiet, and
 // --undo restores every name that changed.
