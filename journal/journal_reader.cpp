@@ -216,7 +216,9 @@ bool HeldByAnUndo(int fd) {
   probe.l_whence = SEEK_SET;
   probe.l_start = kUndoMark;
   probe.l_len = 1;
-  return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+  // A run's flock, where a file system keeps flocks as whole-file locks of
+  // this kind (NFS), shows as a write lock: only a shared one is an undo's.
+  return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_RDLCK;
 }
 
 // The folders that renames were made in, and the one that holds them all.
