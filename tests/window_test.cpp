@@ -1320,8 +1320,8 @@ class WindowTest : public QObject {
     QVERIFY(counterShown);
     int left = renamed();
     QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
-    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
-                                       .arg(QLocale().toString(kFiles - left)));
+    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 %2. Undo again for the rest.")
+                                       .arg(QLocale().toString(kFiles - left), kFiles - left == 1 ? "rename" : "renames"));
     // The next undo takes the same run and does the rest.
     QTimer::singleShot(0, [] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -1330,7 +1330,7 @@ class WindowTest : public QObject {
     });
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(renamed(), 0);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
+    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 %2.").arg(QLocale().toString(left), left == 1 ? "rename" : "renames"));
   }
 
   // An undo that finds no run to undo, or a run that another undo holds,
