@@ -131,7 +131,7 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
     context_.SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
     return !Stopped();
-  });
+  }, context_.fs);
   if (barShown) {
     Hide(controls.progressBar);
     Hide(controls.counterText);

@@ -194,6 +194,33 @@ std::optional<UndoProblem> Distrust(const struct stat& st, const std::string& pa
   return p;
 }
 
+// The byte an undo holds a shared lock on while it has the journal: far past
+// any end a journal reaches, and taken by no run. An open file
+// description's lock (F_OFD_*), tied to the descriptor as the flock is, and
+// readable with a descriptor opened for reading alone. Where the file
+// system has no such locks, an undo under way is told as a run would be.
+constexpr off_t kUndoMark = off_t(1) << 62;
+
+void MarkAsAnUndos(int fd) {
+  struct flock mark = {};
+  mark.l_type = F_RDLCK;
+  mark.l_whence = SEEK_SET;
+  mark.l_start = kUndoMark;
+  mark.l_len = 1;
+  fcntl(fd, F_OFD_SETLK, &mark);
+}
+
+bool HeldByAnUndo(int fd) {
+  struct flock probe = {};
+  probe.l_type = F_WRLCK;
+  probe.l_whence = SEEK_SET;
+  probe.l_start = kUndoMark;
+  probe.l_len = 1;
+  // A run's flock, where a file system keeps flocks as whole-file locks of
+  // this kind (NFS), shows as a write lock: only a shared one is an undo's.
+  return fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type == F_RDLCK;
+}
+
 // The folders that renames were made in, and the one that holds them all.
 void Describe(const ParsedJournal& parsed, JournalDescription* d) {
   // A folder line whose renames were all never made does not count.
@@ -282,7 +309,14 @@ LoadedJournal LoadJournal(const std::string& path) {
   if (!j.folder) return fail(Reason::kCannotOpen, errno);
   // Never a link at its last name; a FIFO does not hold the open up.
   j.file.Reset(openat(j.folder.fd(), j.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!j.file) return fail(Reason::kCannotOpen, errno);
+  if (!j.file) {
+    const int error = errno;
+    struct stat link;
+    if (error == ELOOP && fstatat(j.folder.fd(), j.name.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(link.st_mode))
+      return fail(Reason::kALink, 0);
+    return fail(Reason::kCannotOpen, error);
+  }
   struct stat st;
   if (fstat(j.file.fd(), &st) != 0) return fail(Reason::kCannotOpen, errno);
   j.id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
@@ -294,8 +328,14 @@ LoadedJournal LoadJournal(const std::string& path) {
     return j;
   }
   // Held from here to the undo's end: a run that still writes it holds it,
-  // and a second undo of the same journal waits its turn.
-  if (!j.refused) j.locked = flock(j.file.fd(), LOCK_EX | LOCK_NB) != 0;
+  // and so does an undo of it, which says so by its mark.
+  if (!j.refused) {
+    j.locked = flock(j.file.fd(), LOCK_EX | LOCK_NB) != 0;
+    if (j.locked)
+      j.beingUndone = HeldByAnUndo(j.file.fd());
+    else
+      MarkAsAnUndos(j.file.fd());
+  }
   std::string text;
   if (!ReadAll(j.file.fd(), &text)) return fail(Reason::kCannotRead, errno);
   j.parsed = ParseJournal(text);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/descriptor.h"
+#include "platform/file_system.h"
 #include "platform/folder_tree.h"
 #include "recogniser/image_recogniser.h"
 
@@ -46,11 +47,13 @@ struct UndoProblem {
     kCannotOpen,       // `error`
     kCannotRead,       // `error`
     kNotAPlainFile,
+    kALink,            // a symbolic link at the journal's own name
     kAnotherUsersOwn,  // `number` is the owner's uid
     kOthersMayWrite,
     kNotARunsLine,     // `number` is the line's
     // One rename back, `path` the file at its new name: that file stays.
     kFolderGone,
+    kCannotOpenFolder, // `error`: the folder may be there, but could not be opened
     kNotTheFolder,     // the folder's path leads to another folder now
     kFileGone,
     kNotTheFile,       // another file is at the new name
@@ -80,11 +83,14 @@ struct JournalDescription {
 // name; checked on that descriptor (a plain file of the user's own that no
 // one else may write), locked and read. What a question describes from it
 // is what the undo of it then renames back from, whatever the path leads
-// to meanwhile. Held locked for as long as it lives, so that a second undo
-// of it waits its turn. Moved, never copied.
+// to meanwhile. Held locked for as long as it lives, and marked as an
+// undo's (a shared lock on one byte far past its end, which no run takes),
+// so that a second undo of it tells that undo from a run that still writes
+// it, and refuses it either way. Moved, never copied.
 struct LoadedJournal {
   std::string path;
-  bool locked = false;                 // a run still writes it: read as far as written, and not undone
+  bool locked = false;                 // another holds it: read as far as written, and not undone
+  bool beingUndone = false;            // with locked: the holder is another undo, not a run
   std::optional<UndoProblem> refused;  // not opened, not read or not trusted: nothing in it is undone
   ParsedJournal parsed;                // empty when refused
   JournalDescription description;
@@ -113,7 +119,8 @@ struct UndoResult {
   std::string journal;                // the journal's path ("" when there was none)
   int undone = 0;
   std::vector<UndoProblem> problems;  // one per rename not undone
-  bool locked = false;                // a run still writes it: nothing was undone
+  bool locked = false;                // a run still writes it, or another undo does it: nothing was undone
+  bool beingUndone = false;           // with locked: it is another undo that holds it
   std::optional<UndoProblem> refused; // the journal is not trusted: nothing was undone
   // Every rename back was made, but the journal is not marked undone
   // (a sync or the mark failed): the next undo looks at this run again.
@@ -130,9 +137,16 @@ struct UndoResult {
 // and the journal is not marked undone, so that the next undo does the rest.
 using UndoProgress = std::function<bool(int64_t done, int64_t total, const UndoResult& sofar)>;
 
-// Carries out PlanUndo's steps: renames each file back when it is still at
-// its new name, in the same folder, with the same device, inode, size and
-// modification time, and its old name is free; never replaces anything. A
+// Carries out PlanUndo's steps on `fs`: renames each file back when it is
+// still at its new name, in the same folder, with the same inode, size and
+// modification time (to the nanosecond), and its old name is free; never
+// replaces anything. Each folder is reached one name at a time from the
+// deepest of its ancestors held open, so a path of any length is reached.
+// The folder is the run's when its device and inode are the journal's; a
+// folder with the journal's inode on another device is taken for the same
+// disk come back under another device number (a card or a stick plugged in
+// again, an image on another loop device), and then each file must still
+// bear its inode, size and time on that device. A
 // rename that was never made (marked unmade, or the file still at its old
 // name, or its two names one file) is passed over, and is no problem. A
 // journal that a run still holds is not undone (`locked`), nor one that was
@@ -142,14 +156,18 @@ using UndoProgress = std::function<bool(int64_t done, int64_t total, const UndoR
 // undone, renamed to "<name>.undone" without replacing anything, once the
 // file systems renamed in are synced to their disks; so the next undo takes
 // the run before it.
-UndoResult UndoJournal(LoadedJournal& journal, bool preview = false, const UndoProgress& progress = {});
+UndoResult UndoJournal(LoadedJournal& journal, bool preview = false, const UndoProgress& progress = {},
+                       FileSystem& fs = RealFileSystem());
 // The same for the journal at `path`, loaded for it.
-UndoResult UndoJournal(const std::string& path, bool preview = false, const UndoProgress& progress = {});
+UndoResult UndoJournal(const std::string& path, bool preview = false, const UndoProgress& progress = {},
+                       FileSystem& fs = RealFileSystem());
 
 // The newest journal of the journal folder that has something left to undo
 // (or that a run still writes), or "" when there is none; "newest" by the
-// start its name gives.
-std::string LatestJournal();
+// start its name gives. When the journal folder is there but cannot be read
+// (a link, another user's, not a folder), `folderError`, when given, says
+// why; it stays empty when there is only no folder yet.
+std::string LatestJournal(std::string* folderError = nullptr);
 
 // One run of the journal folder as a list of the runs shows it: what it
 // did, and whether and how much of it an undo would put back now.
@@ -160,6 +178,7 @@ struct RunListing {
     kNothingLeft,   // no rename of it is left to put back (none made, or all put back)
     kNotUndoable,   // its renames are left, but none can be put back now (`problems` of them)
     kBeingWritten,  // a run still writes it
+    kBeingUndone,   // another undo is putting it back now
     kRefused,       // undo will not read it (`refused` says why)
   };
   std::string journal;  // its path
@@ -172,6 +191,7 @@ struct RunListing {
 
 // Every run of the journal folder, undone ones too, newest first; each
 // journal not undone is looked at as --undo --dry-run would look at it.
-std::vector<RunListing> ListRuns();
+// `folderError` as for LatestJournal.
+std::vector<RunListing> ListRuns(std::string* folderError = nullptr);
 
 }  // namespace namorex

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include "journal/journal_files.h"
 #include "journal/journal_format.h"
@@ -19,10 +20,90 @@ namespace {
 using Reason = UndoProblem::Reason;
 using Rename = ParsedJournal::Rename;
 
-bool Matches(const struct stat& st, const FileIdentity& id) {
-  return uint64_t(st.st_dev) == id.device && uint64_t(st.st_ino) == id.inode && uint64_t(st.st_size) == id.size &&
+// The file the run renamed: its inode, size and modification time, on
+// `device`, the device its folder is on now.
+bool Matches(const struct stat& st, const FileIdentity& id, uint64_t device) {
+  return uint64_t(st.st_dev) == device && uint64_t(st.st_ino) == id.inode && uint64_t(st.st_size) == id.size &&
          st.st_mtim.tv_sec == id.mtimeSeconds && st.st_mtim.tv_nsec == id.mtimeNanoseconds;
 }
+
+// The folders of a journal, each opened one name at a time: a run walks
+// through descriptors and renames at any depth, so its folders' paths may
+// be far longer than a path the system resolves in one call (PATH_MAX).
+// The descriptors of some ancestors of the folder last opened are held, so
+// that its neighbours (the folders a deep run renamed in, one after
+// another) are reached from close by rather than from the root each time.
+// Each step resolves a piece of the path as the system would resolve the
+// whole of it, links and all; what it reaches is then checked by identity.
+class FolderReach {
+ public:
+  // The folder at the absolute path `path`, or an invalid descriptor with
+  // errno set.
+  Descriptor Open(const std::string& path) {
+    if (path.size() < kPiece) {
+      last_.clear();
+      held_.clear();
+      return Descriptor(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    }
+    // The deepest held ancestor that `path` shares with the last one.
+    size_t same = 0;
+    while (same < path.size() && same < last_.size() && path[same] == last_[same]) ++same;
+    const bool whole = (same == path.size() || path[same] == '/') && (same == last_.size() || last_[same] == '/');
+    while (!held_.empty() && (held_.back().end > same || (!whole && held_.back().end == same && same > 0)))
+      held_.pop_back();
+    if (held_.empty()) {
+      Descriptor root(open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (!root) return root;
+      held_.push_back({0, std::move(root)});
+    }
+    // On from there a piece at a time, each piece whole names.
+    size_t at = held_.back().end;
+    while (at < path.size()) {
+      while (at < path.size() && path[at] == '/') ++at;
+      if (at == path.size()) break;
+      size_t end = std::min(path.size(), at + kPiece);
+      if (end < path.size()) {
+        size_t slash = path.rfind('/', end);
+        end = slash != std::string::npos && slash > at ? slash : path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+      }
+      const std::string piece = path.substr(at, end - at);
+      Descriptor next(openat(held_.back().fd.fd(), piece.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      if (!next) {
+        const int error = errno;
+        last_ = path.substr(0, held_.back().end);
+        errno = error;
+        return next;
+      }
+      held_.push_back({end, std::move(next)});
+      Thin();
+      at = end;
+    }
+    last_ = path;
+    Descriptor out(dup(held_.back().fd.fd()));
+    return out;
+  }
+
+ private:
+  // Short enough for one call, long enough that few calls reach a deep folder.
+  static constexpr size_t kPiece = PATH_MAX / 2;
+  static constexpr size_t kMaxHeld = 24;
+  struct Held {
+    size_t end;  // the length of the path's beginning that `fd` is
+    Descriptor fd;
+  };
+  // Within kMaxHeld descriptors: every other ancestor but the root and the
+  // deepest goes, so those held grow sparser towards the root.
+  void Thin() {
+    if (held_.size() <= kMaxHeld) return;
+    std::vector<Held> kept;
+    for (size_t k = 0; k < held_.size(); ++k)
+      if (k == 0 || k + 4 >= held_.size() || k % 2 == 0) kept.push_back(std::move(held_[k]));
+    held_ = std::move(kept);
+  }
+  std::string last_;
+  std::vector<Held> held_;  // ancestors of last_, the root first
+};
 
 UndoProblem Problem(Reason reason, std::string path, int error = 0, std::string name = std::string()) {
   UndoProblem p;
@@ -73,7 +154,7 @@ std::vector<RenameBack> PlanUndo(const ParsedJournal& parsed) {
   return steps;
 }
 
-UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress& progress) {
+UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress& progress, FileSystem& fs) {
   UndoResult result;
   result.journal = journal.path;
   result.preview = preview;
@@ -88,6 +169,7 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
   }
   if (journal.locked) {
     result.locked = true;
+    result.beingUndone = journal.beingUndone;
     return result;
   }
   // A run killed before its first line, or one whose renames were all
@@ -97,9 +179,12 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
 
   const std::vector<RenameBack> plan = PlanUndo(journal.parsed);
   std::vector<RenamedIn> renamedIn;
+  FolderReach reach;
   const ParsedJournal::Folder* openFolder = nullptr;
   Descriptor folderFd;
+  int folderError = 0;
   bool folderOk = false;
+  uint64_t device = 0;  // the device the folder is on now
   const int64_t total = int64_t(plan.size());
   for (int64_t done = 0; done < total; ++done) {
     if (progress && !progress(done, total, result)) {
@@ -111,26 +196,33 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
     std::string from = JoinPath(folder.path, r.newName);
     if (&folder != openFolder) {
       openFolder = &folder;
-      folderFd.Reset(open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+      folderFd = reach.Open(folder.path);
+      folderError = folderFd ? 0 : errno;
       struct stat st;
-      folderOk = folderFd && (!folder.hasId || (fstat(folderFd.fd(), &st) == 0 &&
-                                                ObjectId{uint64_t(st.st_dev), uint64_t(st.st_ino)} == folder.id));
+      folderOk = folderFd && fs.StatIdentity(folderFd.fd(), ".", &st) == 0 &&
+                 (!folder.hasId || uint64_t(st.st_ino) == folder.id.inode);
+      device = folderOk ? uint64_t(st.st_dev) : 0;
     }
     if (!folderFd) {
-      result.problems.push_back(Problem(Reason::kFolderGone, from));
+      result.problems.push_back(folderError == ENOENT || folderError == ENOTDIR
+                                    ? Problem(Reason::kFolderGone, from)
+                                    : Problem(Reason::kCannotOpenFolder, from, folderError));
       continue;
     }
     if (!folderOk) {
       result.problems.push_back(Problem(Reason::kNotTheFolder, from));
       continue;
     }
+    // The journal's own device for the folder, and for each file in it,
+    // was this disk's when the run renamed; one that came back as another
+    // device has the same inodes, and its files are judged on that device.
     struct stat atNew, atOld;
-    bool newThere = fstatat(folderFd.fd(), r.newName.c_str(), &atNew, AT_SYMLINK_NOFOLLOW) == 0;
-    bool oldThere = fstatat(folderFd.fd(), r.oldName.c_str(), &atOld, AT_SYMLINK_NOFOLLOW) == 0;
-    int oldError = oldThere ? 0 : errno;
-    if (!newThere || !Matches(atNew, r.id)) {
+    bool newThere = fs.StatIdentity(folderFd.fd(), r.newName.c_str(), &atNew) == 0;
+    int oldError = fs.StatIdentity(folderFd.fd(), r.oldName.c_str(), &atOld);
+    bool oldThere = oldError == 0;
+    if (!newThere || !Matches(atNew, r.id, device)) {
       // A rename announced but never made leaves the file at its old name.
-      if (oldThere && Matches(atOld, r.id)) continue;
+      if (oldThere && Matches(atOld, r.id, device)) continue;
       result.problems.push_back(Problem(newThere ? Reason::kNotTheFile : Reason::kFileGone, from));
       continue;
     }
@@ -140,7 +232,7 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
     if (preview) {
       error = oldThere ? EEXIST : oldError == ENOENT ? 0 : oldError;
     } else {
-      error = RenameNoReplace(folderFd.fd(), r.newName.c_str(), r.oldName.c_str());
+      error = RenameNoReplace(folderFd.fd(), r.newName.c_str(), r.oldName.c_str(), fs);
     }
     if (error == EEXIST) {
       result.problems.push_back(Problem(Reason::kOldNameTaken, from, 0, r.oldName));
@@ -161,14 +253,15 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
   return result;
 }
 
-UndoResult UndoJournal(const std::string& path, bool preview, const UndoProgress& progress) {
+UndoResult UndoJournal(const std::string& path, bool preview, const UndoProgress& progress, FileSystem& fs) {
   LoadedJournal journal = LoadJournal(path);
-  return UndoJournal(journal, preview, progress);
+  return UndoJournal(journal, preview, progress, fs);
 }
 
-std::string LatestJournal() {
+std::string LatestJournal(std::string* folderError) {
   std::string why;
   Descriptor folder = OpenJournalFolder(false, &why);
+  if (folderError) *folderError = why;
   if (!folder) return std::string();
   std::vector<std::string> names = JournalNames(folder.fd(), false);
   std::string base = JournalFolder() + "/";
@@ -187,10 +280,11 @@ std::string LatestJournal() {
   return std::string();
 }
 
-std::vector<RunListing> ListRuns() {
+std::vector<RunListing> ListRuns(std::string* folderError) {
   std::vector<RunListing> runs;
   std::string why;
   Descriptor folder = OpenJournalFolder(false, &why);
+  if (folderError) *folderError = why;
   if (!folder) return runs;
   std::vector<std::string> names = JournalNames(folder.fd(), true);
   const std::string base = JournalFolder() + "/";
@@ -207,7 +301,8 @@ std::vector<RunListing> ListRuns() {
       run.problems = int(look.problems.size());
       run.refused = look.refused;
       using State = RunListing::State;
-      run.state = look.locked     ? State::kBeingWritten
+      run.state = look.beingUndone ? State::kBeingUndone
+                  : look.locked     ? State::kBeingWritten
                   : look.refused  ? State::kRefused
                   : look.undone > 0  ? State::kUndoable
                   : run.problems > 0 ? State::kNotUndoable

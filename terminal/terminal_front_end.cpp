@@ -56,6 +56,8 @@ void OnInterrupt(int signal) {
   }
 }
 
+int InterruptSignal() { return g_signal.load(); }
+
 namespace {
 
 int InterruptedStatus() { return 128 + g_signal.load(); }
@@ -179,8 +181,24 @@ class TerminalListener : public RunObserver {
   RunReport* report_;
 };
 
+namespace {
+void InstallInterruptHandlers() {
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGHUP, &action, nullptr);
+}
+}  // namespace
+
 int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
-  if (options.undo) return options.listRuns ? ListRunsFromTerminal() : UndoFromTerminal(options);
+  if (options.undo && options.listRuns) return ListRunsFromTerminal();
+  if (options.undo) {
+    // An undo stops between two renames back, as a run stops between files.
+    InstallInterruptHandlers();
+    return UndoFromTerminal(options);
+  }
   if (!CheckPaths(options.paths)) return kExitUsage;
   // A scope preference of the wrong type is refused as the option with that
   // value is: no run goes wider than the user asked.
@@ -227,12 +245,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
     SetLogToStandardError(true);
   };
 
-  struct sigaction action = {};
-  action.sa_handler = OnInterrupt;
-  sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, nullptr);
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGHUP, &action, nullptr);
+  InstallInterruptHandlers();
   // A report read by a pipe that closes (`| head -1`) would kill the run
   // between two files with no summary: the run stops instead, as for Ctrl-C,
   // and ends with 128 + SIGPIPE.

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch/batch_run.h"
+#include "batch/folder_expansion.h"
 #include "journal/journal_files.h"
 #include "journal/journal_format.h"
 #include "platform/file_ref.h"
@@ -40,6 +42,8 @@ QString RefusalText(const UndoProblem& p) {
   switch (p.reason) {
     case Reason::kNotAPlainFile:
       return say.translate("JournalRefusal", "it is not a plain file");
+    case Reason::kALink:
+      return say.translate("JournalRefusal", "it is a symbolic link; only a journal itself is undone, never through a link");
     case Reason::kAnotherUsersOwn:
       //: %1 is the number of the user who owns the journal.
       return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
@@ -62,6 +66,9 @@ QString ProblemText(const UndoProblem& p) {
   switch (p.reason) {
     case Reason::kFolderGone:
       return say.translate("UndoProblem", "its folder is no longer there");
+    case Reason::kCannotOpenFolder:
+      //: %1 is the system's reason.
+      return say.translate("UndoProblem", "its folder cannot be opened: %1").arg(QString::fromLocal8Bit(strerror(p.error)));
     case Reason::kNotTheFolder:
       return say.translate("UndoProblem", "its folder is not the one the run renamed in");
     case Reason::kFileGone:
@@ -119,6 +126,8 @@ QString StateText(const RunListing& run) {
           .arg(QStringLiteral("namorex --undo --dry-run ") + name);
     case RunListing::State::kBeingWritten:
       return say.translate("TerminalUndo", "a run is still writing it");
+    case RunListing::State::kBeingUndone:
+      return say.translate("TerminalUndo", "another undo is putting it back now");
     case RunListing::State::kRefused:
       //: %1 is why ("others may write it").
       return say.translate("TerminalUndo", "will not be undone: %1")
@@ -126,6 +135,15 @@ QString StateText(const RunListing& run) {
   }
   return QString();
 }
+
+// Why the journal folder could not be looked in.
+void TellFolderError(const std::string& why) {
+  //: %1 is the quoted journals' folder, %2 why it cannot be read.
+  Tell(Say().translate("TerminalUndo", "namorex: cannot read the journal folder %1: %2.")
+           .arg(Quoted(JournalFolder()), EscapeControlCharacters(QString::fromLocal8Bit(why.c_str()))));
+}
+
+bool Interrupted() { return CancelFlag.load() || QuitFlag.load(); }
 
 }  // namespace
 
@@ -149,7 +167,12 @@ std::string ResolveJournal(const std::string& given) {
 
 int UndoFromTerminal(const TerminalOptions& options) {
   const bool named = !options.undoJournal.empty();
-  std::string journal = named ? ResolveJournal(options.undoJournal) : LatestJournal();
+  std::string folderError;
+  std::string journal = named ? ResolveJournal(options.undoJournal) : LatestJournal(&folderError);
+  if (journal.empty() && !folderError.empty()) {
+    TellFolderError(folderError);
+    return kExitSomeFailed;
+  }
   if (journal.empty()) {
     Tell(Say().translate("TerminalUndo", "namorex: there is no run to undo."));
     return kExitSomeFailed;
@@ -165,7 +188,18 @@ int UndoFromTerminal(const TerminalOptions& options) {
   // Opened once: the run named is the run undone, as it was.
   LoadedJournal loaded = LoadJournal(journal);
   const QString run = RunName(loaded.description, journal);
-  UndoResult result = UndoJournal(loaded, options.dryRun);
+  // Ctrl-C, SIGTERM and SIGHUP stop the undo between two renames back, as
+  // Stop does in the window: what it did is said, and the journal is not
+  // marked undone, so that the next undo does the rest.
+  UndoResult result = UndoJournal(loaded, options.dryRun, [](int64_t, int64_t, const UndoResult&) {
+    return !Interrupted();
+  });
+  if (result.beingUndone) {
+    //: %1 names the run ("the run of ... in ...").
+    Tell(Say().translate("TerminalUndo", "namorex: %1 is being undone by another undo now; this one undid nothing.")
+             .arg(run));
+    return kExitSomeFailed;
+  }
   if (result.locked) {
     //: %1 names the run ("the run of ... in ...").
     Tell(Say().translate("TerminalUndo",
@@ -214,17 +248,25 @@ int UndoFromTerminal(const TerminalOptions& options) {
     summary = say.translate("UndoSummary", "%1 %n could not be undone.", nullptr,
                             PluralCount(qint64(result.problems.size())))
                   .arg(summary);
+  // Stopped by Ctrl-C or a signal.
+  if (result.stopped) summary = say.translate("UndoSummary", "Stopped: %1 Undo again for the rest.").arg(summary);
   Tell(summary);
   if (result.notMarked) {
     //: %1 names the run, %2 why ("its journal "…" could not be renamed: File exists").
     Tell(Say().translate("TerminalUndo", "namorex: %1 is not marked undone: %2.").arg(run, NotMarkedText(*result.notMarked)));
     return kExitSomeFailed;
   }
+  if (const int signal = InterruptSignal()) return 128 + signal;
   return result.problems.empty() ? kExitOk : kExitSomeFailed;
 }
 
 int ListRunsFromTerminal() {
-  std::vector<RunListing> runs = ListRuns();
+  std::string folderError;
+  std::vector<RunListing> runs = ListRuns(&folderError);
+  if (runs.empty() && !folderError.empty()) {
+    TellFolderError(folderError);
+    return kExitSomeFailed;
+  }
   if (runs.empty()) {
     // Nothing to list is no failure: the list is as it should be.
     std::string folder = JournalFolder();

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "journal/journal.h"
 #include "platform/file_ref.h"
@@ -243,6 +245,11 @@ TEST(JournalTest, UndoComparesEachPartOfTheIdentity) {
          id.mtimeSeconds -= 3600;
          (*keep)(p, id);
        }},
+      {"the nanoseconds of the modification time alone (rewritten within the second)", [](const std::string& p) {
+         FileIdentity id = IdentityOf(p);
+         id.mtimeNanoseconds = (id.mtimeNanoseconds + 1) % 1000000000;
+         (*keep)(p, id);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -257,7 +264,7 @@ TEST(JournalTest, UndoComparesEachPartOfTheIdentity) {
     c.change(dir / "photo.jpg");
     FileIdentity after = IdentityOf(dir / "photo.jpg");
     int differs = (before.inode != after.inode) + (before.size != after.size) +
-                  (before.mtimeSeconds != after.mtimeSeconds);
+                  (before.mtimeSeconds != after.mtimeSeconds) + (before.mtimeNanoseconds != after.mtimeNanoseconds);
     ASSERT_EQ(differs, 1);  // the fixture changes exactly one part
     UndoResult undone = UndoJournal(LatestJournal());
     EXPECT_EQ(undone.undone, 0);
@@ -283,6 +290,7 @@ TEST(JournalTest, AJournalARunStillHoldsIsNeitherUndoneNorRemoved) {
 
   UndoResult refused = UndoJournal(held);
   EXPECT_TRUE(refused.locked);
+  EXPECT_FALSE(refused.beingUndone);  // a run holds it, not an undo
   EXPECT_EQ(refused.undone, 0);
   EXPECT_TRUE(testing::Exists(dir / "photo.jpg"));
 
@@ -444,6 +452,9 @@ TEST(JournalTest, UndoTakesOnlyAJournalAsARunWritesIt) {
       {"an old name that is the new one with something cut",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"vic\",\"new\":\"victim.jpg\",@IDENTITY@}\n",
        2},
+      {"an empty extension",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.\",@IDENTITY@}\n",
+       2},
       {"a name that leads into another folder",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"../victim\",\"new\":\"../victim.jpg\",@IDENTITY@}\n",
        2},
@@ -549,6 +560,13 @@ TEST(JournalTest, AJournalFolderThatIsALinkIsRefusedAndLeftAlone) {
   EXPECT_EQ(st.st_mode & 07777, 0755u);
   EXPECT_TRUE(testing::Exists(dir / "victim/events.jsonl"));
   EXPECT_EQ(LatestJournal(), "");  // nor does undo look there
+  // and says why it finds no run, rather than that there is none
+  std::string why;
+  EXPECT_EQ(LatestJournal(&why), "");
+  EXPECT_EQ(why, "it is a symbolic link; it must be a folder of your own");
+  why.clear();
+  EXPECT_TRUE(ListRuns(&why).empty());
+  EXPECT_EQ(why, "it is a symbolic link; it must be a folder of your own");
   if (geteuid() == 0) {
     // The sudo -E case: root with a user's state folder, whose namorex
     // folder that user owns.
@@ -739,6 +757,140 @@ TEST(JournalTest, RunsAreOrderedByWhenTheyRanWhateverTheTimeZone) {
   EXPECT_EQ(listed, (std::vector<std::string>{west, east, old}));
   EXPECT_EQ(DescribeJournal(old).started.toSecsSinceEpoch(), int64_t(before));
   EXPECT_EQ(DescribeJournal(west).started.toSecsSinceEpoch(), westName.startSeconds);
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// The folder a run is described by holds every folder it renamed in, cut
+// only between two names: renames in /t/Photos and /t/Photos2 are a run
+// in /t, never in /t/Photos.
+TEST(JournalTest, ARunIsDescribedByTheFolderThatHoldsAllItsFolders) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> folders;
+    const char* described;
+  };
+  const Case cases[] = {
+      {"one folder", {"/t/Photos"}, "/t/Photos"},
+      {"two whose names begin alike", {"/t/Photos", "/t/Photos2"}, "/t"},
+      {"the longer first", {"/t/Photos2", "/t/Photos"}, "/t"},
+      {"a folder and one below it", {"/t/Photos", "/t/Photos/2026"}, "/t/Photos"},
+      {"nothing in common but the root", {"/a", "/b"}, "/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    std::string text;
+    for (const std::string& f : c.folders)
+      text += "{\"folder\":\"" + f + "\",\"device\":1,\"inode\":2}\n"
+              "{\"old\":\"a\",\"new\":\"a.jpg\",\"device\":1,\"inode\":3,\"size\":4,\"mtime\":\"5.000000006\"}\n";
+    WriteFile(dir / "run.jsonl", text);
+    chmod((dir / "run.jsonl").c_str(), 0600);
+    JournalDescription d = DescribeJournal(dir / "run.jsonl");
+    EXPECT_EQ(d.folder, c.described);
+    EXPECT_EQ(d.folders, int(c.folders.size()));
+  }
+}
+
+// The real file system, with every device number it gives shifted: what
+// the same disk shows when it comes back as another device (a card plugged
+// in again, an image attached to another loop device).
+class AnotherDeviceNumber : public FileSystem {
+ public:
+  int StatIdentity(int folder, const char* name, struct stat* st) override {
+    int error = FileSystem::StatIdentity(folder, name, st);
+    if (error == 0) st->st_dev += 0x100;
+    return error;
+  }
+};
+
+// Undo knows the run's folder by its inode when its device number is no
+// longer the run's: the same disk under another number is undone, file by
+// file as the run's files; a folder or a file that is another is not, and
+// is said to be so.
+TEST(JournalTest, ADiskBackUnderAnotherDeviceNumberIsUndone) {
+  using Reason = UndoProblem::Reason;
+  enum class Since { kNothing, kFolderReplaced, kFileReplaced };
+  struct Case {
+    const char* what;
+    Since since;
+    int undone;
+    std::optional<Reason> problem;
+  };
+  const Case cases[] = {
+      {"the same folder and files", Since::kNothing, 2, std::nullopt},
+      {"another folder at its path, with the run's files moved in", Since::kFolderReplaced, 0, Reason::kNotTheFolder},
+      {"the same folder, another file at a new name", Since::kFileReplaced, 1, Reason::kNotTheFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    testing::MakeDir(dir / "shoot");
+    const std::string journal = RunOver(dir / "shoot", {"a", "b"});
+    if (c.since == Since::kFolderReplaced) {
+      ASSERT_EQ(rename((dir / "shoot").c_str(), (dir / "old shoot").c_str()), 0);
+      testing::MakeDir(dir / "shoot");
+      for (const char* n : {"a.jpg", "b.jpg"})
+        ASSERT_EQ(rename((dir / "old shoot/" + n).c_str(), (dir / "shoot/" + n).c_str()), 0);
+    }
+    if (c.since == Since::kFileReplaced) {
+      ASSERT_EQ(unlink((dir / "shoot/b.jpg").c_str()), 0);
+      WriteFile(dir / "shoot/b.jpg", "another");
+    }
+    AnotherDeviceNumber replugged;
+    UndoResult undone = UndoJournal(journal, false, {}, replugged);
+    EXPECT_EQ(undone.undone, c.undone);
+    ASSERT_EQ(undone.problems.size(), size_t(c.problem ? (c.since == Since::kFolderReplaced ? 2 : 1) : 0));
+    for (const UndoProblem& p : undone.problems) EXPECT_EQ(p.reason, *c.problem) << p;
+    if (c.since == Since::kNothing) {
+      EXPECT_EQ(Names(dir / "shoot"), (std::vector<std::string>{"a", "b"}));
+      EXPECT_TRUE(testing::Exists(journal + ".undone"));
+    }
+  }
+}
+
+// A second undo of a journal that an undo holds says that an undo holds
+// it, and not that a run still writes it; the list says the same.
+TEST(JournalTest, AJournalAnUndoHoldsIsSaidToBeBeingUndone) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  const std::string journal = RunOver(dir.path(), {"a"});
+  {
+    LoadedJournal first = LoadJournal(journal);  // as an undo holds it, from its question to its end
+    ASSERT_FALSE(first.locked);
+    UndoResult second = UndoJournal(journal);
+    EXPECT_TRUE(second.locked);
+    EXPECT_TRUE(second.beingUndone);
+    EXPECT_EQ(second.undone, 0);
+    std::vector<RunListing> runs = ListRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].state, RunListing::State::kBeingUndone);
+    UndoResult done = UndoJournal(first);
+    EXPECT_EQ(done.undone, 1);
+  }
+  EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"a"}));
+}
+
+// A journal named by a symbolic link is refused as a link, with nothing
+// counted as a rename that could not be undone.
+TEST(JournalTest, AJournalThatIsALinkIsRefusedAsALink) {
+  TempDir state, dir;
+  testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+  const std::string journal = RunOver(dir.path(), {"a"});
+  const std::string link = dir / "link.jsonl";
+  ASSERT_EQ(symlink(journal.c_str(), link.c_str()), 0);
+  UndoResult undone = UndoJournal(link);
+  ASSERT_TRUE(undone.refused);
+  EXPECT_EQ(undone.refused->reason, UndoProblem::Reason::kALink);
+  EXPECT_EQ(undone.refused->path, link);
+  EXPECT_TRUE(undone.problems.empty());
+  EXPECT_EQ(undone.undone, 0);
+  EXPECT_TRUE(testing::Exists(dir / "a.jpg"));
 }
 
 }  // namespace

@@ -21,6 +21,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
 #include <cstring>
 #include <map>
 #include <random>
@@ -129,6 +131,61 @@ class TrustTest : public ::testing::Test {
         .arg(left);
   }
 
+  // The state of the process `pid` and of each of its threads, from /proc:
+  // true when every one is stopped, or it has ended.
+  static bool Still(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* d = opendir(tasks.c_str());
+    if (!d) return true;  // ended
+    bool still = true;
+    while (struct dirent* e = readdir(d)) {
+      if (e->d_name[0] == '.') continue;
+      std::string stat = testing::ReadFile(tasks + "/" + e->d_name + "/stat");
+      size_t close = stat.rfind(") ");
+      char state = close == std::string::npos || close + 2 >= stat.size() ? 'Z' : stat[close + 2];
+      still = still && (state == 'T' || state == 't' || state == 'Z' || state == 'X');
+    }
+    closedir(d);
+    return still;
+  }
+  // The CPU time the process `pid` has had, all its threads, in nanoseconds.
+  static uint64_t CpuTime(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    uint64_t ns = 0;
+    DIR* d = opendir(tasks.c_str());
+    if (!d) return 0;
+    while (struct dirent* e = readdir(d))
+      if (e->d_name[0] != '.') ns += strtoull(testing::ReadFile(tasks + "/" + e->d_name + "/schedstat").c_str(), nullptr, 10);
+    closedir(d);
+    return ns;
+  }
+  static bool Ended(pid_t pid) {
+    std::string stat = testing::ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    size_t close = stat.rfind(") ");
+    return close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] == 'Z' || stat[close + 2] == 'X';
+  }
+  // Lets the process `p` go on in steps of 2 ms of its own CPU time, held
+  // still (SIGSTOP) between steps, until `reached` holds of what is on the
+  // disk while it is held, or it has ended; then leaves it held. Paced by the
+  // process's own time, not the wall clock's, so that however loaded the
+  // machine is, a signal sent now lands on exactly what `reached` saw.
+  static void HoldWhen(QProcess& p, const std::function<bool()>& reached) {
+    const pid_t pid = pid_t(p.processId());
+    auto hold = [pid] {
+      kill(pid, SIGSTOP);
+      while (!Still(pid)) {
+      }
+    };
+    hold();
+    while (!Ended(pid) && !reached()) {
+      const uint64_t from = CpuTime(pid);
+      kill(pid, SIGCONT);
+      while (!Ended(pid) && CpuTime(pid) < from + 2000000) {
+      }
+      hold();
+    }
+  }
+
   TempDir home_;
   std::string state_ = home_ / "state";
   std::string tree_ = home_ / "tree";
@@ -147,6 +204,10 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
   // Aimed by the renames seen, not by a run's measured length: each signal
   // goes once a chosen number of files carry their new names, however fast
   // or slow the machine is at that moment, so that every one lands mid-run.
+  // Aimed by the renames seen, not by a run's measured length: each signal
+  // goes once a chosen number of files carry their new names, counted while
+  // the run is held still, so that it lands on what was counted however fast
+  // or slow the machine is at that moment, and every one lands mid-run.
   std::mt19937 random(20261218);
   std::uniform_int_distribution<int> aim(1, 2500);
   struct Kind {
@@ -162,9 +223,10 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
       run.setProcessEnvironment(Environment());
       run.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
       ASSERT_TRUE(run.waitForStarted());
-      while (CountNamesEndingInJpg() < at && run.state() == QProcess::Running) {
-      }
-      kill(pid_t(run.processId()), kind.signal);
+      HoldWhen(run, [&] { return CountNamesEndingInJpg() >= at; });
+      const pid_t pid = pid_t(run.processId());
+      kill(pid, kind.signal);
+      kill(pid, SIGCONT);
       ASSERT_TRUE(run.waitForFinished(60000));
       if (kind.signal == SIGTERM && run.exitStatus() == QProcess::NormalExit) {
         EXPECT_EQ(run.exitCode(), 143);
@@ -182,6 +244,94 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
     }
   }
   EXPECT_EQ(midRun, 120);
+}
+
+// Ctrl-C, SIGTERM or SIGHUP during a terminal undo stop it between two
+// renames back, as Stop does in the window: it says how far it came, ends
+// with 128 + the signal, and leaves its journal unmarked, so that the next
+// undo does the rest. Each signal lands once some files are back, counted
+// while the undo is held still.
+TEST_F(TrustTest, ASignalStopsAnUndoBetweenTwoRenamesBack) {
+  Fill(3000);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    Ran ran;
+    int back = 0;
+    // An undo that got through before the signal landed is tried again.
+    for (int tries = 0; tries < 5 && (back == 0 || back == 3000); ++tries) {
+      if (CountRenamed() == 0) ASSERT_EQ(Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}).status, 0);
+      ASSERT_EQ(CountRenamed(), 3000);
+      QProcess undo;
+      undo.setProcessEnvironment(Environment());
+      undo.start(NAMOREX_BINARY, {"--undo"});
+      ASSERT_TRUE(undo.waitForStarted());
+      HoldWhen(undo, [&] { return CountNamesEndingInJpg() < 3000; });
+      const pid_t pid = pid_t(undo.processId());
+      kill(pid, signal);
+      kill(pid, SIGCONT);
+      ASSERT_TRUE(undo.waitForFinished(60000));
+      ASSERT_EQ(undo.exitStatus(), QProcess::NormalExit);
+      ran.status = undo.exitCode();
+      ran.err = QString::fromUtf8(undo.readAllStandardError());
+      back = 3000 - CountRenamed();
+    }
+    ASSERT_GT(back, 0);
+    ASSERT_LT(back, 3000) << "every try's undo was through before its signal";
+    EXPECT_EQ(ran.status, 128 + signal);
+    // Numbers as the locale groups them ("2,816"), read back plain.
+    auto plain = [](QString text) { return text.remove(QRegularExpression("(?<=\\d)[,.\u00a0\u202f](?=\\d{3})")); };
+    EXPECT_EQ(plain(NamingTheRun(ran.err, tree_)),
+              QStringLiteral("Stopped: Undid %1 renames of RUN. Undo again for the rest.\n").arg(back))
+        << ran.err.toStdString();
+    Ran rest = Namorex({"--undo"});
+    EXPECT_EQ(rest.status, 0) << rest.err.toStdString();
+    EXPECT_EQ(plain(NamingTheRun(rest.err, tree_)), QStringLiteral("Undid %1 renames of RUN.\n").arg(3000 - back));
+    EXPECT_EQ(CountRenamed(), 0);
+  }
+}
+
+// A disk unplugged after a run and plugged in again comes back under
+// another device number: here an ext4 image attached to two loop devices,
+// mounted through the first for the run and through the second for the
+// undo, in a mount namespace of its own. The undo knows the folder and its
+// files by their inodes, sizes and times, and puts every name back.
+TEST_F(TrustTest, ADiskBackUnderAnotherDeviceNumberIsUndone) {
+  if (geteuid() != 0 || QProcess::execute("unshare", {"-m", "true"}) != 0 ||
+      QProcess::execute("sh", {"-c", "command -v losetup && command -v mkfs.ext4"}) != 0)
+    GTEST_SKIP() << "needs root, a mount namespace, losetup and mkfs.ext4";
+  const std::string image = home_ / "disk.img";
+  const std::string mount = home_ / "disk";
+  const std::string sample = home_ / "sample";
+  WriteFile(sample, SampleBytes("holiday"));
+  MakeDir(mount);
+  ASSERT_EQ(QProcess::execute("sh", {"-c", "truncate -s 16M \"$1\" && mkfs.ext4 -q \"$1\"", "sh",
+                                     QString::fromStdString(image)}),
+            0);
+  const QString script = QStringLiteral(
+      "first=$(losetup -f --show \"$1\") || exit 99; second=$(losetup -f --show \"$1\") || "
+      "{ losetup -d \"$first\"; exit 99; }; "
+      "trap 'umount \"$2\" 2>/dev/null; losetup -d \"$first\" \"$second\"' EXIT; "
+      "mount \"$first\" \"$2\" || exit 99; mkdir \"$2/photos\"; "
+      "for i in 1 2 3; do cp \"$4\" \"$2/photos/photo $i\"; done; "
+      "\"$3\" --no-window --quiet \"$2/photos\"; echo \"run $?\"; echo \"device $(stat -c %d \"$2/photos\")\"; "
+      "umount \"$2\" && mount \"$second\" \"$2\" || exit 99; echo \"device $(stat -c %d \"$2/photos\")\"; "
+      "\"$3\" --undo; echo \"undo $?\"; ls \"$2/photos\"");
+  QProcess p;
+  p.setProcessEnvironment(Environment());
+  p.start("unshare", {"-m", "sh", "-c", script, "sh", QString::fromStdString(image), QString::fromStdString(mount),
+                      NAMOREX_BINARY, QString::fromStdString(sample)});
+  ASSERT_TRUE(p.waitForFinished(60000));
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  const QString err = QString::fromUtf8(p.readAllStandardError());
+  if (p.exitCode() == 99) GTEST_SKIP() << "no loop device to attach the image to: " << err.toStdString();
+  QStringList devices;
+  for (auto it = QRegularExpression("device (\\d+)").globalMatch(out); it.hasNext();) devices << it.next().captured(1);
+  ASSERT_EQ(devices.size(), 2) << out.toStdString() << err.toStdString();
+  EXPECT_NE(devices[0], devices[1]);  // the same disk under another number
+  EXPECT_TRUE(out.contains("run 0\n")) << out.toStdString() << err.toStdString();
+  EXPECT_TRUE(out.contains("undo 0\n")) << out.toStdString() << err.toStdString();
+  EXPECT_TRUE(out.endsWith("undo 0\nphoto 1\nphoto 2\nphoto 3\n")) << out.toStdString();
+  EXPECT_EQ(NamingTheRun(err, mount), "3 renamed\nUndid 3 renames of RUN.\n");  // the run's summary, then the undo's
 }
 
 // The state folder on a file system that fills up during the run, or is full

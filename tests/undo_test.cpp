@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -12,6 +15,7 @@
 #include <utime.h>
 #include <vector>
 
+#include "journal/journal.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -145,21 +149,29 @@ TEST_F(UndoTest, TheOptionsOfAnUndoComeInAnyOrder) {
   }
 }
 
+// Journals undone or not count alike: the old and those beyond the newest
+// 50 go, whichever they are.
 TEST_F(UndoTest, OldAndSurplusJournalsAreRemoved) {
-  testing::MakeDir(home_ / "state");
-  testing::MakeDir(home_ / "state/namorex");
-  testing::MakeDir(home_ / "state/namorex/journal");
-  for (int i = 0; i < 55; ++i) WriteFile(home_ / ("state/namorex/journal/2026" + std::to_string(1000 + i) + ".jsonl"), "");
-  std::string old = home_ / "state/namorex/journal/20260101T000000.000000-1.jsonl";
-  WriteFile(old, "");
-  struct utimbuf times = {time(nullptr) - 100 * 86400, time(nullptr) - 100 * 86400};
-  utime(old.c_str(), &times);
-  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
-  Namorex({"--no-window", Tree()});
-  std::vector<std::string> kept = Journals();
-  EXPECT_EQ(kept.size(), 50u);
-  EXPECT_FALSE(testing::Exists(old));
-  EXPECT_EQ(kept.front(), "20261006.jsonl");  // the newest 50, the run's own among them
+  for (const char* suffix : {".jsonl", ".jsonl.undone"}) {
+    SCOPED_TRACE(suffix);
+    testing::TempDir home;
+    const std::string journals = home / "state/namorex/journal";
+    testing::MakeDir(home / "state");
+    testing::MakeDir(home / "state/namorex");
+    testing::MakeDir(journals);
+    for (int i = 0; i < 55; ++i) WriteFile(journals + "/2026" + std::to_string(1000 + i) + suffix, "");
+    std::string old = journals + "/20260101T000000.000000-1" + suffix;
+    WriteFile(old, "");
+    struct utimbuf times = {time(nullptr) - 100 * 86400, time(nullptr) - 100 * 86400};
+    utime(old.c_str(), &times);
+    WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+    testing::RunNamorex(home, {"--no-window", Tree()});
+    ASSERT_EQ(rename((tree_ / "holiday.jpg").c_str(), (tree_ / "holiday").c_str()), 0);
+    std::vector<std::string> kept = testing::Names(journals);
+    EXPECT_EQ(kept.size(), 50u);
+    EXPECT_FALSE(testing::Exists(old));
+    EXPECT_EQ(kept.front(), std::string("20261006") + suffix);  // the newest 50, the run's own among them
+  }
 }
 
 }  // namespace
@@ -224,6 +236,175 @@ TEST_F(UndoTest, WhatStoodInTheWayIsSaidInTheUsersLanguage) {
       EXPECT_EQ(testing::Names(tree.path()), std::vector<std::string>{"holiday"});
     }
   }
+}
+
+}  // namespace
+}  // namespace namorex
+
+namespace namorex {
+namespace {
+
+// Makes `depth` nested folders "d" below `top` through descriptors (the
+// whole path is far past PATH_MAX), with an image "photo" at every
+// `every`-th level; returns how many.
+int MakeDeepTree(const std::string& top, int depth, int every) {
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  const std::string image = SampleBytes("holiday");
+  int images = 0;
+  for (int level = 1; level <= depth; ++level) {
+    if (level % every == 0) {
+      int f = openat(fd, "photo", O_WRONLY | O_CREAT | O_EXCL, 0644);
+      EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
+      close(f);
+      ++images;
+    }
+    EXPECT_EQ(mkdirat(fd, "d", 0755), 0);
+    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  close(fd);
+  return images;
+}
+
+// How many levels of such a tree hold `name`.
+int CountDeep(const std::string& top, const char* name) {
+  int n = 0;
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  while (fd >= 0) {
+    struct stat st;
+    n += fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    close(fd);
+    fd = next;
+  }
+  return n;
+}
+
+// Removes such a tree a level at a time from the top, so that no path
+// grows long: the chain below is moved up a level at each step.
+void RemoveDeepTree(const std::string& top) {
+  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  for (;;) {
+    int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
+    if (child < 0) break;
+    for (const char* name : {"photo", "photo.jpg"}) unlinkat(child, name, 0);
+    bool deeper = renameat(child, "d", fd, "next") == 0;
+    close(child);
+    ASSERT_EQ(unlinkat(fd, "d", AT_REMOVEDIR), 0);
+    if (!deeper) break;
+    ASSERT_EQ(renameat(fd, "next", fd, "d"), 0);
+  }
+  for (const char* name : {"photo", "photo.jpg"}) unlinkat(fd, name, 0);
+  close(fd);
+  rmdir(top.c_str());
+}
+
+// A run renames at any depth, through descriptors: its undo reaches every
+// folder it renamed in however long the folder's path (here some 40,000
+// characters, ten times PATH_MAX), puts every file back, and marks the run
+// undone.
+TEST_F(UndoTest, ATreeDeeperThanAnyPathIsUndoneInFull) {
+  const std::string top = tree_ / "deep";
+  testing::MakeDir(top);
+  const int images = MakeDeepTree(top, 20000, 40);
+  ASSERT_EQ(images, 500);
+  testing::BinaryRun run = Namorex({"--no-window", "--quiet", QString::fromStdString(top)});
+  ASSERT_EQ(run.status, 0) << run.err.toStdString();
+  ASSERT_EQ(CountDeep(top, "photo.jpg"), images);
+  testing::BinaryRun undo = Namorex({"--undo"});
+  EXPECT_EQ(undo.status, 0) << undo.err.left(2000).toStdString();
+  EXPECT_TRUE(undo.err.startsWith("Undid 500 renames of the run of ")) << undo.err.left(2000).toStdString();
+  EXPECT_EQ(CountDeep(top, "photo"), images);
+  EXPECT_EQ(CountDeep(top, "photo.jpg"), 0);
+  ASSERT_EQ(Journals().size(), 1u);
+  EXPECT_TRUE(Journals()[0].ends_with(".jsonl.undone"));
+  EXPECT_EQ(Namorex({"--undo"}).err, "namorex: there is no run to undo.\n");
+  RemoveDeepTree(top);
+}
+
+// A run partly undone (an old name taken) is not marked undone: once the
+// name is free, the next undo takes that run again and does the rest, not
+// the run before it. The preview says beforehand what the undo meets.
+TEST_F(UndoTest, APartlyUndoneRunIsTheNextUndosUntilItIsDone) {
+  testing::MakeDir(tree_ / "first");
+  testing::MakeDir(tree_ / "second");
+  WriteFile(tree_ / "first/x", SampleBytes("holiday"));
+  for (const char* n : {"second/a", "second/b"}) WriteFile(tree_ / n, SampleBytes("holiday"));
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", Tree() + "/first"}).status, 0);
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", Tree() + "/second"}).status, 0);
+  WriteFile(tree_ / "second/a", "new arrival");
+  const QString run = "the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in \"" +
+                      QRegularExpression::escape(Tree() + "/second") + "\"";
+
+  testing::BinaryRun preview = Namorex({"--undo", "--dry-run"});
+  EXPECT_EQ(preview.status, 1);
+  EXPECT_EQ(preview.out, Tree() + "/second/b.jpg -> " + Tree() + "/second/b\n");
+  EXPECT_TRUE(QRegularExpression("^namorex: cannot undo " + QRegularExpression::escape(Tree()) +
+                                 "/second/a\\.jpg: its old name a is taken\nWould undo 1 rename of " + run +
+                                 "\\. 1 could not be undone\\.\n$")
+                  .match(preview.err)
+                  .hasMatch())
+      << preview.err.toStdString();
+
+  testing::BinaryRun partly = Namorex({"--undo"});
+  EXPECT_EQ(partly.status, 1);
+  EXPECT_TRUE(partly.err.contains("its old name a is taken")) << partly.err.toStdString();
+  EXPECT_EQ(testing::Names(tree_ / "second"), (std::vector<std::string>{"a", "a.jpg", "b"}));
+
+  ASSERT_EQ(unlink((tree_ / "second/a").c_str()), 0);
+  testing::BinaryRun rest = Namorex({"--undo"});
+  EXPECT_EQ(rest.status, 0) << rest.err.toStdString();
+  EXPECT_TRUE(QRegularExpression("^Undid 1 rename of " + run + "\\.\n$").match(rest.err).hasMatch())
+      << rest.err.toStdString();
+  EXPECT_EQ(testing::Names(tree_ / "second"), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(testing::Names(tree_ / "first"), std::vector<std::string>{"x.jpg"});  // the older run is left alone
+}
+
+// What a refused undo says is why: a journal that another undo holds, a
+// journal that is a link, a journal folder that is a link. Exit status 1,
+// and nothing renamed.
+TEST_F(UndoTest, ARefusedUndoSaysTheTrueReason) {
+  WriteFile(tree_ / "holiday", SampleBytes("holiday"));
+  ASSERT_EQ(Namorex({"--no-window", "--quiet", Tree()}).status, 0);
+  ASSERT_EQ(Journals().size(), 1u);
+  const std::string folder = home_ / "state/namorex/journal";
+  const std::string journal = folder + "/" + Journals()[0];
+  const QString run = "the run of \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d in \"" + QRegularExpression::escape(Tree()) + "\"";
+  auto matches = [](const QString& pattern, const QString& text) {
+    return QRegularExpression("^" + pattern + "$").match(text).hasMatch();
+  };
+  {
+    LoadedJournal held = LoadJournal(journal);  // as an undo under way holds it
+    ASSERT_FALSE(held.locked);
+    testing::BinaryRun second = Namorex({"--undo"});
+    EXPECT_EQ(second.status, 1);
+    EXPECT_TRUE(matches("namorex: " + run + " is being undone by another undo now; this one undid nothing\\.\n",
+                        second.err))
+        << second.err.toStdString();
+    testing::BinaryRun list = Namorex({"--undo", "--list"});
+    EXPECT_TRUE(list.out.endsWith(": 1 rename, another undo is putting it back now\n")) << list.out.toStdString();
+  }
+  const std::string link = home_ / "link.jsonl";
+  ASSERT_EQ(symlink(journal.c_str(), link.c_str()), 0);
+  testing::BinaryRun linked = Namorex({"--undo", QString::fromStdString(link)});
+  EXPECT_EQ(linked.status, 1);
+  EXPECT_EQ(linked.err, QString::fromStdString("namorex: will not undo \"" + link +
+                                               "\": it is a symbolic link; only a journal itself is undone, never "
+                                               "through a link.\n"));
+  ASSERT_EQ(rename(folder.c_str(), (home_ / "journals elsewhere").c_str()), 0);
+  ASSERT_EQ(symlink((home_ / "journals elsewhere").c_str(), folder.c_str()), 0);
+  const QString folderLink = QString::fromStdString("namorex: cannot read the journal folder \"" + folder +
+                                                    "\": it is a symbolic link; it must be a folder of your own.\n");
+  for (const QStringList& args : {QStringList{"--undo", "--list"}, QStringList{"--undo"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    testing::BinaryRun r = Namorex(args);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, folderLink);
+  }
+  EXPECT_EQ(testing::Names(tree_.path()), std::vector<std::string>{"holiday.jpg"});
 }
 
 }  // namespace

@@ -1299,15 +1299,14 @@ class WindowTest : public QObject {
       for (QAbstractButton* b : box->buttons())
         if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
     });
-    // Stop, clicked once the undo has gone on a while, as a user would.
+    // Stop, clicked once the undo has put some files back, as a user would:
+    // the window answers between two renames back, so at least one is left.
     QTimer poll;
     poll.setInterval(0);
-    QElapsedTimer since;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!WindowRuns().running()) return;
       counterShown = counterShown || Counter()->isVisible();
-      if (!since.isValid()) since.start();
-      if (since.elapsed() > 30 && Stop()->isVisible()) {
+      if (Stop()->isVisible() && renamed() < kFiles) {
         QTest::mouseClick(Stop(), Qt::LeftButton);
         poll.stop();
       }
@@ -1321,8 +1320,8 @@ class WindowTest : public QObject {
     QVERIFY(counterShown);
     int left = renamed();
     QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
-    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
-                                       .arg(QLocale().toString(kFiles - left)));
+    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 %2. Undo again for the rest.")
+                                       .arg(QLocale().toString(kFiles - left), kFiles - left == 1 ? "rename" : "renames"));
     // The next undo takes the same run and does the rest.
     QTimer::singleShot(0, [] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -1331,7 +1330,41 @@ class WindowTest : public QObject {
     });
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(renamed(), 0);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
+    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 %2.").arg(QLocale().toString(left), left == 1 ? "rename" : "renames"));
+  }
+
+  // An undo that finds no run to undo, or a run that another undo holds,
+  // says why in the status line, and renames nothing.
+  void undoSaysWhyItUndidNothing() {
+    TempDir folder;
+    WriteFile(folder / "photo", SampleBytes("holiday"));
+    RunItems({folder.path()});
+    QCOMPARE(Names(folder.path()), std::vector<std::string>{"photo.jpg"});
+    const std::string latest = LatestJournal();
+    QVERIFY(!latest.empty());
+    {
+      LoadedJournal held = LoadJournal(latest);  // as another undo under way holds it
+      QVERIFY(!held.locked);
+      QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
+      });
+      MenuAction(FourCharCode("undo"))->trigger();
+      QCOMPARE(StatusText()->text(), QStringLiteral("Another undo is putting that run back now: this one undid nothing."));
+    }
+    // The journals' folder a link: its journals are not looked at, and that is said.
+    const std::string journals = JournalFolder();
+    const std::string aside = journals + " aside";
+    QCOMPARE(rename(journals.c_str(), aside.c_str()), 0);
+    QCOMPARE(symlink(aside.c_str(), journals.c_str()), 0);
+    MenuAction(FourCharCode("undo"))->trigger();
+    const QString said = StatusText()->text();
+    QCOMPARE(unlink(journals.c_str()), 0);
+    QCOMPARE(rename(aside.c_str(), journals.c_str()), 0);
+    QCOMPARE(said, QStringLiteral("The journals' folder cannot be read: it is a symbolic link; it must be a folder of your own."));
+    QCOMPARE(Names(folder.path()), std::vector<std::string>{"photo.jpg"});
   }
 
   void helpMenuItems() {

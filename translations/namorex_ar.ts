@@ -184,6 +184,10 @@
         <source>others may write it</source>
         <translation>يمكن لآخرين الكتابة فيه</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>إنه رابط رمزي؛ لا يُتراجع إلا عن السجل نفسه، وليس عبر رابط أبدًا</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -885,6 +889,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>لم تُحفظ التفضيلات: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>تعذّرت قراءة مجلد السجلات: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1401,6 +1410,20 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: لم تُعلَّم %1 على أنه تُرجع عنها: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>عملية تراجع أخرى تعيدها الآن</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: تعذّرت قراءة مجلد السجلات %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: عملية تراجع أخرى تتراجع عن %1 الآن؛ هذه لم تتراجع عن شيء.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1442,6 +1465,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>اسمه القديم %1 مأخوذ</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>تعذّر فتح مجلده: %1</translation>
     </message>
 </context>
 <context>
@@ -1553,6 +1581,10 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 لم تُعلَّم العملية على أنه تُرجع عنها: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>عملية تراجع أخرى تتراجع عن تلك العملية الآن: هذه لم تتراجع عن شيء.</translation>
     </message>
 </context>
 <context>

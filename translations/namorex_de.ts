@@ -176,6 +176,10 @@
         <source>others may write it</source>
         <translation>andere dürfen darin schreiben</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>es ist ein symbolischer Link; rückgängig gemacht wird nur ein Protokoll selbst, nie über einen Link</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -817,6 +821,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Einstellungen nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Der Ordner der Protokolle kann nicht gelesen werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1298,6 +1307,20 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: Der %1 ist nicht als rückgängig gemacht vermerkt: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>ein anderes Rückgängigmachen stellt ihn gerade wieder her</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: Der Protokollordner %1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: Der %1 wird gerade von einem anderen Rückgängigmachen rückgängig gemacht; dieses hat nichts rückgängig gemacht.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1339,6 +1362,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>sein alter Name %1 ist vergeben</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>sein Ordner kann nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1454,10 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 Der Durchlauf ist nicht als rückgängig gemacht vermerkt: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Ein anderes Rückgängigmachen stellt diesen Durchlauf gerade wieder her: Dieses hat nichts rückgängig gemacht.</translation>
     </message>
 </context>
 <context>

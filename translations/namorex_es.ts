@@ -176,6 +176,10 @@
         <source>others may write it</source>
         <translation>otros pueden escribir en él</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>es un enlace simbólico; solo se deshace un registro en sí, nunca a través de un enlace</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -817,6 +821,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>No se guardaron las preferencias: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>No se puede leer la carpeta de los registros: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1306,6 +1315,20 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 no está marcada como deshecha: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>otra operación de deshacer la está revirtiendo ahora</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: no se puede leer la carpeta de registros %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: otra operación de deshacer está deshaciendo %1 ahora; esta no deshizo nada.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1347,6 +1370,11 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>su nombre anterior %1 está ocupado</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>su carpeta no se puede abrir: %1</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1462,10 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 La ejecución no está marcada como deshecha: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Otra operación de deshacer está revirtiendo esa ejecución ahora: esta no deshizo nada.</translation>
     </message>
 </context>
 <context>

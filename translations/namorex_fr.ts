@@ -176,6 +176,10 @@
         <source>others may write it</source>
         <translation>d&apos;autres utilisateurs peuvent y écrire</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>c&apos;est un lien symbolique ; seul un journal lui-même est annulé, jamais à travers un lien</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -817,6 +821,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Préférences non enregistrées&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Le dossier des journaux ne peut pas être lu : %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1306,6 +1315,20 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex&#xa0;: %1 n&apos;est pas marqué comme annulé&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>une autre annulation est en train de le défaire</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex : impossible de lire le dossier des journaux %1 : %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex : %1 est en cours d&apos;annulation par une autre annulation ; celle-ci n&apos;a rien annulé.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1347,6 +1370,11 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>son ancien nom %1 est pris</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>son dossier ne peut pas être ouvert : %1</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1462,10 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 Le traitement n&apos;est pas marqué comme annulé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Une autre annulation est en train de défaire ce traitement : celle-ci n&apos;a rien annulé.</translation>
     </message>
 </context>
 <context>

@@ -176,6 +176,10 @@
         <source>others may write it</source>
         <translation>altri possono scriverci</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>è un collegamento simbolico; si annulla solo un registro in sé, mai attraverso un collegamento</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -817,6 +821,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Preferenze non salvate: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Impossibile leggere la cartella dei registri: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1297,6 +1306,20 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 non è segnata come annullata: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>un altro annullamento la sta ripristinando ora</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: impossibile leggere la cartella dei registri %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: un altro annullamento sta annullando %1 ora; questo non ha annullato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1338,6 +1361,11 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>il suo vecchio nome %1 è già in uso</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>la sua cartella non può essere aperta: %1</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1453,10 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 L&apos;esecuzione non è segnata come annullata: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Un altro annullamento sta ripristinando quell&apos;esecuzione ora: questo non ha annullato nulla.</translation>
     </message>
 </context>
 <context>

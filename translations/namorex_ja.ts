@@ -174,6 +174,10 @@
         <source>others may write it</source>
         <translation>他のユーザーが書き込めます</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>シンボリックリンクです。元に戻すのは記録そのものだけで、リンク越しには行いません</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -800,6 +804,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>設定を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>記録のフォルダーを読めません: %1。</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1274,6 +1283,20 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1は元に戻した印が付いていません: %2。</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>別の取り消しが今元に戻しています</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: 記録のフォルダー %1 を読めません: %2。</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: %1は別の取り消しが今元に戻しています。この取り消しでは何も元に戻していません。</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1315,6 +1338,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>元の名前 %1 は使われています</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>フォルダーを開けません: %1</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1424,10 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 この実行には元に戻した印が付いていません: %2。</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>別の取り消しがその実行を今元に戻しています。この取り消しでは何も元に戻していません。</translation>
     </message>
 </context>
 <context>

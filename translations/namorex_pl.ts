@@ -178,6 +178,10 @@
         <source>others may write it</source>
         <translation>inni mogą do niego zapisywać</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>to dowiązanie symboliczne; cofany jest tylko sam dziennik, nigdy przez dowiązanie</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -834,6 +838,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Nie zapisano preferencji: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Nie można odczytać folderu dzienników: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1324,6 +1333,20 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 nie została oznaczona jako cofnięta: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>inne cofanie właśnie ją przywraca</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: nie można odczytać folderu dzienników %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: %1 jest właśnie cofana przez inne cofanie; to cofanie niczego nie cofnęło.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1365,6 +1388,11 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>jego dawna nazwa %1 jest zajęta</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>nie można otworzyć jego folderu: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1486,10 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 Operacja nie została oznaczona jako cofnięta: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Inne cofanie właśnie przywraca tę operację: to niczego nie cofnęło.</translation>
     </message>
 </context>
 <context>

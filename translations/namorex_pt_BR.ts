@@ -176,6 +176,10 @@
         <source>others may write it</source>
         <translation>outros podem gravar nele</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>é um link simbólico; só se desfaz o próprio registro, nunca através de um link</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -817,6 +821,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Preferências não salvas: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Não é possível ler a pasta dos registros: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1297,6 +1306,20 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 não está marcada como desfeita: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>outro desfazer a está revertendo agora</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: não é possível ler a pasta de registros %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: outro desfazer está desfazendo %1 agora; este não desfez nada.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1338,6 +1361,11 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>o nome antigo %1 já está em uso</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>a pasta dele não pode ser aberta: %1</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1453,10 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 A execução não está marcada como desfeita: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Outro desfazer está revertendo essa execução agora: este não desfez nada.</translation>
     </message>
 </context>
 <context>

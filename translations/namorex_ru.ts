@@ -178,6 +178,10 @@
         <source>others may write it</source>
         <translation>в него могут писать другие</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>это символическая ссылка; отменяется только сам журнал, никогда через ссылку</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -834,6 +838,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>Параметры не сохранены: %1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>Не удаётся прочитать папку журналов: %1.</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1324,6 +1333,20 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 не отмечена как отменённая: %2.</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>другая отмена сейчас возвращает её</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: не удаётся прочитать папку журналов %1: %2.</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: %1 сейчас отменяется другой отменой; эта ничего не отменила.</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1365,6 +1388,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>его прежнее имя %1 занято</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>его папку нельзя открыть: %1</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1486,10 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 Операция не отмечена как отменённая: %2.</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>Другая отмена сейчас возвращает эту операцию: эта ничего не отменила.</translation>
     </message>
 </context>
 <context>

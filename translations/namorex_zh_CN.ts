@@ -174,6 +174,10 @@
         <source>others may write it</source>
         <translation>其他用户可以写入它</translation>
     </message>
+    <message>
+        <source>it is a symbolic link; only a journal itself is undone, never through a link</source>
+        <translation>它是符号链接；只撤销记录本身，从不经由链接</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -800,6 +804,11 @@
         <extracomment>The status line when the preferences could not be written; %1 is the system&apos;s reason.</extracomment>
         <translation>首选项未保存：%1</translation>
     </message>
+    <message>
+        <source>The journals&apos; folder cannot be read: %1.</source>
+        <extracomment>%1 is why the folder of the journals cannot be read.</extracomment>
+        <translation>无法读取记录文件夹：%1。</translation>
+    </message>
 </context>
 <context>
     <name>StopReason</name>
@@ -1269,6 +1278,20 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <extracomment>%1 names the run, %2 why (&quot;its journal &quot;…&quot; could not be renamed: File exists&quot;).</extracomment>
         <translation>namorex: %1 未标记为已撤销：%2。</translation>
     </message>
+    <message>
+        <source>another undo is putting it back now</source>
+        <translation>另一个撤销正在将其恢复</translation>
+    </message>
+    <message>
+        <source>namorex: cannot read the journal folder %1: %2.</source>
+        <extracomment>%1 is the quoted journals&apos; folder, %2 why it cannot be read.</extracomment>
+        <translation>namorex: 无法读取记录文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
+        <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
+        <translation>namorex: 另一个撤销正在撤销%1；本次未撤销任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>UndoNotMarked</name>
@@ -1310,6 +1333,11 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>its old name %1 is taken</source>
         <extracomment>%1 is the file&apos;s old name, which another file now has.</extracomment>
         <translation>其原名称 %1 已被占用</translation>
+    </message>
+    <message>
+        <source>its folder cannot be opened: %1</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation>无法打开其文件夹：%1</translation>
     </message>
 </context>
 <context>
@@ -1391,6 +1419,10 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>%1 The run is not marked undone: %2.</source>
         <extracomment>%1 is what the undo did (&quot;Undid 5 renames.&quot;), %2 why the run is still not marked undone.</extracomment>
         <translation>%1 该运行未标记为已撤销：%2。</translation>
+    </message>
+    <message>
+        <source>Another undo is putting that run back now: this one undid nothing.</source>
+        <translation>另一个撤销正在撤销该运行：本次未撤销任何内容。</translation>
     </message>
 </context>
 <context>

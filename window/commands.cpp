@@ -98,7 +98,16 @@ int32_t HandleCommand(uint32_t command) {
                            Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
         return 0;
       }
-      std::string journal = LatestJournal();
+      std::string folderError;
+      std::string journal = LatestJournal(&folderError);
+      if (journal.empty() && !folderError.empty()) {
+        //: %1 is why the folder of the journals cannot be read.
+        SetControlCFString(WindowControls().statusText,
+                           Wording::User().translate("StatusLine", "The journals' folder cannot be read: %1.")
+                               .arg(QString::fromLocal8Bit(folderError.c_str())),
+                           true);
+        return 0;
+      }
       if (journal.empty()) {
         SetControlCFString(WindowControls().statusText, Wording::User().translate("StatusLine", "There is no run to undo."), true);
         return 0;
@@ -137,6 +146,8 @@ QString RefusalText(const UndoProblem& p, const Wording& say) {
   switch (p.reason) {
     case Reason::kNotAPlainFile:
       return say.translate("JournalRefusal", "it is not a plain file");
+    case Reason::kALink:
+      return say.translate("JournalRefusal", "it is a symbolic link; only a journal itself is undone, never through a link");
     case Reason::kAnotherUsersOwn:
       //: %1 is the number of the user who owns the journal.
       return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
@@ -173,6 +184,8 @@ QString NotMarkedText(const UndoProblem& p, const Wording& say) {
 
 QString UndoResultText(const UndoResult& result) {
   const Wording say = Wording::User();
+  if (result.beingUndone)
+    return say.translate("UndoSummary", "Another undo is putting that run back now: this one undid nothing.");
   if (result.locked) return say.translate("UndoSummary", "A run is still writing that journal: nothing was undone.");
   if (result.refused)
     //: %1 is why the journal is refused ("others may write it").
