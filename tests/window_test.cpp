@@ -506,7 +506,7 @@ class WindowTest : public QObject {
              QStringLiteral("shot 0\tshot 0.jpg\t%1\n").arg(QString::fromStdString(tree.path())));
     // Open Folder: the selected file's folder.
     QString opened;
-    SetFolderOpener([&opened](const QString& folder) { opened = folder; });
+    SetFolderOpener([&opened](const QString& folder) { opened = folder; return true; });
     QTest::mouseClick(details->findChild<QPushButton*>("openFolderButton"), Qt::LeftButton);
     SetFolderOpener(nullptr);
     QCOMPARE(opened, QString::fromStdString(tree.path()));
