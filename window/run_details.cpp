@@ -154,8 +154,7 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case kName: return ShownName(DisplayName(LastComponent(r.path)));
     case kOutcome:
-      //: A preview's row that the user unchecked: it keeps its name.
-      return r.leftOut ? say.translate("RunDetails", "left out by you") : r.outcome;
+      return r.leftOut ? say.translate("FileOutcome", "left out by you") : r.outcome;
     case kNewName: return r.newName.isEmpty() ? QString() : ShownName(r.newName);
     case kFormat: return r.format;
     case kFolder: return ShownName(FolderInDrop(r.path, r.base));
