@@ -267,11 +267,25 @@ class WindowTest : public QObject {
     for (int i = 0; model && i < model->rowCount(); ++i) {
       bool renamed = model->index(i, 0).data(RunRowsModel::kRenamedRole).toBool();
       if (renamed && !renamedToo) continue;
-      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") + model->index(i, 1).data().toString();
+      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") +
+                  model->index(i, renamed ? RunRowsModel::kNewName : RunRowsModel::kOutcome).data().toString();
     }
     return rows;
   }
   QStringList KeptRows() { return DetailRows(); }
+  // The rows a Details or preview window shows, in the order shown: "name ->
+  // new name" for the renamed, "name: outcome" for the others.
+  QStringList ListRows(QDialog* window) {
+    QStringList rows;
+    QTreeView* view = RunFilesView(window);
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    for (int i = 0; model && i < model->rowCount(); ++i) {
+      bool renamed = model->index(i, 0).data(RunRowsModel::kRenamedRole).toBool();
+      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") +
+                  model->index(i, renamed ? RunRowsModel::kNewName : RunRowsModel::kOutcome).data().toString();
+    }
+    return rows;
+  }
   void MakeMainWindowActive() {
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
@@ -440,8 +454,8 @@ class WindowTest : public QObject {
     QDialog* details = KeptFilesWindow();
     QVERIFY(details && details->isVisible());
     QCOMPARE(details->findChild<QLabel*>("detailsHeading")->text(),
-             QStringLiteral("11,999 files renamed, 1 kept its name."));
-    QCOMPARE(RunFilesView(details)->model()->rowCount(), 12000);
+             QStringLiteral("11,999 renamed, 1 not an image, 1 left as it was: name taken"));
+    QCOMPARE(RunFilesView(details)->model()->rowCount(), 12001);
     details->hide();
   }
 
@@ -459,10 +473,14 @@ class WindowTest : public QObject {
     QVERIFY(details && details->isVisible());
     QVERIFY(UnnamedControls(details).isEmpty());
     QTreeView* view = RunFilesView(details);
-    QCOMPARE(view->model()->rowCount(), 202);
+    QCOMPARE(view->model()->rowCount(), 203);
     auto* show = details->findChild<QComboBox*>("showFiles");
     show->setCurrentIndex(2);  // kept their names
-    QCOMPARE(KeptRows(), QStringList({"taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QStringList kept = KeptRows();
+    kept.sort();
+    QCOMPARE(kept, QStringList({"taken.jpg: not an image", "taken: left as it was: name taken"}));
+    show->setCurrentIndex(3);  // left as they were
+    QCOMPARE(KeptRows(), QStringList({"taken: left as it was: name taken"}));
     show->setCurrentIndex(1);  // renamed
     QCOMPARE(view->model()->rowCount(), 201);
     details->findChild<QLineEdit*>("filterFiles")->setText("SHOT 19");
@@ -503,7 +521,8 @@ class WindowTest : public QObject {
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(details->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("shot 0\tshot 0.jpg\t%1\n").arg(QString::fromStdString(tree.path())));
+             QStringLiteral("Name\tOutcome\tNew name\tFormat\tFolder\nshot 0\trenamed\tshot 0.jpg\tJPEG image\t%1\n")
+                 .arg(QString::fromStdString(tree.path())));
     // Open Folder: the selected file's folder.
     QString opened;
     SetFolderOpener([&opened](const QString& folder) { opened = folder; return true; });
@@ -518,7 +537,8 @@ class WindowTest : public QObject {
         if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
     });
     QTest::mouseClick(details->findChild<QPushButton*>("undoRunButton"), Qt::LeftButton);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 201 renames."));
+    QCOMPARE(StatusText()->text(), QString(kIdleText));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid 201 renames."));
     QVERIFY(testing::Exists(tree / "shot 0") && testing::Exists(tree / longName));
   }
 
@@ -569,12 +589,10 @@ class WindowTest : public QObject {
     preview(OpenDocumentsEvent::Mode::kPreview);
     QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "c", "taken", "taken.jpg"}));
     QVERIFY(UnnamedControls(PreviewWindow()).isEmpty());
-    QAbstractItemModel* model = RunFilesView(PreviewWindow())->model();
-    QStringList rows;
-    for (int i = 0; i < model->rowCount(); ++i)
-      rows << model->index(i, 0).data().toString() + ": " + model->index(i, 1).data().toString();
+    QStringList rows = ListRows(PreviewWindow());
     rows.sort();
-    QCOMPARE(rows, QStringList({"a: a.jpg", "b: b.jpg", "c: c.jpg", "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QCOMPARE(rows, QStringList({"a -> a.jpg", "b -> b.jpg", "c -> c.jpg", "taken.jpg: not an image",
+                                "taken: would be left as it was: name taken"}));
     // Cancel: nothing.
     PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
     QVERIFY(!PreviewWindow()->isVisible());
@@ -591,8 +609,9 @@ class WindowTest : public QObject {
     QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
     QStringList kept = KeptRows();
     kept.sort();
-    QCOMPARE(kept, QStringList({"b: it changed after the preview", "d: the preview did not show it renamed",
-                                "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QCOMPARE(kept, QStringList({"b: left as it was: not as previewed (it changed after the preview)",
+                                "d: left as it was: not as previewed (the preview did not show it renamed)",
+                                "taken.jpg: not an image", "taken: left as it was: name taken"}));
     KeptFilesWindow()->hide();
     // The preference: a drop is previewed first.
     StoreDomain().SetValue(kPreviewBeforeRenamingKey, QJsonValue(true));
@@ -815,19 +834,23 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("a name already taken")
         << "taken" << "1 not an image, 1 left as it was: name taken"
-        << QStringList{"photo: the name “photo.jpg” is taken"};
+        << QStringList{"photo.jpg: not an image", "photo: left as it was: name taken"};
     QTest::newRow("a path that does not exist beside a photo")
-        << "missing and photo" << "1 renamed, 1 could not be read"
+        << "missing and photo"
+        << "1 renamed, 1 could not be read\nLeft out “%1/missing”: it could not be read: No such file or directory."
         << QStringList{"missing: could not be read: No such file or directory"};
     QTest::newRow("the unreadable first, then the run's order")
-        << "missing and taken" << "1 not an image, 1 left as it was: name taken, 1 could not be read"
-        << QStringList{"missing: could not be read: No such file or directory", "photo: the name “photo.jpg” is taken"};
+        << "missing and taken"
+        << "1 not an image, 1 left as it was: name taken, 1 could not be read\n"
+           "Left out “%1/missing”: it could not be read: No such file or directory."
+        << QStringList{"missing: could not be read: No such file or directory", "photo.jpg: not an image",
+                       "photo: left as it was: name taken"};
     QTest::newRow("only a path that does not exist")
         << "missing" << "“missing” could not be read: No such file or directory"
         << QStringList{"missing: could not be read: No such file or directory"};
     QTest::newRow("an image whose extension is ignored")
         << "ignored" << "1 with no extension found"
-        << QStringList{"picture: no extension found for its format (Graphics Interchange Format image)"};
+        << QStringList{"picture: no extension found"};
     QTest::newRow("an empty folder") << "empty" << "No files." << QStringList{};
   }
   void runSummaries() {
@@ -865,7 +888,7 @@ class WindowTest : public QObject {
       StoreDomain().Synchronize();
       LoadIgnoreList(WindowRunSettings().ignore);
     }
-    QCOMPARE(RunSummaryText(), summary);
+    QCOMPARE(RunSummaryText(), summary.arg(QString::fromStdString(tree.path())));
     auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
     QCOMPARE(details->isVisible(), !kept.isEmpty());
     if (kept.isEmpty()) return;
@@ -1268,9 +1291,11 @@ class WindowTest : public QObject {
     QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
     answer(true);
     MenuAction(FourCharCode("undo"))->trigger();
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
-    QCOMPARE(RunSummaryText(), QString());  // "2 renamed" no longer holds
+    // "2 renamed" no longer holds: the undo's account takes its place, the
+    // drop instruction stays where it is.
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid 2 renames."));
+    QCOMPARE(StatusText()->text(), QString(kIdleText));
   }
 
   // An undo is a run of its own on the window's shell: it shows how far it
@@ -1321,8 +1346,8 @@ class WindowTest : public QObject {
     QVERIFY(counterShown);
     int left = renamed();
     QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
-    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
-                                       .arg(QLocale().toString(kFiles - left)));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
+                                   .arg(QLocale().toString(kFiles - left)));
     // The next undo takes the same run and does the rest.
     QTimer::singleShot(0, [] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -1331,7 +1356,7 @@ class WindowTest : public QObject {
     });
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(renamed(), 0);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid %1 renames.").arg(QLocale().toString(left)));
   }
 
   void helpMenuItems() {
@@ -1404,7 +1429,8 @@ class WindowTest : public QObject {
       QVERIFY(text->verticalScrollBar()->value() > 0);
       ManualWindow()->hide();
     } else {
-      QCOMPARE(StatusText()->text(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));
+      QCOMPARE(RunSummaryText(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));
+      QCOMPARE(StatusText()->text(), QString(kIdleText));
       QVERIFY(!ManualWindow() || !ManualWindow()->isVisible());
     }
   }

@@ -124,7 +124,8 @@ void UndoRunAsked(const std::string& journal) {
   NoteUndoBegan();
   bool started = WindowRuns().RunUndo(std::move(loaded), [parsed](const UndoResult& result) {
     // What it said of that run no longer holds: the undo's own account
-    // takes its place, under the drop instruction.
+    // takes its place, under the drop instruction, which is back.
+    SetControlCFString(WindowControls().statusText, Speech::User().translate("MainWindow", kIdleText), true);
     NoteUndoEnded(*parsed, result, UndoResultText(result));
   });
   if (!started) HideRunSummary();

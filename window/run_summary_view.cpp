@@ -108,8 +108,11 @@ RunRow RowOf(const FileRef& file, const FileReport& r, bool dryRun, const Docume
     row.kind = RunRow::Kind::kProblem;
     // The name it needed, beside why it did not get it.
     if (!r.extension.empty()) row.newName = DisplayName(LastComponent(file)) + QString::fromUtf8(r.extension.c_str());
-    if (r.renameError != 0)
+    // The summary's words, and what the system or the preview's check said.
+    if (r.outcome == FileOutcome::kError && r.renameError != 0)
       row.outcome = say.translate("RunDetails", "%1 (%2)").arg(row.outcome, QString::fromLocal8Bit(strerror(r.renameError)));
+    else if (r.outcome == FileOutcome::kNotAsPreviewed && r.error != kLeftOutOfPreview)
+      row.outcome = say.translate("RunDetails", "%1 (%2)").arg(row.outcome, row.why);
   }
   return row;
 }
