@@ -36,6 +36,8 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -207,6 +209,24 @@ QPalette DarkPalette() {
   p.setColor(QPalette::PlaceholderText, QColor(0xa1, 0xa9, 0xb1));
   return p;
 }
+
+// While it lives, the trees given belong to an ordinary user (nobody), and
+// Become() makes this process act as that user until Leave(): a root test
+// run cannot otherwise meet a folder it may not write or read.
+struct AsOrdinaryUser {
+  explicit AsOrdinaryUser(const std::vector<std::string>& trees) {
+    for (const std::string& t : trees) {
+      if (lchown(t.c_str(), kNobody, kNobody) != 0) return;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(t))
+        if (lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
+    }
+    ok = true;
+  }
+  void Become() { ok = seteuid(kNobody) == 0; }
+  void Leave() { QVERIFY(seteuid(0) == 0); }
+  static constexpr uid_t kNobody = 65534;
+  bool ok = false;
+};
 
 }  // namespace
 
@@ -910,6 +930,108 @@ class WindowTest : public QObject {
     QCOMPARE(during, QString());
     QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
     QVERIFY(details->isVisible());  // the Details list what was renamed too
+  }
+
+  // A tree with every outcome, run as an ordinary user (to whom a folder of
+  // mode 0555 is read-only and one of mode 0000 unreadable), beside a dropped
+  // path that does not exist: the summary names each outcome with its count
+  // and the folders with what to do, a warning icon before it; Details list
+  // every file looked at in those words, with the name each got or would
+  // have got, its format and its folder from the dropped one, and its
+  // heading and choices count as the summary does. Control and direction
+  // characters in names are written out, as the terminal writes them.
+  void theDetailsListEveryFileWithItsOutcome() {
+    TempDir tree, home;
+    const std::string jpeg = SampleBytes("holiday");
+    const std::string bidi = "evil\u202Egpj.exe", newline = "new\nline";
+    for (const std::string& n : {std::string("photo"), std::string("right.jpg"), std::string("taken"), bidi, newline})
+      WriteFile(tree / n, jpeg);
+    WriteFile(tree / "notes", "plain words");
+    WriteFile(tree / "taken.jpg", "someone else's");
+    MakeDir(tree / "ro");
+    WriteFile(tree / "ro/shot", jpeg);
+    MakeDir(tree / "locked");
+    WriteFile(tree / "locked/inside", jpeg);
+    std::optional<AsOrdinaryUser> user;
+    if (geteuid() == 0) {
+      user.emplace(std::vector<std::string>{tree.path(), home.path()});
+      if (!user->ok) QSKIP("no ordinary user to run as");
+    }
+    QCOMPARE(chmod((tree / "ro").c_str(), 0555), 0);
+    QCOMPARE(chmod((tree / "locked").c_str(), 0), 0);
+    {
+      testing::ScopedEnv state("XDG_STATE_HOME", home / "state");
+      if (user) user->Become();
+      RunItems({tree.path(), tree / "missing"});
+      if (user) user->Leave();
+    }
+    chmod((tree / "locked").c_str(), 0700);
+    chmod((tree / "ro").c_str(), 0700);
+    const QString name = QString::fromStdString(LastComponent(tree.path()));
+    const QString summary = QStringLiteral(
+        "3 renamed, 1 already right, 2 not images, 1 left as it was: name taken, "
+        "1 left as it was: the folder is read-only, 1 folder could not be read, 1 could not be read\n"
+        "Left out \u201C%1/locked\u201D: the folder could not be read: Permission denied.\n"
+        "\u201C%1/ro\u201D is read-only to this user: permission denied to rename in it; make it writable, then drop it again.\n"
+        "Left out \u201C%2\u201D: it could not be read: No such file or directory.")
+                                .arg(name, QString::fromStdString(tree / "missing"));
+    QVERIFY2(RunSummaryText() == summary, qPrintable(RunSummaryText()));
+    QVERIFY(MainWindow()->findChild<QLabel*>("summaryWarning")->isVisible());
+    auto* button = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    QCOMPARE(details->findChild<QLabel*>("detailsHeading")->text(), summary);
+    // Every row: name, outcome, new name, format, folder.
+    QAbstractItemModel* model = RunFilesView(details)->model();
+    auto rows = [model] {
+      QStringList out;
+      for (int i = 0; i < model->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < RunRowsModel::kColumns; ++c) cells << model->index(i, c).data().toString();
+        out << cells.join(" | ");
+      }
+      out.sort();
+      return out;
+    };
+    const QString missing = QString::fromStdString(tree.path());
+    QStringList all = {
+        "evil\\u202egpj.exe | renamed | evil\\u202egpj.exe.jpg | JPEG image | " + name,
+        "locked | folder not read (Permission denied) |  |  | " + name,
+        "missing | could not be read: No such file or directory |  |  | " + missing,
+        "new\\nline | renamed | new\\nline.jpg | JPEG image | " + name,
+        "notes | not an image |  |  | " + name,
+        "photo | renamed | photo.jpg | JPEG image | " + name,
+        "right.jpg | already right |  | JPEG image | " + name,
+        "shot | left as it was: the folder is read-only (Permission denied) | shot.jpg | JPEG image | " + name + "/ro",
+        "taken | left as it was: name taken | taken.jpg | JPEG image | " + name,
+        "taken.jpg | not an image |  |  | " + name,
+    };
+    QCOMPARE(rows(), all);
+    // The whole names in the tips, written out as well.
+    for (int i = 0; i < model->rowCount(); ++i)
+      if (model->index(i, 0).data().toString().startsWith("evil"))
+        QCOMPARE(model->index(i, 0).data(Qt::ToolTipRole).toString(),
+                 QString::fromStdString(tree / "evil") + "\\u202egpj.exe");
+    // Each choice shows as many rows as the summary counts, and says so.
+    auto* show = details->findChild<QComboBox*>("showFiles");
+    auto* shown = details->findChild<QLabel*>("shownCount");
+    const struct {
+      int choice, rows;
+    } choices[] = {{0, 10}, {1, 3}, {2, 7}, {3, 4}};
+    for (const auto& c : choices) {
+      show->setCurrentIndex(c.choice);
+      QCOMPARE(model->rowCount(), c.rows);
+      QCOMPARE(shown->text(), QStringLiteral("Showing %1 of 10.").arg(c.rows));
+    }
+    details->findChild<QLineEdit*>("filterFiles")->setText("ro");
+    QCOMPARE(shown->text(), QStringLiteral("Showing 1 of 10."));
+    details->findChild<QLineEdit*>("filterFiles")->clear();
+    show->setCurrentIndex(0);
+    // The list has the focus, not the choice: End goes to the last row.
+    QCOMPARE(QApplication::focusWidget() == show, false);
+    details->hide();
   }
 
   void openChoosesWhatToRunOn_data() {

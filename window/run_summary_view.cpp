@@ -101,7 +101,10 @@ RunRow RowOf(const FileRef& file, const FileReport& r, bool dryRun, const Docume
   row.format = FormatOf(r);
   row.outcome = RunSummary::RowText(r, say, dryRun);
   row.why = WhyKept(file, r).value_or(QString());
-  if (r.outcome == FileOutcome::kRenamed) {
+  if (r.outcome == FileOutcome::kFolderNotRead) {
+    row.kind = RunRow::Kind::kProblem;
+    row.outcome = say.translate("RunDetails", "%1 (%2)").arg(row.outcome, QString::fromLocal8Bit(r.error.c_str()));
+  } else if (r.outcome == FileOutcome::kRenamed) {
     row.kind = RunRow::Kind::kRenamed;
     row.newName = DisplayName(LastComponent(r.newPath));
   } else if (RunSummary::IsFailure(r.outcome)) {
@@ -295,6 +298,7 @@ std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget
     icon->setAlignment(Qt::AlignTop);
     icon->hide();
     row->insertWidget(0, icon, 0, Qt::AlignTop);
+    g_warning = icon;
   }
   return Observe;
 }
