@@ -1,5 +1,7 @@
 // The window on real widgets under the offscreen platform, with real files.
 #include <QAccessible>
+#include <QIcon>
+#include <QPointer>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -641,6 +643,127 @@ class WindowTest : public QObject {
     StoreDomain().Synchronize();
     QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a.jpg", "b", "d", "taken", "taken.jpg"}));
     PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+  }
+
+  // The preview as a working list: it says that nothing is renamed while it
+  // is built, with the last run's summary out of sight; Show, Filter and
+  // Copy as in Details; conflicts marked; Enter closes it renaming nothing;
+  // a drop while it is open waits for it; files and folders left out keep
+  // their names and say so, a file that would now get another name than
+  // the one shown keeps its name, and Rename is there only while something
+  // would be renamed. A stopped preview offers no part of a plan.
+  void thePreviewIsAWorkingList() {
+    TempDir tree, other;
+    const std::string jpeg = SampleBytes("holiday");
+    for (const char* n : {"a", "b", "x", "right.jpg", "taken"}) WriteFile(tree / n, jpeg);
+    WriteFile(tree / "taken.jpg", "someone else's");
+    MakeDir(tree / "sub");
+    for (const char* n : {"sub/c", "sub/d"}) WriteFile(tree / n, jpeg);
+    WriteFile(other / "y", jpeg);
+    WriteFile(other / "z", jpeg);
+    RunItems({other / "z"});  // a last run, whose summary the preview hides
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
+    QStringList during;
+    shell_.onYield = [&] {
+      QString line = RunSummaryText() + (MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible() ? " [Details]" : "");
+      if (during.isEmpty() || during.last() != line) during << line;
+    };
+    auto preview = [&](const std::string& folder) {
+      QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder}, OpenDocumentsEvent::Mode::kPreview));
+      QTRY_VERIFY_WITH_TIMEOUT(PreviewWindow() && PreviewWindow()->isVisible(), 20000);
+    };
+    preview(tree.path());
+    shell_.onYield = nullptr;
+    // While it is built, then once it is shown; never the last run's "1 renamed".
+    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 left as it was: name taken. "
+                                         "Nothing is renamed until you choose Rename.");
+    QVERIFY2(during == QStringList({"Previewing: nothing is renamed.", shown}), qPrintable(during.join(" | ")));
+    QDialog* window = PreviewWindow();
+    QCOMPARE(window->findChild<QLabel*>("previewHeading")->text(), shown);
+    QTreeView* view = RunFilesView(window);
+    QAbstractItemModel* model = view->model();
+    auto* show = window->findChild<QComboBox*>("showFiles");
+    QCOMPARE(show->count(), 4);
+    show->setCurrentIndex(1);  // would be renamed
+    QCOMPARE(model->rowCount(), 5);
+    show->setCurrentIndex(3);  // conflicts, marked
+    QCOMPARE(ListRows(window), QStringList({"taken: would be left as it was: name taken"}));
+    QVERIFY(!model->index(0, RunRowsModel::kName).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(model->index(0, RunRowsModel::kOutcome).data(Qt::ForegroundRole).canConvert<QColor>());
+    QVERIFY(!model->index(0, RunRowsModel::kOutcome).data(Qt::ForegroundRole).isNull());
+    QTest::mouseClick(window->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Name\tOutcome\tNew name\tFormat\tFolder\n"
+                            "taken\twould be left as it was: name taken\ttaken.jpg\tJPEG image\t%1\n")
+                 .arg(QString::fromStdString(tree.path())));
+    show->setCurrentIndex(0);
+    window->findChild<QLineEdit*>("filterFiles")->setText("sub");
+    QCOMPARE(model->rowCount(), 2);
+    window->findChild<QLineEdit*>("filterFiles")->clear();
+    // A drop while the preview is open waits for it.
+    shell_.finished = false;
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({other / "y"}));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCOMPARE(Names(other.path()), (std::vector<std::string>{"y", "z.jpg"}));
+    // Enter is Cancel: nothing renamed; then the drop has its run.
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(!window->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    QCOMPARE(Names(other.path()), (std::vector<std::string>{"y.jpg", "z.jpg"}));
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
+    // Again: a left out, sub left out as a folder, x changed before Rename.
+    preview(tree.path());
+    window = PreviewWindow();
+    view = RunFilesView(window);
+    model = view->model();
+    auto* rename = window->findChild<QPushButton*>("renameButton");
+    QVERIFY(rename->isEnabled());
+    auto rowOf = [&](const QString& name) {
+      for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString() == name) return model->index(i, 0);
+      return QModelIndex();
+    };
+    for (const char* n : {"a", "b", "x", "c", "d"}) QVERIFY(model->setData(rowOf(n), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(!rename->isEnabled());  // nothing left to rename
+    for (const char* n : {"b", "x", "c"}) model->setData(rowOf(n), Qt::Checked, Qt::CheckStateRole);
+    QVERIFY(rename->isEnabled());
+    view->selectionModel()->select(rowOf("c"), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::mouseClick(window->findChild<QPushButton*>("leaveOutFolderButton"), Qt::LeftButton);
+    QCOMPARE(rowOf("c").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model->index(rowOf("d").row(), RunRowsModel::kOutcome).data().toString(), QStringLiteral("left out by you"));
+    WriteFile(tree / "x", SampleBytes("screenshot"));  // a PNG now: it would get .png, not the .jpg shown
+    shell_.finished = false;
+    QTest::mouseClick(rename, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b.jpg", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
+    QCOMPARE(Names(tree / "sub"), (std::vector<std::string>{"c", "d"}));
+    QCOMPARE(RunSummaryText(),
+             QStringLiteral("1 renamed, 1 already right, 1 not an image, 3 left as they were: left out by you, "
+                            "1 left as it was: name taken, 1 left as it was: not as previewed"));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QStringList rows = ListRows(KeptFilesWindow());
+    rows.sort();
+    QCOMPARE(rows, QStringList({"a: left as it was: left out by you", "b -> b.jpg", "c: left as it was: left out by you",
+                                "d: left as it was: left out by you", "right.jpg: already right",
+                                "taken.jpg: not an image", "taken: left as it was: name taken",
+                                "x: left as it was: not as previewed (it would now get another name than the preview showed)"}));
+    KeptFilesWindow()->hide();
+    // Nothing to rename: no Rename.
+    preview(other.path());
+    QVERIFY(!PreviewWindow()->findChild<QPushButton*>("renameButton")->isEnabled());
+    PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview closed: nothing was renamed."));
+    // Stopped while it is built: no part of a plan to rename from.
+    QPointer<QDialog> last = PreviewWindow();
+    shell_.onYield = [] { CancelFlag = true; };
+    shell_.finished = false;
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({tree.path()}, OpenDocumentsEvent::Mode::kPreview));
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    shell_.onYield = nullptr;
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview stopped: nothing was renamed."));
+    QVERIFY(PreviewWindow() == last && !last->isVisible());
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b.jpg", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
   }
 
   void theCounterReadsAsADesktopSaysIt_data() {
