@@ -16,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QLabel>
 #include <QLayout>
@@ -593,6 +594,50 @@ class WindowTest : public QObject {
     for (int i = 0; i < 25000; ++i) progress.FileDone();
     QCOMPARE(progress.Text(t0 + std::chrono::seconds(1)), QStringLiteral("25,000 of 100,000 files in all"));
     QCOMPARE(progress.Text(t0 + std::chrono::seconds(10)), QStringLiteral("25,000 of 100,000 files in all \u00B7 0:30 left"));
+  }
+
+  // The whole run's count holds only the files the scope lets in (hidden
+  // folders skipped, a pattern left out) and never a folder that could not
+  // be read: it ends at "3 of 3 files in all", the summary saying the rest.
+  void theWholeRunsTotalKeepsToTheScope() {
+    TempDir tree, home;
+    const std::string jpeg = SampleBytes("holiday");
+    for (const char* folder : {"first", "second", "first/.hidden", "first/skipped", "second/locked"}) MakeDir(tree / folder);
+    for (const char* n : {"first/1", "first/2", "second/3", "first/.hidden/4", "first/.hidden/5", "first/skipped/6",
+                          "second/locked/7"})
+      WriteFile(tree / n, jpeg);
+    std::optional<AsOrdinaryUser> user;
+    if (geteuid() == 0) {
+      user.emplace(std::vector<std::string>{tree.path(), home.path()});
+      if (!user->ok) QSKIP("no ordinary user to run as");
+    }
+    QCOMPARE(chmod((tree / "second/locked").c_str(), 0), 0);
+    StoreDomain().SetValue(kExcludeKey, QJsonValue(QJsonArray({QStringLiteral("skipped")})));
+    StoreDomain().SetValue(kSkipHiddenKey, QJsonValue(true));
+    StoreDomain().Synchronize();
+    QString problem;
+    QVERIFY2(LoadScope(WindowRunSettings().scope, &problem), qPrintable(problem));
+    QStringList overall;
+    shell_.onYield = [&] {
+      auto* label = MainWindow()->findChild<QLabel*>("overallText");
+      if (label->isVisible() && !label->text().isEmpty() && (overall.isEmpty() || overall.last() != label->text()))
+        overall << label->text();
+    };
+    {
+      testing::ScopedEnv state("XDG_STATE_HOME", home / "state");
+      if (user) user->Become();
+      RunItems({tree / "first", tree / "second"});
+      if (user) user->Leave();
+    }
+    shell_.onYield = nullptr;
+    chmod((tree / "second/locked").c_str(), 0700);
+    StoreDomain().SetValue(kExcludeKey, std::nullopt);
+    StoreDomain().SetValue(kSkipHiddenKey, std::nullopt);
+    StoreDomain().Synchronize();
+    QVERIFY(LoadScope(WindowRunSettings().scope, &problem));
+    QVERIFY2(!overall.isEmpty() && overall.last() == QStringLiteral("3 of 3 files in all"), qPrintable(overall.join(" | ")));
+    for (const QString& text : overall) QVERIFY2(text.endsWith("of 3 files in all"), qPrintable(overall.join(" | ")));
+    QVERIFY2(RunSummaryText().startsWith("3 renamed, 1 folder could not be read\n"), qPrintable(RunSummaryText()));
   }
 
   // The preview runs the plan and renames nothing; its Rename makes exactly
