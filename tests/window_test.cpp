@@ -754,6 +754,7 @@ class WindowTest : public QObject {
     // Enter is Cancel: nothing renamed; then the drop has its run.
     QTest::keyClick(view, Qt::Key_Return);
     QVERIFY(!window->isVisible());
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview closed: nothing was renamed."));
     QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
     QCOMPARE(Names(other.path()), (std::vector<std::string>{"y.jpg", "z.jpg"}));
     QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
@@ -794,6 +795,17 @@ class WindowTest : public QObject {
                                 "taken.jpg: not an image", "taken: left as it was: name taken",
                                 "x: left as it was: not as previewed (it would now get another name than the preview showed)"}));
     KeptFilesWindow()->hide();
+    // A drop while a preview is open waits for its Rename's run, and takes
+    // nothing of its place.
+    TempDir third;
+    WriteFile(third / "p", jpeg);
+    WriteFile(other / "w", jpeg);
+    preview(third.path());
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({other / "w"}));
+    QCoreApplication::processEvents();  // it arrives while the preview is open
+    QTest::mouseClick(PreviewWindow()->findChild<QPushButton*>("renameButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Names(other.path()) == (std::vector<std::string>{"w.jpg", "y.jpg", "z.jpg"}), 20000);
+    QCOMPARE(Names(third.path()), std::vector<std::string>{"p.jpg"});
     // Nothing to rename: no Rename.
     preview(other.path());
     QVERIFY(!PreviewWindow()->findChild<QPushButton*>("renameButton")->isEnabled());

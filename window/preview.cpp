@@ -54,13 +54,17 @@ constexpr size_t kLongList = 20000;
 bool PreviewOpen() { return g_previewing || (g_window && g_window->isVisible()); }
 
 // The lists that waited, handed on in order once the preview is done with.
+// A list handed to the queue before its armed run has begun would take the
+// place of the one stored there, so between runs one goes at a time, and
+// the rest once a run is under way (the queue holds them behind it, in order).
 void HandWaitingOn() {
-  while (!g_waiting.empty() && !PreviewOpen()) {
+  if (g_waiting.empty() || PreviewOpen()) return;
+  const bool running = WindowRuns().running();
+  do {
     Waiting next = std::move(g_waiting.front());
     g_waiting.pop_front();
     QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(next.items, next.mode, next.options));
-    if (next.mode != OpenDocumentsEvent::Mode::kRun) break;  // it may open a preview of its own
-  }
+  } while (running && !g_waiting.empty());
 }
 
 void Rename(const RunRowsModel& model) {
@@ -150,7 +154,8 @@ void ShowPreview() {
       panel.model->LeaveOutFolder(folder, true);
     }
   });
-  QObject::connect(dialog, &QDialog::finished, qApp, [] { QTimer::singleShot(0, qApp, HandWaitingOn); });
+  // After Rename the waiting lists go once its run has begun (PreviewNoteRunBegan).
+  QObject::connect(dialog, &QDialog::rejected, qApp, [] { QTimer::singleShot(0, qApp, HandWaitingOn); });
   dialog->layout()->addWidget(buttons);
   QRect screen = (MainWindow() && MainWindow()->screen() ? MainWindow()->screen() : QApplication::primaryScreen())
                      ->availableGeometry();
@@ -204,6 +209,10 @@ void PreviewItems(const DocumentList& items) {
 }
 
 bool Previewing() { return g_previewing; }
+
+void PreviewNoteRunBegan() {
+  if (!g_waiting.empty()) QTimer::singleShot(0, qApp, HandWaitingOn);
+}
 
 void PreviewFileDone(const FileRef& file, const FileReport& report) {
   g_summary.Add(report);

@@ -123,6 +123,7 @@ class WindowListener : public RunObserver {
   void RunBegan(const RunStart& start) override {
     preview = start.options.dryRun;
     NoteRunBegan(start.items, start.options);
+    PreviewNoteRunBegan();
   }
   bool WantsRunTotal() const override { return true; }
   void RunTotal(int64_t files) override { overall.Begin(files, OverallProgress::Clock::now()); }
