@@ -1598,6 +1598,16 @@ class WindowTest : public QObject {
     // drop instruction stays where it is.
     QCOMPARE(RunSummaryText(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(StatusText()->text(), QString(kIdleText));
+    // Its Details: what was put back, from which name, and no second undo.
+    auto* button = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QStringList rows = ListRows(KeptFilesWindow());
+    rows.sort();
+    QCOMPARE(rows, QStringList({"first.jpg -> first", "second.png -> second"}));
+    QCOMPARE(KeptFilesWindow()->findChild<QLabel*>("detailsHeading")->text(), QStringLiteral("Undid 2 renames."));
+    QVERIFY(!KeptFilesWindow()->findChild<QPushButton*>("undoRunButton"));
+    KeptFilesWindow()->hide();
   }
 
   // An undo is a run of its own on the window's shell: it shows how far it
