@@ -234,13 +234,15 @@ RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStr
   QHeaderView* header = view->header();
   header->setStretchLastSection(true);
   header->setSectionResizeMode(QHeaderView::Interactive);
-  // Sized once, to the rows in sight; a name of 250 bytes would take the
-  // whole width, so no column but the last takes more than a third of it
-  // (never less than its heading's own width, which a larger font widens).
+  // Sized once, to the rows in sight. A name of 250 bytes would take the
+  // whole width, so a name column takes a third of it at most (never less
+  // than its heading's own width, which a larger font widens); the outcome
+  // and the format are short texts, and are never cut.
   int room = std::max(720, dialog->width());
   for (int column = 0; column < RunRowsModel::kFolder; ++column) {
     view->resizeColumnToContents(column);
-    int cap = std::max(room / 3, header->sectionSizeHint(column));
+    bool name = column == RunRowsModel::kName || column == RunRowsModel::kNewName;
+    int cap = name ? std::max(room / 3, header->sectionSizeHint(column)) : header->sectionSize(column) + 16;
     header->resizeSection(column, std::min(header->sectionSize(column) + 16, cap));
   }
   layout->addWidget(view, 1);
@@ -341,6 +343,9 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
   }
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
   close->setAccessibleDescription(say.translate("RunDetails", "Closes this window"));
+  // Enter closes the window; it opens no folder and undoes nothing by itself.
+  for (QPushButton* b : buttons->findChildren<QPushButton*>()) b->setAutoDefault(false);
+  close->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   QObject::connect(open, &QPushButton::clicked, dialog, [panel] {
     QModelIndexList selected = panel.view->selectionModel()->selectedRows();
