@@ -1640,9 +1640,11 @@ class WindowTest : public QObject {
     QTimer poll;
     poll.setInterval(0);
     QElapsedTimer since;
+    QSet<QString> lines;  // under the status line while the undo goes
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!WindowRuns().running()) return;
       counterShown = counterShown || Counter()->isVisible();
+      lines << RunSummaryText() + (MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible() ? " [Details]" : "");
       if (!since.isValid()) since.start();
       if (since.elapsed() > 30 && Stop()->isVisible()) {
         QTest::mouseClick(Stop(), Qt::LeftButton);
@@ -1656,6 +1658,8 @@ class WindowTest : public QObject {
     poll.stop();
     QVERIFY2(asked.contains(QStringLiteral("renamed %1 files").arg(QLocale().toString(kFiles))), qPrintable(asked));
     QVERIFY(counterShown);
+    // It says that names go back, and the last run's line and button are gone.
+    QCOMPARE(lines, QSet<QString>({QStringLiteral("Undoing: the files get their old names back.")}));
     int left = renamed();
     QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
     QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: Undid %1 renames. Undo again for the rest.")
