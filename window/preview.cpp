@@ -28,7 +28,7 @@
 #include "batch/main_controls.h"
 #include "batch/run_summary.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -86,7 +86,7 @@ void Rename(const RunRowsModel& model) {
 
 void ShowPreview() {
   delete g_window;
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   auto* dialog = new QDialog(MainWindow());
   g_window = dialog;
   dialog->setObjectName(QStringLiteral("previewWindow"));
@@ -139,7 +139,7 @@ void ShowPreview() {
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, [dialog] {
     dialog->reject();
     //: The line under the status line after the preview was closed with Cancel.
-    SayInSummaryLine(Speech::User().translate("RunSummaryView", "Preview closed: nothing was renamed."));
+    SayInSummaryLine(Wording::User().translate("RunSummaryView", "Preview closed: nothing was renamed."));
   });
   QObject::connect(rename, &QPushButton::clicked, dialog, [dialog, model] {
     dialog->accept();
@@ -149,7 +149,7 @@ void ShowPreview() {
   QObject::connect(leaveFolder, &QPushButton::clicked, dialog, [panel] {
     auto* proxy = static_cast<QSortFilterProxyModel*>(panel.view->model());
     for (const QModelIndex& i : panel.view->selectionModel()->selectedRows()) {
-      FileRef folder = ParentPath(panel.model->rows()[size_t(proxy->mapToSource(i).row())].path);
+      FilePath folder = ParentPath(panel.model->rows()[size_t(proxy->mapToSource(i).row())].path);
       g_leftOutFolders.insert(folder);
       panel.model->LeaveOutFolder(folder, true);
     }
@@ -214,7 +214,7 @@ void PreviewNoteRunBegan() {
   if (!g_waiting.empty()) QTimer::singleShot(0, qApp, HandWaitingOn);
 }
 
-void PreviewFileDone(const FileRef& file, const FileReport& report) {
+void PreviewFileDone(const FilePath& file, const FileReport& report) {
   g_summary.Add(report);
   g_rows.push_back(PreviewRowOf(file, report, g_items));
   if (report.outcome == FileOutcome::kRenamed) g_shown[file] = {LastComponent(report.newPath), report.recognition.identity};
@@ -226,12 +226,12 @@ void PreviewRunEnded(bool stopped) {
     // A part of a plan is no plan: nothing to rename from.
     g_rows.clear();
     g_shown.clear();
-    SayInSummaryLine(Speech::User().translate("StatusLine", "Preview stopped: nothing was renamed."));
+    SayInSummaryLine(Wording::User().translate("StatusLine", "Preview stopped: nothing was renamed."));
     QTimer::singleShot(0, qApp, HandWaitingOn);
     return;
   }
   if (g_rows.size() > kLongList) {
-    SayInSummaryLine(Speech::User().translate("RunSummaryView", "Preparing the list…"));
+    SayInSummaryLine(Wording::User().translate("RunSummaryView", "Preparing the list…"));
     if (MainWindow()) MainWindow()->repaint();
   }
   ShowPreview();

@@ -23,7 +23,7 @@ bool Previewing();
 // A run has begun: lists that waited for a preview now queue behind it.
 void PreviewNoteRunBegan();
 // What the window's listener hands on while a preview's dry run goes.
-void PreviewFileDone(const FileRef& file, const FileReport& report);
+void PreviewFileDone(const FilePath& file, const FileReport& report);
 void PreviewRunEnded(bool stopped);
 
 // The Preview window, or null before the first preview.

@@ -27,7 +27,7 @@
 
 #include "window/commands.h"
 #include "platform/system_log.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -78,7 +78,7 @@ QColor WarningColour() {
   return base.lightnessF() > 0.5 ? QColor(0xa6, 0x40, 0x00) : QColor(0xff, 0xb0, 0x60);
 }
 
-bool InFolder(const FileRef& path, const FileRef& folder) {
+bool InFolder(const FilePath& path, const FilePath& folder) {
   return path == folder ||
          (path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
           (folder.back() == '/' || path[folder.size()] == '/'));
@@ -86,14 +86,14 @@ bool InFolder(const FileRef& path, const FileRef& folder) {
 
 }  // namespace
 
-QString ShownName(const QString& name) { return Speech::User().Name(EscapeControlCharacters(name)); }
+QString ShownName(const QString& name) { return Wording::User().Name(EscapeControlCharacters(name)); }
 
-QString PathInDrop(const FileRef& path, const FileRef& base) {
+QString PathInDrop(const FilePath& path, const FilePath& base) {
   if (base.empty() || !InFolder(path, base) || base == "/") return DisplayName(path);
   return DisplayName(LastComponent(base) + path.substr(base.size()));
 }
 
-QString FolderInDrop(const FileRef& path, const FileRef& base) {
+QString FolderInDrop(const FilePath& path, const FilePath& base) {
   // A file dropped by itself has no folder dropped: its own folder, whole.
   return path == base ? DisplayName(ParentPath(path)) : PathInDrop(ParentPath(path), base);
 }
@@ -104,7 +104,7 @@ void RunRowsModel::SetRows(std::vector<RunRow> rows) {
   endResetModel();
 }
 
-void RunRowsModel::LeaveOutFolder(const FileRef& folder, bool leftOut) {
+void RunRowsModel::LeaveOutFolder(const FilePath& folder, bool leftOut) {
   for (size_t i = 0; i < rows_.size(); ++i) {
     RunRow& r = rows_[i];
     if (r.kind != RunRow::Kind::kRenamed || r.leftOut == leftOut || !InFolder(r.path, folder)) continue;
@@ -141,7 +141,7 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole && index.column() == kOutcome) return WarningColour();
   }
   if (r.leftOut && role == Qt::ForegroundRole) return QApplication::palette().color(QPalette::PlaceholderText);
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   if (role == Qt::ToolTipRole) {
     switch (index.column()) {
       case kOutcome: return r.why.isEmpty() ? r.outcome : r.why;
@@ -164,7 +164,7 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
 
 QVariant RunRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   switch (section) {
     case kName: return say.translate("RunDetails", "Name");
     //: The Details column that says what became of each file ("renamed", "not an image").
@@ -181,7 +181,7 @@ QVariant RunRowsModel::headerData(int section, Qt::Orientation orientation, int 
 void SetFolderOpener(FolderOpener opener) { g_openFolder = opener ? std::move(opener) : OpenInFileManager; }
 
 RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStringList& shows) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   RunFilesPanel p;
   p.model = model;
   auto* layout = qobject_cast<QVBoxLayout*>(dialog->layout());
@@ -258,7 +258,7 @@ RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStr
   layout->addWidget(shown);
   auto count = [shown, proxy, model] {
     //: Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.
-    shown->setText(Speech::User()
+    shown->setText(Wording::User()
                        .translate("RunDetails", "Showing %1 of %n.", nullptr, PluralCount(model->rowCount()))
                        .arg(QLocale().toString(proxy->rowCount())));
   };
@@ -305,7 +305,7 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
   auto* dialog = new QDialog(parent);
   g_details = dialog;
   dialog->setObjectName(QStringLiteral("runDetailsWindow"));
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   dialog->setWindowTitle(say.translate("RunDetails", "What the Run Did"));
   new QVBoxLayout(dialog);
   auto* model = new RunRowsModel(dialog);
@@ -356,7 +356,7 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
     QString folder = DisplayName(ParentPath(r.path));
     if (!g_openFolder(folder))
       //: Under the Details list when no file manager answered; %1 is the folder.
-      panel.shown->setText(Speech::User().translate("RunDetails", "No file manager could show %1.").arg(ShownName(folder)));
+      panel.shown->setText(Wording::User().translate("RunDetails", "No file manager could show %1.").arg(ShownName(folder)));
   });
   QObject::connect(copy, &QPushButton::clicked, dialog, [panel] { CopyShownRows(panel); });
   dialog->layout()->addWidget(buttons);

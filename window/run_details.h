@@ -27,13 +27,13 @@ struct RunRow {
     kKept,     // kept its name and nothing is wrong: already right, not an image...
     kProblem,  // kept its name although it needed another: name taken, read-only...
   };
-  FileRef path;
+  FilePath path;
   Kind kind = Kind::kKept;
   QString outcome;  // "renamed", "already right", "left as it was: name taken"
   QString newName;  // the name it got, or would have got; empty when none
   QString format;   // the format found, e.g. "JPEG image"; empty when none
   QString why;      // the whole reason, when the outcome's words are short of it
-  FileRef base;     // the dropped item it was found in; its folder is shown from there
+  FilePath base;     // the dropped item it was found in; its folder is shown from there
   bool leftOut = false;  // a preview's row the user left out: it keeps its name
 };
 
@@ -54,7 +54,7 @@ class RunRowsModel : public QAbstractTableModel {
   const std::vector<RunRow>& rows() const { return rows_; }
   // Leaves every row to be renamed whose file is `folder` or lies in it out
   // (or takes them back in with `leftOut` false).
-  void LeaveOutFolder(const FileRef& folder, bool leftOut);
+  void LeaveOutFolder(const FilePath& folder, bool leftOut);
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
@@ -74,9 +74,9 @@ QString ShownName(const QString& name);
 // Where `path` is, from the dropped item `base` ("Photos/2019" for
 // /home/u/Photos/2019/scan dropped as /home/u/Photos); the whole folder when
 // it lies outside `base` or there is none.
-QString FolderInDrop(const FileRef& path, const FileRef& base);
+QString FolderInDrop(const FilePath& path, const FilePath& base);
 // `path` itself from the dropped item `base` ("Photos/2019").
-QString PathInDrop(const FileRef& path, const FileRef& base);
+QString PathInDrop(const FilePath& path, const FilePath& base);
 
 // How a folder is shown in the desktop's file manager (through the portal or
 // xdg-open, as Qt finds them); false when nothing could show it. Tests put a

@@ -23,7 +23,7 @@
 #include "journal/journal_reader.h"
 #include "platform/file_ref.h"
 #include "recogniser/image_formats.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -40,7 +40,7 @@ constexpr int kPlacesNamed = 3;
 // A folder the run left files in, and why.
 struct Place {
   enum Kind { kReadOnly, kMountedReadOnly, kNotRead, kItemNotRead } kind;
-  FileRef path, base;
+  FilePath path, base;
   QString why;
 };
 
@@ -68,15 +68,15 @@ QPointer<QWidget> g_window;
 // A name inside a sentence keeps its own direction (a Latin name in an
 // Arabic sentence, a Hebrew one in an English sentence).
 //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
-QString Quoted(const QString& name) { return Speech::User().translate("Quoted", "“%1”").arg(ShownName(name)); }
+QString Quoted(const QString& name) { return Wording::User().translate("Quoted", "“%1”").arg(ShownName(name)); }
 
 
-FileRef BaseIn(const DocumentList& items, const FileRef& file);
-FileRef BaseOf(const FileRef& file) { return BaseIn(g_run.items, file); }
+FilePath BaseIn(const DocumentList& items, const FilePath& file);
+FilePath BaseOf(const FilePath& file) { return BaseIn(g_run.items, file); }
 
-bool LeftOutByUser(const FileRef& file) {
+bool LeftOutByUser(const FilePath& file) {
   if (!g_run.leftOut) return false;
-  for (FileRef path = file; !path.empty() && path != "/"; path = ParentPath(path))
+  for (FilePath path = file; !path.empty() && path != "/"; path = ParentPath(path))
     if (g_run.leftOut->count(path)) return true;
   return false;
 }
@@ -85,16 +85,16 @@ QString FormatOf(const FileReport& r) {
   return r.recognition.format ? QString::fromUtf8(r.recognition.format->description) : QString();
 }
 
-FileRef BaseIn(const DocumentList& items, const FileRef& file) {
-  for (const FileRef& item : items)
+FilePath BaseIn(const DocumentList& items, const FilePath& file) {
+  for (const FilePath& item : items)
     if (file == item || (file.size() > item.size() && file.compare(0, item.size(), item) == 0 &&
                          (item.back() == '/' || file[item.size()] == '/')))
       return item;
   return {};
 }
 
-RunRow RowOf(const FileRef& file, const FileReport& r, bool dryRun, const DocumentList& items) {
-  const Speech say = Speech::User();
+RunRow RowOf(const FilePath& file, const FileReport& r, bool dryRun, const DocumentList& items) {
+  const Wording say = Wording::User();
   RunRow row;
   row.path = file;
   row.base = BaseIn(items, file);
@@ -120,7 +120,7 @@ RunRow RowOf(const FileRef& file, const FileReport& r, bool dryRun, const Docume
   return row;
 }
 
-void NotePlace(const FileRef& file, const FileReport& r) {
+void NotePlace(const FilePath& file, const FileReport& r) {
   Place place;
   if (r.outcome == FileOutcome::kFolderNotRead) {
     place = {Place::kNotRead, file, BaseOf(file), QString::fromLocal8Bit(r.error.c_str())};
@@ -132,7 +132,7 @@ void NotePlace(const FileRef& file, const FileReport& r) {
   if (g_run.placesSeen.insert(place.path).second) g_run.places.push_back(place);
 }
 
-void Observe(const FileRef& file, const FileReport& given) {
+void Observe(const FilePath& file, const FileReport& given) {
   FileReport report = given;
   if (report.outcome == FileOutcome::kNotAsPreviewed && LeftOutByUser(file)) report.error = kLeftOutOfPreview;
   g_run.summary.Add(report);
@@ -156,7 +156,7 @@ std::optional<QString> WhyUnreadable(const std::string& path) {
 
 // What to do about one place, in the terminal's words for the window.
 QString PlaceText(const Place& p) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   QString where = Quoted(PathInDrop(p.path, p.base));
   switch (p.kind) {
     case Place::kReadOnly:
@@ -178,7 +178,7 @@ QString PlaceText(const Place& p) {
 }
 
 QString SummaryText(bool stopped) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   QStringList parts;
   if (g_run.summary.Total() > 0 || g_run.summary.SomethingFailed()) parts << g_run.summary.Text(say, false);
   size_t unreadable = g_run.unreadable.size();
@@ -209,7 +209,7 @@ QString PlacesText() {
   for (size_t i = 0; i < places.size() && int(i) < kPlacesNamed; ++i) lines << PlaceText(places[i]);
   if (places.size() > size_t(kPlacesNamed))
     //: After the folders named in a run's summary: how many more there are.
-    lines << Speech::User().translate("RunSummaryView", "%n more in Details.", nullptr,
+    lines << Wording::User().translate("RunSummaryView", "%n more in Details.", nullptr,
                                       PluralCount(qint64(places.size()) - kPlacesNamed));
   return lines.join(QLatin1Char('\n'));
 }
@@ -225,8 +225,8 @@ void ShowLine(const QString& text, bool warning, bool button) {
 
 }  // namespace
 
-std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
-  const Speech say = Speech::User();
+std::optional<QString> WhyKept(const FilePath& file, const FileReport& r) {
+  const Wording say = Wording::User();
   QString name = DisplayName(LastComponent(file));
   QString extension = QString::fromUtf8(r.extension.c_str());
   // The run's own reasons are its English source texts (the report's);
@@ -270,7 +270,7 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
   return std::nullopt;
 }
 
-RunRow PreviewRowOf(const FileRef& file, const FileReport& report, const DocumentList& items) {
+RunRow PreviewRowOf(const FilePath& file, const FileReport& report, const DocumentList& items) {
   return RowOf(file, report, true, items);
 }
 
@@ -280,7 +280,7 @@ std::vector<RunRow> TakeSetAside() {
   return rows;
 }
 
-std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window) {
+std::function<void(const FilePath&, const FileReport&)> InstallRunSummary(QWidget* window) {
   g_window = window;
   g_line = window ? window->findChild<QLabel*>(QStringLiteral("summaryText")) : nullptr;
   g_button = window ? window->findChild<QPushButton*>(QStringLiteral("keptFilesButton")) : nullptr;
@@ -293,8 +293,8 @@ std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget
                                            QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning));
     const int size = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
     icon->setPixmap(warning.pixmap(QSize(size, size), icon->devicePixelRatioF()));
-    icon->setAccessibleName(Speech::User().translate("RunSummaryView", "Warning"));
-    icon->setAccessibleDescription(Speech::User().translate("RunSummaryView", "The last run left files as they were"));
+    icon->setAccessibleName(Wording::User().translate("RunSummaryView", "Warning"));
+    icon->setAccessibleDescription(Wording::User().translate("RunSummaryView", "The last run left files as they were"));
     icon->setAlignment(Qt::AlignTop);
     icon->hide();
     row->insertWidget(0, icon, 0, Qt::AlignTop);
@@ -307,7 +307,7 @@ void NoteRunBegan(const DocumentList& items, const RunOptions& options) {
   if (options.dryRun) {
     // A preview's: the last run's account stays, out of sight.
     //: Under the running preview's status line, while it is built.
-    ShowLine(Speech::User().translate("RunSummaryView", "Previewing: nothing is renamed."), false, false);
+    ShowLine(Wording::User().translate("RunSummaryView", "Previewing: nothing is renamed."), false, false);
     return;
   }
   g_run = RunAccount();
@@ -338,14 +338,14 @@ void NoteRunEnded(bool stopped, const std::string& journal) {
 
 void NoteUndoBegan() {
   //: Under the status line while an undo runs.
-  ShowLine(Speech::User().translate("RunSummaryView", "Undoing: the files get their old names back."), false, false);
+  ShowLine(Wording::User().translate("RunSummaryView", "Undoing: the files get their old names back."), false, false);
 }
 
 void NoteUndoEnded(const ParsedJournal& parsed, const UndoResult& result, const QString& text) {
   g_run = RunAccount();
   g_run.undo = true;
   g_run.text = text;
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   std::map<std::string, const UndoProblem*> problems;
   for (const UndoProblem& p : result.problems) problems[p.path] = &p;
   for (const ParsedJournal::Rename& r : parsed.renames) {
@@ -386,13 +386,13 @@ void NoteUndoEnded(const ParsedJournal& parsed, const UndoResult& result, const 
 
 DocumentList SetAsideUnreadable(const DocumentList& items) {
   DocumentList readable;
-  for (const FileRef& item : items) {
+  for (const FilePath& item : items) {
     if (std::optional<QString> why = WhyUnreadable(item)) {
       RunRow row;
       row.path = item;
       row.kind = RunRow::Kind::kProblem;
       //: Why an item given to the run is in its Details; %1 is the system's reason.
-      row.outcome = Speech::User().translate("WhyKept", "could not be read: %1").arg(*why);
+      row.outcome = Wording::User().translate("WhyKept", "could not be read: %1").arg(*why);
       row.why = *why;
       g_setAside.push_back(std::move(row));
     } else {
@@ -412,7 +412,7 @@ void ShowKeptFiles() {
   rows.insert(rows.end(), g_run.rows.begin(), g_run.rows.end());
   if (rows.size() > kLongList && g_line) {
     //: Under the status line while the Details window's list of a large run is made.
-    g_line->setText(Speech::User().translate("RunSummaryView", "Preparing the list…"));
+    g_line->setText(Wording::User().translate("RunSummaryView", "Preparing the list…"));
     g_line->repaint();
   }
   ShowRunDetails(g_window, std::move(rows), g_run.text, g_run.notListed, g_run.undo ? std::string() : g_run.journal);

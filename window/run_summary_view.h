@@ -24,7 +24,7 @@ struct UndoResult;
 // ("summaryWarning") before the line; the function it returns, which the
 // window's listener calls for each file a run is done with, tells it about
 // the files of every run. Called once at start-up.
-std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window);
+std::function<void(const FilePath&, const FileReport&)> InstallRunSummary(QWidget* window);
 
 // A run over `items` begins: the last run's summary and its button go. The
 // items set aside since the last run belong to this one. A dry run is a
@@ -47,14 +47,14 @@ void NoteUndoEnded(const ParsedJournal& parsed, const UndoResult& result, const 
 
 // What a preview's dry run over `items` gives for one file: its row, with
 // the outcome in the words of a preview ("would be renamed").
-RunRow PreviewRowOf(const FileRef& file, const FileReport& report, const DocumentList& items);
+RunRow PreviewRowOf(const FilePath& file, const FileReport& report, const DocumentList& items);
 // The rows of the items set aside since the last run, taken (a preview
 // lists them; its Rename sets them aside again).
 std::vector<RunRow> TakeSetAside();
 
 // Why a file of a run kept its name, in words; nothing for the outcomes that
 // need no word (renamed, already right, not an image).
-std::optional<QString> WhyKept(const FileRef& file, const FileReport& report);
+std::optional<QString> WhyKept(const FilePath& file, const FileReport& report);
 
 // The line under the drop instruction says `text` (a warning icon before it
 // with `warning`), and the details button goes: for what a command has to
