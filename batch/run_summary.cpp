@@ -49,10 +49,35 @@ QString RunSummary::FailureReason(const FileReport& r, const Wording& say) {
     return say.translate("FileOutcome", "mounted read-only");
   if (r.outcome == FileOutcome::kError && r.renameError == EACCES)
     return say.translate("FileOutcome", "the folder is read-only");
+  if (r.outcome == FileOutcome::kNotAsPreviewed && r.error == kLeftOutOfPreview)
+    //: A file the user left out of a preview: its Rename kept its name.
+    return say.translate("FileOutcome", "left out by you");
   if (r.outcome == FileOutcome::kError && !r.error.empty())
     //: %1 is the system's own description of the error, e.g. "Input/output error".
     return say.translate("FileOutcome", "error: %1").arg(QString::fromStdString(r.error));
   return OutcomeText(r.outcome, say);
+}
+
+QString RunSummary::RowText(const FileReport& r, const Wording& say, bool dryRun) {
+  switch (r.outcome) {
+    case FileOutcome::kRenamed:
+      //: A file of a preview (a list of files): it would get a new name.
+      return dryRun ? say.translate("RunSummary", "would be renamed") : OutcomeText(r.outcome, say);
+    //: A file of a list whose name already had the right extension.
+    case FileOutcome::kAlreadyCarries: return say.translate("RunSummary", "already right");
+    case FileOutcome::kNotAnImage:
+    case FileOutcome::kNoExtension:
+    case FileOutcome::kGone:
+    case FileOutcome::kFolderNotRead:
+      return OutcomeText(r.outcome, say);
+    default:
+      break;
+  }
+  return dryRun
+             //: A file of a preview that would keep its name; %1 is why, e.g. "name taken".
+             ? say.translate("RunSummary", "would be left as it was: %1").arg(FailureReason(r, say))
+             //: A file of a list that kept its name; %1 is why, e.g. "name taken".
+             : say.translate("RunSummary", "left as it was: %1").arg(FailureReason(r, say));
 }
 
 void RunSummary::Add(const FileReport& r) {

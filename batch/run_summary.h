@@ -11,6 +11,11 @@
 
 namespace namorex {
 
+// The reason a preview's Rename gives a file that the user left out of the
+// preview (a kNotAsPreviewed report's `error`); the summary counts it as
+// "left out by you".
+inline constexpr char kLeftOutOfPreview[] = QT_TRANSLATE_NOOP("FileReason", "you left it out of the preview");
+
 class RunSummary {
  public:
   void Add(const FileReport& report);
@@ -37,6 +42,10 @@ class RunSummary {
   // An outcome in the user's words ("name taken"); OutcomeName() is the
   // JSON report's and the system log's.
   static QString OutcomeText(FileOutcome outcome, const Wording& wording);
+  // One file's outcome in the summary's words, for a list of files:
+  // "renamed" ("would be renamed" in a dry run), "already right", "not an
+  // image", "left as it was: name taken".
+  static QString RowText(const FileReport& report, const Wording& wording, bool dryRun);
 
   int Count(FileOutcome outcome) const;
   int Total() const { return total_; }

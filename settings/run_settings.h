@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/folder_walker.h"
 #include "recogniser/image_recogniser.h"
@@ -58,9 +59,13 @@ struct RunSettings {
 // What one run goes by beside the settings, given with the list it runs
 // over: a dry run plans every rename and makes none; a preview's Rename
 // carries out only the renames the preview showed (held until the run ends).
+// The files and folders the user left out of that preview are in none of its
+// renames, so they keep their names; `leftOut` names them (paths), so that
+// their outcome can say the user chose it.
 struct RunOptions {
   bool dryRun = false;
   std::shared_ptr<const PreviewedRenames> previewed;
+  std::shared_ptr<const std::unordered_set<std::string>> leftOut;
 };
 
 }  // namespace namorex

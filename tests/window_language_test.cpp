@@ -248,8 +248,13 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(Wording::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
     // So do the names and folders in the lists of Details and the preview.
     RunRowsModel rows;
-    rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true, QString()}});
-    for (int column : {RunRowsModel::kName, RunRowsModel::kResult, RunRowsModel::kFolder})
+    RunRow row;
+    row.path = "/tmp/photos/a";
+    row.kind = RunRow::Kind::kRenamed;
+    row.outcome = QStringLiteral("renamed");
+    row.newName = QStringLiteral("a.jpg");
+    rows.SetRows({row});
+    for (int column : {RunRowsModel::kName, RunRowsModel::kNewName, RunRowsModel::kFolder})
       QCOMPARE(rows.index(0, column).data().toString().startsWith(QChar(0x2068)), rightToLeft);
   }
 
@@ -281,12 +286,17 @@ class WindowLanguageTest : public QObject {
       clipped = Clipped(sheet);
       sheet->hide();
     } else if (window == "details") {
-      std::vector<RunRow> rows = {{FilePath("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
-                                  {FilePath("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
-      RunCounts counts;
-      counts.renamed = 1;
-      counts.kept = 1;
-      ShowRunDetails(MainWindow(), rows, counts, "/tmp/journal.jsonl");
+      std::vector<RunRow> rows(2);
+      rows[0].path = "/tmp/holiday/photo";
+      rows[0].kind = RunRow::Kind::kRenamed;
+      rows[0].outcome = QStringLiteral("renamed");
+      rows[0].newName = QStringLiteral("photo.jpg");
+      rows[1].path = "/tmp/holiday/scan";
+      rows[1].kind = RunRow::Kind::kProblem;
+      rows[1].outcome = QStringLiteral("left as it was: name taken");
+      rows[1].newName = QStringLiteral("scan.tif");
+      ShowRunDetails(MainWindow(), rows, QStringLiteral("1 renamed, 1 left as it was: name taken"), 0,
+                     "/tmp/journal.jsonl");
       QWidget* details = RunDetailsWindow();
       QVERIFY(details);
       Settle(details);

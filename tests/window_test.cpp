@@ -1,5 +1,7 @@
 // The window on real widgets under the offscreen platform, with real files.
 #include <QAccessible>
+#include <QIcon>
+#include <QPointer>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -14,6 +16,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QLabel>
 #include <QLayout>
@@ -36,6 +39,8 @@
 #include <QScrollBar>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -208,6 +213,24 @@ QPalette DarkPalette() {
   return p;
 }
 
+// While it lives, the trees given belong to an ordinary user (nobody), and
+// Become() makes this process act as that user until Leave(): a root test
+// run cannot otherwise meet a folder it may not write or read.
+struct AsOrdinaryUser {
+  explicit AsOrdinaryUser(const std::vector<std::string>& trees) {
+    for (const std::string& t : trees) {
+      if (lchown(t.c_str(), kNobody, kNobody) != 0) return;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(t))
+        if (lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
+    }
+    ok = true;
+  }
+  void Become() { ok = seteuid(kNobody) == 0; }
+  void Leave() { QVERIFY(seteuid(0) == 0); }
+  static constexpr uid_t kNobody = 65534;
+  bool ok = false;
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -267,11 +290,25 @@ class WindowTest : public QObject {
     for (int i = 0; model && i < model->rowCount(); ++i) {
       bool renamed = model->index(i, 0).data(RunRowsModel::kRenamedRole).toBool();
       if (renamed && !renamedToo) continue;
-      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") + model->index(i, 1).data().toString();
+      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") +
+                  model->index(i, renamed ? RunRowsModel::kNewName : RunRowsModel::kOutcome).data().toString();
     }
     return rows;
   }
   QStringList KeptRows() { return DetailRows(); }
+  // The rows a Details or preview window shows, in the order shown: "name ->
+  // new name" for the renamed, "name: outcome" for the others.
+  QStringList ListRows(QDialog* window) {
+    QStringList rows;
+    QTreeView* view = RunFilesView(window);
+    QAbstractItemModel* model = view ? view->model() : nullptr;
+    for (int i = 0; model && i < model->rowCount(); ++i) {
+      bool renamed = model->index(i, 0).data(RunRowsModel::kRenamedRole).toBool();
+      rows << model->index(i, 0).data().toString() + (renamed ? " -> " : ": ") +
+                  model->index(i, renamed ? RunRowsModel::kNewName : RunRowsModel::kOutcome).data().toString();
+    }
+    return rows;
+  }
   void MakeMainWindowActive() {
     MainWindow()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(MainWindow()));
@@ -440,8 +477,8 @@ class WindowTest : public QObject {
     QDialog* details = KeptFilesWindow();
     QVERIFY(details && details->isVisible());
     QCOMPARE(details->findChild<QLabel*>("detailsHeading")->text(),
-             QStringLiteral("11,999 files renamed, 1 kept its name."));
-    QCOMPARE(RunFilesView(details)->model()->rowCount(), 12000);
+             QStringLiteral("11,999 renamed, 1 not an image, 1 left as it was: name taken"));
+    QCOMPARE(RunFilesView(details)->model()->rowCount(), 12001);
     details->hide();
   }
 
@@ -459,10 +496,14 @@ class WindowTest : public QObject {
     QVERIFY(details && details->isVisible());
     QVERIFY(UnnamedControls(details).isEmpty());
     QTreeView* view = RunFilesView(details);
-    QCOMPARE(view->model()->rowCount(), 202);
+    QCOMPARE(view->model()->rowCount(), 203);
     auto* show = details->findChild<QComboBox*>("showFiles");
     show->setCurrentIndex(2);  // kept their names
-    QCOMPARE(KeptRows(), QStringList({"taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QStringList kept = KeptRows();
+    kept.sort();
+    QCOMPARE(kept, QStringList({"taken.jpg: not an image", "taken: left as it was: name taken"}));
+    show->setCurrentIndex(3);  // left as they were
+    QCOMPARE(KeptRows(), QStringList({"taken: left as it was: name taken"}));
     show->setCurrentIndex(1);  // renamed
     QCOMPARE(view->model()->rowCount(), 201);
     details->findChild<QLineEdit*>("filterFiles")->setText("SHOT 19");
@@ -503,10 +544,11 @@ class WindowTest : public QObject {
                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QTest::mouseClick(details->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
     QCOMPARE(QApplication::clipboard()->text(),
-             QStringLiteral("shot 0\tshot 0.jpg\t%1\n").arg(QString::fromStdString(tree.path())));
+             QStringLiteral("Name\tOutcome\tNew name\tFormat\tFolder\nshot 0\trenamed\tshot 0.jpg\tJPEG image\t%1\n")
+                 .arg(QString::fromStdString(tree.path())));
     // Open Folder: the selected file's folder.
     QString opened;
-    SetFolderOpener([&opened](const QString& folder) { opened = folder; });
+    SetFolderOpener([&opened](const QString& folder) { opened = folder; return true; });
     QTest::mouseClick(details->findChild<QPushButton*>("openFolderButton"), Qt::LeftButton);
     SetFolderOpener(nullptr);
     QCOMPARE(opened, QString::fromStdString(tree.path()));
@@ -518,7 +560,8 @@ class WindowTest : public QObject {
         if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
     });
     QTest::mouseClick(details->findChild<QPushButton*>("undoRunButton"), Qt::LeftButton);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 201 renames."));
+    QCOMPARE(StatusText()->text(), QString(kIdleText));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid 201 renames."));
     QVERIFY(testing::Exists(tree / "shot 0") && testing::Exists(tree / longName));
   }
 
@@ -553,6 +596,50 @@ class WindowTest : public QObject {
     QCOMPARE(progress.Text(t0 + std::chrono::seconds(10)), QStringLiteral("25,000 of 100,000 files in all \u00B7 0:30 left"));
   }
 
+  // The whole run's count holds only the files the scope lets in (hidden
+  // folders skipped, a pattern left out) and never a folder that could not
+  // be read: it ends at "3 of 3 files in all", the summary saying the rest.
+  void theWholeRunsTotalKeepsToTheScope() {
+    TempDir tree, home;
+    const std::string jpeg = SampleBytes("holiday");
+    for (const char* folder : {"first", "second", "first/.hidden", "first/skipped", "second/locked"}) MakeDir(tree / folder);
+    for (const char* n : {"first/1", "first/2", "second/3", "first/.hidden/4", "first/.hidden/5", "first/skipped/6",
+                          "second/locked/7"})
+      WriteFile(tree / n, jpeg);
+    std::optional<AsOrdinaryUser> user;
+    if (geteuid() == 0) {
+      user.emplace(std::vector<std::string>{tree.path(), home.path()});
+      if (!user->ok) QSKIP("no ordinary user to run as");
+    }
+    QCOMPARE(chmod((tree / "second/locked").c_str(), 0), 0);
+    StoreDomain().SetValue(kExcludeKey, QJsonValue(QJsonArray({QStringLiteral("skipped")})));
+    StoreDomain().SetValue(kSkipHiddenKey, QJsonValue(true));
+    StoreDomain().Synchronize();
+    QString problem;
+    QVERIFY2(LoadScope(WindowRunSettings().scope, &problem), qPrintable(problem));
+    QStringList overall;
+    shell_.onYield = [&] {
+      auto* label = MainWindow()->findChild<QLabel*>("overallText");
+      if (label->isVisible() && !label->text().isEmpty() && (overall.isEmpty() || overall.last() != label->text()))
+        overall << label->text();
+    };
+    {
+      testing::ScopedEnv state("XDG_STATE_HOME", home / "state");
+      if (user) user->Become();
+      RunItems({tree / "first", tree / "second"});
+      if (user) user->Leave();
+    }
+    shell_.onYield = nullptr;
+    chmod((tree / "second/locked").c_str(), 0700);
+    StoreDomain().SetValue(kExcludeKey, std::nullopt);
+    StoreDomain().SetValue(kSkipHiddenKey, std::nullopt);
+    StoreDomain().Synchronize();
+    QVERIFY(LoadScope(WindowRunSettings().scope, &problem));
+    QVERIFY2(!overall.isEmpty() && overall.last() == QStringLiteral("3 of 3 files in all"), qPrintable(overall.join(" | ")));
+    for (const QString& text : overall) QVERIFY2(text.endsWith("of 3 files in all"), qPrintable(overall.join(" | ")));
+    QVERIFY2(RunSummaryText().startsWith("3 renamed, 1 folder could not be read\n"), qPrintable(RunSummaryText()));
+  }
+
   // The preview runs the plan and renames nothing; its Rename makes exactly
   // what it showed, each file checked again at its turn: one changed since,
   // one gone and one new keep their names and say why. Cancel changes
@@ -569,12 +656,10 @@ class WindowTest : public QObject {
     preview(OpenDocumentsEvent::Mode::kPreview);
     QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "c", "taken", "taken.jpg"}));
     QVERIFY(UnnamedControls(PreviewWindow()).isEmpty());
-    QAbstractItemModel* model = RunFilesView(PreviewWindow())->model();
-    QStringList rows;
-    for (int i = 0; i < model->rowCount(); ++i)
-      rows << model->index(i, 0).data().toString() + ": " + model->index(i, 1).data().toString();
+    QStringList rows = ListRows(PreviewWindow());
     rows.sort();
-    QCOMPARE(rows, QStringList({"a: a.jpg", "b: b.jpg", "c: c.jpg", "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QCOMPARE(rows, QStringList({"a -> a.jpg", "b -> b.jpg", "c -> c.jpg", "taken.jpg: not an image",
+                                "taken: would be left as it was: name taken"}));
     // Cancel: nothing.
     PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
     QVERIFY(!PreviewWindow()->isVisible());
@@ -591,8 +676,9 @@ class WindowTest : public QObject {
     QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
     QStringList kept = KeptRows();
     kept.sort();
-    QCOMPARE(kept, QStringList({"b: it changed after the preview", "d: the preview did not show it renamed",
-                                "taken: the name \u201Ctaken.jpg\u201D is taken"}));
+    QCOMPARE(kept, QStringList({"b: left as it was: not as previewed (it changed after the preview)",
+                                "d: left as it was: not as previewed (the preview did not show it renamed)",
+                                "taken.jpg: not an image", "taken: left as it was: name taken"}));
     KeptFilesWindow()->hide();
     // The preference: a drop is previewed first.
     StoreDomain().SetValue(kPreviewBeforeRenamingKey, QJsonValue(true));
@@ -602,6 +688,139 @@ class WindowTest : public QObject {
     StoreDomain().Synchronize();
     QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a.jpg", "b", "d", "taken", "taken.jpg"}));
     PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+  }
+
+  // The preview as a working list: it says that nothing is renamed while it
+  // is built, with the last run's summary out of sight; Show, Filter and
+  // Copy as in Details; conflicts marked; Enter closes it renaming nothing;
+  // a drop while it is open waits for it; files and folders left out keep
+  // their names and say so, a file that would now get another name than
+  // the one shown keeps its name, and Rename is there only while something
+  // would be renamed. A stopped preview offers no part of a plan.
+  void thePreviewIsAWorkingList() {
+    TempDir tree, other;
+    const std::string jpeg = SampleBytes("holiday");
+    for (const char* n : {"a", "b", "x", "right.jpg", "taken"}) WriteFile(tree / n, jpeg);
+    WriteFile(tree / "taken.jpg", "someone else's");
+    MakeDir(tree / "sub");
+    for (const char* n : {"sub/c", "sub/d"}) WriteFile(tree / n, jpeg);
+    WriteFile(other / "y", jpeg);
+    WriteFile(other / "z", jpeg);
+    RunItems({other / "z"});  // a last run, whose summary the preview hides
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
+    QStringList during;
+    shell_.onYield = [&] {
+      QString line = RunSummaryText() + (MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible() ? " [Details]" : "");
+      if (during.isEmpty() || during.last() != line) during << line;
+    };
+    auto preview = [&](const std::string& folder) {
+      QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({folder}, OpenDocumentsEvent::Mode::kPreview));
+      QTRY_VERIFY_WITH_TIMEOUT(PreviewWindow() && PreviewWindow()->isVisible(), 20000);
+    };
+    preview(tree.path());
+    shell_.onYield = nullptr;
+    // While it is built, then once it is shown; never the last run's "1 renamed".
+    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 left as it was: name taken. "
+                                         "Nothing is renamed until you choose Rename.");
+    QVERIFY2(during == QStringList({"Previewing: nothing is renamed.", shown}), qPrintable(during.join(" | ")));
+    QDialog* window = PreviewWindow();
+    QCOMPARE(window->findChild<QLabel*>("previewHeading")->text(), shown);
+    QTreeView* view = RunFilesView(window);
+    QAbstractItemModel* model = view->model();
+    auto* show = window->findChild<QComboBox*>("showFiles");
+    QCOMPARE(show->count(), 4);
+    show->setCurrentIndex(1);  // would be renamed
+    QCOMPARE(model->rowCount(), 5);
+    show->setCurrentIndex(3);  // conflicts, marked
+    QCOMPARE(ListRows(window), QStringList({"taken: would be left as it was: name taken"}));
+    QVERIFY(!model->index(0, RunRowsModel::kName).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(model->index(0, RunRowsModel::kOutcome).data(Qt::ForegroundRole).canConvert<QColor>());
+    QVERIFY(!model->index(0, RunRowsModel::kOutcome).data(Qt::ForegroundRole).isNull());
+    QTest::mouseClick(window->findChild<QPushButton*>("copyButton"), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QStringLiteral("Name\tOutcome\tNew name\tFormat\tFolder\n"
+                            "taken\twould be left as it was: name taken\ttaken.jpg\tJPEG image\t%1\n")
+                 .arg(QString::fromStdString(tree.path())));
+    show->setCurrentIndex(0);
+    window->findChild<QLineEdit*>("filterFiles")->setText("sub");
+    QCOMPARE(model->rowCount(), 2);
+    window->findChild<QLineEdit*>("filterFiles")->clear();
+    // A drop while the preview is open waits for it.
+    shell_.finished = false;
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({other / "y"}));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCOMPARE(Names(other.path()), (std::vector<std::string>{"y", "z.jpg"}));
+    // Enter is Cancel: nothing renamed; then the drop has its run.
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview closed: nothing was renamed."));
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    QCOMPARE(Names(other.path()), (std::vector<std::string>{"y.jpg", "z.jpg"}));
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
+    // Again: a left out, sub left out as a folder, x changed before Rename.
+    preview(tree.path());
+    window = PreviewWindow();
+    view = RunFilesView(window);
+    model = view->model();
+    auto* rename = window->findChild<QPushButton*>("renameButton");
+    QVERIFY(rename->isEnabled());
+    auto rowOf = [&](const QString& name) {
+      for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, 0).data().toString() == name) return model->index(i, 0);
+      return QModelIndex();
+    };
+    for (const char* n : {"a", "b", "x", "c", "d"}) QVERIFY(model->setData(rowOf(n), Qt::Unchecked, Qt::CheckStateRole));
+    QVERIFY(!rename->isEnabled());  // nothing left to rename
+    for (const char* n : {"b", "x", "c"}) model->setData(rowOf(n), Qt::Checked, Qt::CheckStateRole);
+    QVERIFY(rename->isEnabled());
+    view->selectionModel()->select(rowOf("c"), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::mouseClick(window->findChild<QPushButton*>("leaveOutFolderButton"), Qt::LeftButton);
+    QCOMPARE(rowOf("c").data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model->index(rowOf("d").row(), RunRowsModel::kOutcome).data().toString(), QStringLiteral("left out by you"));
+    WriteFile(tree / "x", SampleBytes("screenshot"));  // a PNG now: it would get .png, not the .jpg shown
+    shell_.finished = false;
+    QTest::mouseClick(rename, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b.jpg", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
+    QCOMPARE(Names(tree / "sub"), (std::vector<std::string>{"c", "d"}));
+    QCOMPARE(RunSummaryText(),
+             QStringLiteral("1 renamed, 1 already right, 1 not an image, 3 left as they were: left out by you, "
+                            "1 left as it was: name taken, 1 left as it was: not as previewed"));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QStringList rows = ListRows(KeptFilesWindow());
+    rows.sort();
+    QCOMPARE(rows, QStringList({"a: left as it was: left out by you", "b -> b.jpg", "c: left as it was: left out by you",
+                                "d: left as it was: left out by you", "right.jpg: already right",
+                                "taken.jpg: not an image", "taken: left as it was: name taken",
+                                "x: left as it was: not as previewed (it would now get another name than the preview showed)"}));
+    KeptFilesWindow()->hide();
+    // A drop while a preview is open waits for its Rename's run, and takes
+    // nothing of its place.
+    TempDir third;
+    WriteFile(third / "p", jpeg);
+    WriteFile(other / "w", jpeg);
+    preview(third.path());
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({other / "w"}));
+    QCoreApplication::processEvents();  // it arrives while the preview is open
+    QTest::mouseClick(PreviewWindow()->findChild<QPushButton*>("renameButton"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(Names(other.path()) == (std::vector<std::string>{"w.jpg", "y.jpg", "z.jpg"}), 20000);
+    QCOMPARE(Names(third.path()), std::vector<std::string>{"p.jpg"});
+    // Nothing to rename: no Rename.
+    preview(other.path());
+    QVERIFY(!PreviewWindow()->findChild<QPushButton*>("renameButton")->isEnabled());
+    PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview closed: nothing was renamed."));
+    // Stopped while it is built: no part of a plan to rename from.
+    QPointer<QDialog> last = PreviewWindow();
+    shell_.onYield = [] { CancelFlag = true; };
+    shell_.finished = false;
+    QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({tree.path()}, OpenDocumentsEvent::Mode::kPreview));
+    QTRY_VERIFY_WITH_TIMEOUT(shell_.finished, 20000);
+    shell_.onYield = nullptr;
+    QCOMPARE(RunSummaryText(), QStringLiteral("Preview stopped: nothing was renamed."));
+    QVERIFY(PreviewWindow() == last && !last->isVisible());
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{"a", "b.jpg", "right.jpg", "sub", "taken", "taken.jpg", "x"}));
   }
 
   void theCounterReadsAsADesktopSaysIt_data() {
@@ -815,19 +1034,23 @@ class WindowTest : public QObject {
     QTest::addColumn<QStringList>("kept");
     QTest::newRow("a name already taken")
         << "taken" << "1 not an image, 1 left as it was: name taken"
-        << QStringList{"photo: the name “photo.jpg” is taken"};
+        << QStringList{"photo.jpg: not an image", "photo: left as it was: name taken"};
     QTest::newRow("a path that does not exist beside a photo")
-        << "missing and photo" << "1 renamed, 1 could not be read"
+        << "missing and photo"
+        << "1 renamed, 1 could not be read\nLeft out “%1/missing”: it could not be read: No such file or directory."
         << QStringList{"missing: could not be read: No such file or directory"};
     QTest::newRow("the unreadable first, then the run's order")
-        << "missing and taken" << "1 not an image, 1 left as it was: name taken, 1 could not be read"
-        << QStringList{"missing: could not be read: No such file or directory", "photo: the name “photo.jpg” is taken"};
+        << "missing and taken"
+        << "1 not an image, 1 left as it was: name taken, 1 could not be read\n"
+           "Left out “%1/missing”: it could not be read: No such file or directory."
+        << QStringList{"missing: could not be read: No such file or directory", "photo.jpg: not an image",
+                       "photo: left as it was: name taken"};
     QTest::newRow("only a path that does not exist")
         << "missing" << "“missing” could not be read: No such file or directory"
         << QStringList{"missing: could not be read: No such file or directory"};
     QTest::newRow("an image whose extension is ignored")
         << "ignored" << "1 with no extension found"
-        << QStringList{"picture: no extension found for its format (Graphics Interchange Format image)"};
+        << QStringList{"picture: no extension found"};
     QTest::newRow("an empty folder") << "empty" << "No files." << QStringList{};
   }
   void runSummaries() {
@@ -865,7 +1088,7 @@ class WindowTest : public QObject {
       StoreDomain().Synchronize();
       LoadIgnoreList(WindowRunSettings().ignore);
     }
-    QCOMPARE(RunSummaryText(), summary);
+    QCOMPARE(RunSummaryText(), summary.arg(QString::fromStdString(tree.path())));
     auto* details = MainWindow()->findChild<QPushButton*>("keptFilesButton");
     QCOMPARE(details->isVisible(), !kept.isEmpty());
     if (kept.isEmpty()) return;
@@ -887,6 +1110,108 @@ class WindowTest : public QObject {
     QCOMPARE(during, QString());
     QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed"));
     QVERIFY(details->isVisible());  // the Details list what was renamed too
+  }
+
+  // A tree with every outcome, run as an ordinary user (to whom a folder of
+  // mode 0555 is read-only and one of mode 0000 unreadable), beside a dropped
+  // path that does not exist: the summary names each outcome with its count
+  // and the folders with what to do, a warning icon before it; Details list
+  // every file looked at in those words, with the name each got or would
+  // have got, its format and its folder from the dropped one, and its
+  // heading and choices count as the summary does. Control and direction
+  // characters in names are written out, as the terminal writes them.
+  void theDetailsListEveryFileWithItsOutcome() {
+    TempDir tree, home;
+    const std::string jpeg = SampleBytes("holiday");
+    const std::string bidi = "evil\u202Egpj.exe", newline = "new\nline";
+    for (const std::string& n : {std::string("photo"), std::string("right.jpg"), std::string("taken"), bidi, newline})
+      WriteFile(tree / n, jpeg);
+    WriteFile(tree / "notes", "plain words");
+    WriteFile(tree / "taken.jpg", "someone else's");
+    MakeDir(tree / "ro");
+    WriteFile(tree / "ro/shot", jpeg);
+    MakeDir(tree / "locked");
+    WriteFile(tree / "locked/inside", jpeg);
+    std::optional<AsOrdinaryUser> user;
+    if (geteuid() == 0) {
+      user.emplace(std::vector<std::string>{tree.path(), home.path()});
+      if (!user->ok) QSKIP("no ordinary user to run as");
+    }
+    QCOMPARE(chmod((tree / "ro").c_str(), 0555), 0);
+    QCOMPARE(chmod((tree / "locked").c_str(), 0), 0);
+    {
+      testing::ScopedEnv state("XDG_STATE_HOME", home / "state");
+      if (user) user->Become();
+      RunItems({tree.path(), tree / "missing"});
+      if (user) user->Leave();
+    }
+    chmod((tree / "locked").c_str(), 0700);
+    chmod((tree / "ro").c_str(), 0700);
+    const QString name = QString::fromStdString(LastComponent(tree.path()));
+    const QString summary = QStringLiteral(
+        "3 renamed, 1 already right, 2 not images, 1 left as it was: name taken, "
+        "1 left as it was: the folder is read-only, 1 folder could not be read, 1 could not be read\n"
+        "Left out \u201C%1/locked\u201D: the folder could not be read: Permission denied.\n"
+        "\u201C%1/ro\u201D is read-only to this user: permission denied to rename in it; make it writable, then drop it again.\n"
+        "Left out \u201C%2\u201D: it could not be read: No such file or directory.")
+                                .arg(name, QString::fromStdString(tree / "missing"));
+    QVERIFY2(RunSummaryText() == summary, qPrintable(RunSummaryText()));
+    QVERIFY(MainWindow()->findChild<QLabel*>("summaryWarning")->isVisible());
+    auto* button = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    QCOMPARE(details->findChild<QLabel*>("detailsHeading")->text(), summary);
+    // Every row: name, outcome, new name, format, folder.
+    QAbstractItemModel* model = RunFilesView(details)->model();
+    auto rows = [model] {
+      QStringList out;
+      for (int i = 0; i < model->rowCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < RunRowsModel::kColumns; ++c) cells << model->index(i, c).data().toString();
+        out << cells.join(" | ");
+      }
+      out.sort();
+      return out;
+    };
+    const QString missing = QString::fromStdString(tree.path());
+    QStringList all = {
+        "evil\\u202egpj.exe | renamed | evil\\u202egpj.exe.jpg | JPEG image | " + name,
+        "locked | folder not read (Permission denied) |  |  | " + name,
+        "missing | could not be read: No such file or directory |  |  | " + missing,
+        "new\\nline | renamed | new\\nline.jpg | JPEG image | " + name,
+        "notes | not an image |  |  | " + name,
+        "photo | renamed | photo.jpg | JPEG image | " + name,
+        "right.jpg | already right |  | JPEG image | " + name,
+        "shot | left as it was: the folder is read-only (Permission denied) | shot.jpg | JPEG image | " + name + "/ro",
+        "taken | left as it was: name taken | taken.jpg | JPEG image | " + name,
+        "taken.jpg | not an image |  |  | " + name,
+    };
+    QCOMPARE(rows(), all);
+    // The whole names in the tips, written out as well.
+    for (int i = 0; i < model->rowCount(); ++i)
+      if (model->index(i, 0).data().toString().startsWith("evil"))
+        QCOMPARE(model->index(i, 0).data(Qt::ToolTipRole).toString(),
+                 QString::fromStdString(tree / "evil") + "\\u202egpj.exe");
+    // Each choice shows as many rows as the summary counts, and says so.
+    auto* show = details->findChild<QComboBox*>("showFiles");
+    auto* shown = details->findChild<QLabel*>("shownCount");
+    const struct {
+      int choice, rows;
+    } choices[] = {{0, 10}, {1, 3}, {2, 7}, {3, 4}};
+    for (const auto& c : choices) {
+      show->setCurrentIndex(c.choice);
+      QCOMPARE(model->rowCount(), c.rows);
+      QCOMPARE(shown->text(), QStringLiteral("Showing %1 of 10.").arg(c.rows));
+    }
+    details->findChild<QLineEdit*>("filterFiles")->setText("ro");
+    QCOMPARE(shown->text(), QStringLiteral("Showing 1 of 10."));
+    details->findChild<QLineEdit*>("filterFiles")->clear();
+    show->setCurrentIndex(0);
+    // The list has the focus, not the choice: End goes to the last row.
+    QCOMPARE(QApplication::focusWidget() == show, false);
+    details->hide();
   }
 
   void openChoosesWhatToRunOn_data() {
@@ -1268,9 +1593,21 @@ class WindowTest : public QObject {
     QCOMPARE(Names(folder), (std::vector<std::string>{"first.jpg", "second.png"}));
     answer(true);
     MenuAction(FourCharCode("undo"))->trigger();
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid 2 renames."));
     QCOMPARE(Names(folder), (std::vector<std::string>{"first", "second"}));
-    QCOMPARE(RunSummaryText(), QString());  // "2 renamed" no longer holds
+    // "2 renamed" no longer holds: the undo's account takes its place, the
+    // drop instruction stays where it is.
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid 2 renames."));
+    QCOMPARE(StatusText()->text(), QString(kIdleText));
+    // Its Details: what was put back, from which name, and no second undo.
+    auto* button = MainWindow()->findChild<QPushButton*>("keptFilesButton");
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    QStringList rows = ListRows(KeptFilesWindow());
+    rows.sort();
+    QCOMPARE(rows, QStringList({"first.jpg -> first", "second.png -> second"}));
+    QCOMPARE(KeptFilesWindow()->findChild<QLabel*>("detailsHeading")->text(), QStringLiteral("Undid 2 renames."));
+    QVERIFY(!KeptFilesWindow()->findChild<QPushButton*>("undoRunButton"));
+    KeptFilesWindow()->hide();
   }
 
   // An undo is a run of its own on the window's shell: it shows how far it
@@ -1303,9 +1640,11 @@ class WindowTest : public QObject {
     // the window answers between two renames back, so at least one is left.
     QTimer poll;
     poll.setInterval(0);
+    QSet<QString> lines;  // under the status line while the undo goes
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (!WindowRuns().running()) return;
       counterShown = counterShown || Counter()->isVisible();
+      lines << RunSummaryText() + (MainWindow()->findChild<QPushButton*>("keptFilesButton")->isVisible() ? " [Details]" : "");
       if (Stop()->isVisible() && renamed() < kFiles) {
         QTest::mouseClick(Stop(), Qt::LeftButton);
         poll.stop();
@@ -1318,10 +1657,12 @@ class WindowTest : public QObject {
     poll.stop();
     QVERIFY2(asked.contains(QStringLiteral("renamed %1 files").arg(QLocale().toString(kFiles))), qPrintable(asked));
     QVERIFY(counterShown);
+    // It says that names go back, and the last run's line and button are gone.
+    QCOMPARE(lines, QSet<QString>({QStringLiteral("Undoing: the files get their old names back.")}));
     int left = renamed();
     QVERIFY2(left > 0 && left < kFiles, qPrintable(QString::number(left)));
-    QCOMPARE(StatusText()->text(), QStringLiteral("Stopped: Undid %1 %2. Undo again for the rest.")
-                                       .arg(QLocale().toString(kFiles - left), kFiles - left == 1 ? "rename" : "renames"));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: Undid %1 %2. Undo again for the rest.")
+                                   .arg(QLocale().toString(kFiles - left), kFiles - left == 1 ? "rename" : "renames"));
     // The next undo takes the same run and does the rest.
     QTimer::singleShot(0, [] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -1330,7 +1671,7 @@ class WindowTest : public QObject {
     });
     MenuAction(FourCharCode("undo"))->trigger();
     QCOMPARE(renamed(), 0);
-    QCOMPARE(StatusText()->text(), QStringLiteral("Undid %1 %2.").arg(QLocale().toString(left), left == 1 ? "rename" : "renames"));
+    QCOMPARE(RunSummaryText(), QStringLiteral("Undid %1 %2.").arg(QLocale().toString(left), left == 1 ? "rename" : "renames"));
   }
 
   // An undo that finds no run to undo, or a run that another undo holds,
@@ -1352,7 +1693,7 @@ class WindowTest : public QObject {
           if (box->buttonRole(b) == QMessageBox::AcceptRole) b->click();
       });
       MenuAction(FourCharCode("undo"))->trigger();
-      QCOMPARE(StatusText()->text(), QStringLiteral("Another undo is putting that run back now: this one undid nothing."));
+      QCOMPARE(RunSummaryText(), QStringLiteral("Another undo is putting that run back now: this one undid nothing."));
     }
     // The journals' folder a link: its journals are not looked at, and that is said.
     const std::string journals = JournalFolder();
@@ -1360,7 +1701,7 @@ class WindowTest : public QObject {
     QCOMPARE(rename(journals.c_str(), aside.c_str()), 0);
     QCOMPARE(symlink(aside.c_str(), journals.c_str()), 0);
     MenuAction(FourCharCode("undo"))->trigger();
-    const QString said = StatusText()->text();
+    const QString said = RunSummaryText();
     QCOMPARE(unlink(journals.c_str()), 0);
     QCOMPARE(rename(aside.c_str(), journals.c_str()), 0);
     QCOMPARE(said, QStringLiteral("The journals' folder cannot be read: it is a symbolic link; it must be a folder of your own."));
@@ -1437,7 +1778,8 @@ class WindowTest : public QObject {
       QVERIFY(text->verticalScrollBar()->value() > 0);
       ManualWindow()->hide();
     } else {
-      QCOMPARE(StatusText()->text(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));
+      QCOMPARE(RunSummaryText(), QStringLiteral("No web browser could open " NAMOREX_WEB_PAGE));
+      QCOMPARE(StatusText()->text(), QString(kIdleText));
       QVERIFY(!ManualWindow() || !ManualWindow()->isVisible());
     }
   }

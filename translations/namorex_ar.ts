@@ -125,6 +125,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>خطأ: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>استبعدته أنت</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -500,35 +505,6 @@
         <source>Preview</source>
         <translation>معاينة</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>ستُعاد تسمية %n ملف</numerusform>
-            <numerusform>ستُعاد تسمية %n ملف</numerusform>
-            <numerusform>ستُعاد تسمية %n ملفين</numerusform>
-            <numerusform>ستُعاد تسمية %n ملفات</numerusform>
-            <numerusform>ستُعاد تسمية %n ملفًا</numerusform>
-            <numerusform>ستُعاد تسمية %n ملف</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>سيحتفظ %n ملف باسمه</numerusform>
-            <numerusform>سيحتفظ %n ملف باسمه</numerusform>
-            <numerusform>سيحتفظ %n ملفان باسميهما</numerusform>
-            <numerusform>سيحتفظ %n ملفات بأسمائها</numerusform>
-            <numerusform>سيحتفظ %n ملفًا بأسمائها</numerusform>
-            <numerusform>سيحتفظ %n ملف بأسمائها</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1، %2. لن تُعاد تسمية أي شيء حتى تختار «أعد التسمية».</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>أ&amp;عد التسمية</translation>
@@ -540,6 +516,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>يغلق المعاينة دون إعادة تسمية أي شيء</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>ستُعاد تسميتها</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>ستحتفظ بأسمائها</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>تعارضات</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. لن تُعاد تسمية أي شيء حتى تختار «إعادة التسمية».</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>استبعاد المجلد</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>يستبعد كل ملفات مجلدات الملفات المحددة من إعادة التسمية: تحتفظ بأسمائها</translation>
     </message>
 </context>
 <context>
@@ -565,10 +570,6 @@
         <translation>الاسم</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>الاسم الجديد، أو سبب الإبقاء على الاسم</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>المجلد</translation>
     </message>
@@ -577,52 +578,8 @@
         <translation>ملفات العملية</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>كل ملف مع اسمه الجديد أو سبب إبقائه على اسمه، ومجلده</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>ما فعلته العملية</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>أُعيدت تسمية %n ملف</numerusform>
-            <numerusform>أُعيدت تسمية %n ملف</numerusform>
-            <numerusform>أُعيدت تسمية %n ملفين</numerusform>
-            <numerusform>أُعيدت تسمية %n ملفات</numerusform>
-            <numerusform>أُعيدت تسمية %n ملفًا</numerusform>
-            <numerusform>أُعيدت تسمية %n ملف</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>احتفظ %n ملف باسمه</numerusform>
-            <numerusform>احتفظ %n ملف باسمه</numerusform>
-            <numerusform>احتفظ %n ملفان باسميهما</numerusform>
-            <numerusform>احتفظ %n ملفات بأسمائها</numerusform>
-            <numerusform>احتفظ %n ملفًا بأسمائها</numerusform>
-            <numerusform>احتفظ %n ملف بأسمائها</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-            <numerusform>%1، %2 (لم يُدرَج منها %n).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1، %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -677,10 +634,6 @@
         <translation>ا&amp;نسخ</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>يضع الصفوف المحددة في الحافظة نصًا</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>&amp;تراجع عن هذه العملية…</translation>
     </message>
@@ -691,6 +644,66 @@
     <message>
         <source>Closes this window</source>
         <translation>يغلق هذه النافذة</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>النتيجة</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>الاسم الجديد</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>الصيغة</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>كل ملف مع ما آل إليه واسمه الجديد وصيغته ومجلده</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+            <numerusform>يُعرض %1 من %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>تُركت كما كانت</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (لم يُدرج %n)</numerusform>
+            <numerusform>%1 (لم يُدرج %n)</numerusform>
+            <numerusform>%1 (لم يُدرج %n)</numerusform>
+            <numerusform>%1 (لم تُدرج %n)</numerusform>
+            <numerusform>%1 (لم يُدرج %n)</numerusform>
+            <numerusform>%1 (لم يُدرج %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>يضع الصفوف المحددة، أو كل الصفوف المعروضة، في الحافظة نصًا مع سطر عناوين</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>لم يتمكن أي مدير ملفات من عرض %1.</translation>
     </message>
 </context>
 <context>
@@ -797,6 +810,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>، </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>ستُعاد تسميته</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>صحيح بالفعل</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>سيُترك كما كان: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>تُرك كما كان: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -829,6 +862,66 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>أُوقفت: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 للقراءة فقط لهذا المستخدم: رُفض الإذن بإعادة التسمية فيه؛ اجعله قابلًا للكتابة ثم أسقطه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 على قرص مركّب للقراءة فقط: لا يمكن إعادة تسمية شيء هناك؛ أعد تركيبه للقراءة والكتابة ثم أسقطه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>استُبعد %1: تعذرت قراءة المجلد: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>استُبعد %1: تعذرت قراءته: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%n آخر في التفاصيل.</numerusform>
+            <numerusform>%n آخران في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+            <numerusform>%n أخرى في التفاصيل.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>تحذير</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>ترك التشغيل الأخير ملفات كما كانت</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>معاينة: لا تُعاد تسمية أي شيء.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>جارٍ التراجع: تستعيد الملفات أسماءها القديمة.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>جارٍ إعداد القائمة…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>أُغلقت المعاينة: لم تُعد تسمية أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -875,10 +968,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>لا توجد عملية للتراجع عنها.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>جارٍ المعاينة: لم تُعد تسمية أي شيء بعد.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1423,6 +1512,43 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: عملية تراجع أخرى تتراجع عن %1 الآن؛ هذه لم تتراجع عن شيء.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>اسمه القديم مستخدم</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>لم يعد موجودًا</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>ملف آخر يحمل اسمه الآن</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>مجلده حُذف أو نُقل</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>لم يُستعد: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>استُعيد</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>لم يُبلغ: أُوقف التراجع</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>تُرك كما هو</translation>
     </message>
 </context>
 <context>

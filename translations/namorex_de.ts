@@ -117,6 +117,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>Fehler: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>von Ihnen ausgelassen</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -488,27 +493,6 @@
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n Datei würde umbenannt</numerusform>
-            <numerusform>%n Dateien würden umbenannt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n würde ihren Namen behalten</numerusform>
-            <numerusform>%n würden ihre Namen behalten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Nichts wird umbenannt, bevor Sie „Umbenennen“ wählen.</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Umbenennen</translation>
@@ -520,6 +504,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Schließt die Vorschau, ohne etwas umzubenennen</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Würden umbenannt</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Würden ihre Namen behalten</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Nichts wird umbenannt, bevor Sie „Umbenennen“ wählen.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>Ordner &amp;auslassen</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Lässt alle Dateien der Ordner der ausgewählten Dateien beim Umbenennen aus: sie behalten ihre Namen</translation>
     </message>
 </context>
 <context>
@@ -545,10 +558,6 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Neuer Name oder warum der Name blieb</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Ordner</translation>
     </message>
@@ -557,40 +566,8 @@
         <translation>Dateien des Durchlaufs</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Jede Datei mit ihrem neuen Namen oder dem Grund, warum sie ihren Namen behielt, und ihrem Ordner</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Was der Durchlauf getan hat</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n Datei umbenannt</numerusform>
-            <numerusform>%n Dateien umbenannt</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n behielt ihren Namen</numerusform>
-            <numerusform>%n behielten ihre Namen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n nicht aufgeführt).</numerusform>
-            <numerusform>%1, %2 (%n nicht aufgeführt).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -645,10 +622,6 @@
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Legt die ausgewählten Zeilen als Text in die Zwischenablage</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>Diesen Durchlauf &amp;rückgängig machen …</translation>
     </message>
@@ -659,6 +632,58 @@
     <message>
         <source>Closes this window</source>
         <translation>Schließt dieses Fenster</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Neuer Name</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Jede Datei mit ihrem Ergebnis, ihrem neuen Namen, ihrem Format und ihrem Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>%1 von %n angezeigt.</numerusform>
+            <numerusform>%1 von %n angezeigt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Unverändert gelassen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n nicht aufgeführt)</numerusform>
+            <numerusform>%1 (%n nicht aufgeführt)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Legt die ausgewählten Zeilen oder alle angezeigten als Text mit einer Kopfzeile in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Kein Dateimanager konnte %1 anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +758,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>würde umbenannt</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>bereits richtig</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>würde unverändert bleiben: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>unverändert gelassen: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -761,6 +806,62 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Angehalten: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 ist für diesen Benutzer schreibgeschützt: Umbenennen darin nicht erlaubt; machen Sie ihn beschreibbar und legen Sie ihn erneut ab.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 liegt auf einem schreibgeschützt eingehängten Datenträger: dort kann nichts umbenannt werden; hängen Sie ihn beschreibbar ein und legen Sie ihn erneut ab.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>%1 ausgelassen: der Ordner konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 ausgelassen: es konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n weiterer in den Details.</numerusform>
+            <numerusform>%n weitere in den Details.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>Der letzte Lauf hat Dateien unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Vorschau: nichts wird umbenannt.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Rückgängig: die Dateien bekommen ihre alten Namen zurück.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Liste wird vorbereitet …</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Vorschau geschlossen: nichts wurde umbenannt.</translation>
     </message>
 </context>
 <context>
@@ -807,10 +908,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>Es gibt keinen Durchlauf, der rückgängig gemacht werden kann.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Vorschau: Noch wird nichts umbenannt.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1320,6 +1417,43 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: Der %1 wird gerade von einem anderen Rückgängigmachen rückgängig gemacht; dieses hat nichts rückgängig gemacht.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>sein alter Name ist vergeben</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>sie ist nicht mehr da</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>eine andere Datei trägt jetzt ihren Namen</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>ihr Ordner ist fort oder verschoben</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>nicht zurückbenannt: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>zurückbenannt</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>nicht erreicht: das Rückgängigmachen wurde angehalten</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>unverändert</translation>
     </message>
 </context>
 <context>

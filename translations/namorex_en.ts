@@ -32,47 +32,20 @@
     </message>
 </context>
 <context>
-    <name>Preview</name>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n file would be renamed</numerusform>
-            <numerusform>%n files would be renamed</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n would keep its name</numerusform>
-            <numerusform>%n would keep their names</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
     <name>RunDetails</name>
     <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
         <translation>
-            <numerusform>%n file renamed</numerusform>
-            <numerusform>%n files renamed</numerusform>
+            <numerusform>Showing %1 of %n.</numerusform>
+            <numerusform>Showing %1 of %n.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
+        <source>%1 (%n not listed)</source>
         <translation>
-            <numerusform>%n kept its name</numerusform>
-            <numerusform>%n kept their names</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n not listed).</numerusform>
-            <numerusform>%1, %2 (%n not listed).</numerusform>
+            <numerusform>%1 (%n not listed)</numerusform>
+            <numerusform>%1 (%n not listed)</numerusform>
         </translation>
     </message>
 </context>
@@ -147,6 +120,14 @@
         <translation>
             <numerusform>%n could not be read</numerusform>
             <numerusform>%n could not be read</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n more in Details.</numerusform>
+            <numerusform>%n more in Details.</numerusform>
         </translation>
     </message>
 </context>

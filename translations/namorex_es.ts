@@ -117,6 +117,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>error: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>excluido por usted</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -488,27 +493,6 @@
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n archivo se renombraría</numerusform>
-            <numerusform>%n archivos se renombrarían</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n conservaría su nombre</numerusform>
-            <numerusform>%n conservarían su nombre</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. No se renombra nada hasta que elija Renombrar.</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Renombrar</translation>
@@ -520,6 +504,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Cierra la vista previa sin renombrar nada</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Se renombrarían</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Conservarían su nombre</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Conflictos</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. No se renombra nada hasta que elija Renombrar.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Excluir carpeta</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Excluye del renombrado todos los archivos de las carpetas de los archivos seleccionados: conservan su nombre</translation>
     </message>
 </context>
 <context>
@@ -545,10 +558,6 @@
         <translation>Nombre</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Nombre nuevo, o por qué conservó su nombre</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Carpeta</translation>
     </message>
@@ -557,40 +566,8 @@
         <translation>Archivos de la ejecución</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Cada archivo con su nombre nuevo, o por qué conservó su nombre, y su carpeta</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Lo que hizo la ejecución</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n archivo renombrado</numerusform>
-            <numerusform>%n archivos renombrados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n conservó su nombre</numerusform>
-            <numerusform>%n conservaron su nombre</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n no mostrado).</numerusform>
-            <numerusform>%1, %2 (%n no mostrados).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -645,10 +622,6 @@
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Copia las filas seleccionadas al portapapeles como texto</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>&amp;Deshacer esta ejecución…</translation>
     </message>
@@ -659,6 +632,58 @@
     <message>
         <source>Closes this window</source>
         <translation>Cierra esta ventana</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Cada archivo con su resultado, su nombre nuevo, su formato y su carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>Se muestra %1 de %n.</numerusform>
+            <numerusform>Se muestran %1 de %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Dejados como estaban</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n no listado)</numerusform>
+            <numerusform>%1 (%n no listados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Copia al portapapeles las filas seleccionadas, o todas las mostradas, como texto con una línea de encabezado</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Ningún gestor de archivos pudo mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +758,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>se renombraría</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>ya correcto</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>se dejaría como estaba: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>dejado como estaba: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -761,6 +806,62 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Detenido: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 es de solo lectura para este usuario: no se permite renombrar en ella; hágala escribible y suéltela de nuevo.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 está en un disco montado en solo lectura: no se puede renombrar nada allí; vuelva a montarlo en lectura y escritura y suéltela de nuevo.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>Se omitió %1: no se pudo leer la carpeta: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>Se omitió %1: no se pudo leer: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n más en Detalles.</numerusform>
+            <numerusform>%n más en Detalles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>La última ejecución dejó archivos como estaban</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Vista previa: no se renombra nada.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Deshaciendo: los archivos recuperan sus nombres anteriores.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Preparando la lista…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Vista previa cerrada: no se renombró nada.</translation>
     </message>
 </context>
 <context>
@@ -807,10 +908,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>No hay ninguna ejecución que deshacer.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Vista previa: todavía no se renombra nada.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1328,6 +1425,43 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: otra operación de deshacer está deshaciendo %1 ahora; esta no deshizo nada.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>su nombre anterior está ocupado</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>ya no está</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>otro archivo tiene ahora su nombre</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>su carpeta ya no está o se movió</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>no restaurado: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>restaurado</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>no alcanzado: se detuvo la operación de deshacer</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>dejado como está</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>erreur&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>laissé de côté par vous</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -488,27 +493,6 @@
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n fichier serait renommé</numerusform>
-            <numerusform>%n fichiers seraient renommés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n garderait son nom</numerusform>
-            <numerusform>%n garderaient leur nom</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Rien n&apos;est renommé tant que vous n&apos;avez pas choisi Renommer.</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Renommer</translation>
@@ -520,6 +504,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Ferme l&apos;aperçu sans rien renommer</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Seraient renommés</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Garderaient leur nom</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Conflits</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Rien n’est renommé tant que vous n’avez pas choisi Renommer.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Laisser le dossier de côté</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Laisse de côté tous les fichiers des dossiers des fichiers sélectionnés : ils gardent leur nom</translation>
     </message>
 </context>
 <context>
@@ -545,10 +558,6 @@
         <translation>Nom</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Nouveau nom, ou pourquoi il a gardé son nom</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Dossier</translation>
     </message>
@@ -557,40 +566,8 @@
         <translation>Fichiers du traitement</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Chaque fichier avec son nouveau nom, ou la raison pour laquelle il a gardé son nom, et son dossier</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Ce qu&apos;a fait le traitement</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n fichier renommé</numerusform>
-            <numerusform>%n fichiers renommés</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n a gardé son nom</numerusform>
-            <numerusform>%n ont gardé leur nom</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n non listé).</numerusform>
-            <numerusform>%1, %2 (%n non listés).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -645,10 +622,6 @@
         <translation>&amp;Copier</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Place les lignes sélectionnées dans le presse-papiers sous forme de texte</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>Ann&amp;uler ce traitement…</translation>
     </message>
@@ -659,6 +632,58 @@
     <message>
         <source>Closes this window</source>
         <translation>Ferme cette fenêtre</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Nouveau nom</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Chaque fichier avec son résultat, son nouveau nom, son format et son dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>%1 sur %n affiché.</numerusform>
+            <numerusform>%1 sur %n affichés.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Laissés tels quels</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n non listé)</numerusform>
+            <numerusform>%1 (%n non listés)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Copie les lignes sélectionnées, ou toutes les lignes affichées, dans le presse-papiers en texte avec une ligne d’en-tête</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Aucun gestionnaire de fichiers n’a pu afficher %1.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +758,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>serait renommé</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>déjà correct</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>serait laissé tel quel : %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>laissé tel quel : %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -761,6 +806,62 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Arrêté&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 est en lecture seule pour cet utilisateur : renommer y est interdit ; rendez-le accessible en écriture, puis déposez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 est sur un disque monté en lecture seule : rien ne peut y être renommé ; remontez-le en lecture-écriture, puis déposez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>%1 laissé de côté : le dossier n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 laissé de côté : il n’a pas pu être lu : %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n de plus dans Détails.</numerusform>
+            <numerusform>%n de plus dans Détails.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>La dernière exécution a laissé des fichiers tels quels</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Aperçu : rien n’est renommé.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Annulation : les fichiers retrouvent leur ancien nom.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Préparation de la liste…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Aperçu fermé : rien n’a été renommé.</translation>
     </message>
 </context>
 <context>
@@ -809,10 +910,6 @@
         <translation>Il n&apos;y a aucun traitement à annuler.</translation>
     </message>
     <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Aperçu&#xa0;: rien n&apos;est encore renommé.</translation>
-    </message>
-    <message>
         <source>Preview stopped: nothing was renamed.</source>
         <translation>Aperçu arrêté&#xa0;: rien n&apos;a été renommé.</translation>
     </message>
@@ -843,7 +940,7 @@
     </message>
     <message>
         <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
-        <translation>ne rien renommer ; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
+        <translation>ne rien renommer&#x202f;; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
 qui changerait</translation>
     </message>
     <message>
@@ -861,7 +958,7 @@ journal système garde les problèmes)</translation>
         <source>log every file (three lines each) and the image type table&apos;s
 loading lines too; also for the window</source>
         <translation>journaliser chaque fichier (trois lignes chacun) ainsi que les lignes de
-chargement de la table des types d&apos;image ; vaut aussi pour la fenêtre</translation>
+chargement de la table des types d&apos;image&#x202f;; vaut aussi pour la fenêtre</translation>
     </message>
     <message>
         <source>leave a name whose extension is another of its
@@ -879,13 +976,13 @@ son format (photo.jpeg, scan.tiff)</translation>
 on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
 may be given again</source>
         <translation>laisser de côté ce à quoi PATTERN correspond (un glob sur les
-noms ou, avec une /, sur le chemin sous le dossier déposé :
-&apos;*.tmp&apos;, &apos;2019/raw&apos;) ; peut être répétée</translation>
+noms ou, avec une /, sur le chemin sous le dossier déposé&#xa0;:
+&apos;*.tmp&apos;, &apos;2019/raw&apos;)&#x202f;; peut être répétée</translation>
     </message>
     <message>
         <source>go at most N levels down into dropped folders (1: their own files)</source>
         <translation>descendre d&apos;au plus N niveaux dans les dossiers déposés
-(1 : leurs propres fichiers)</translation>
+(1&#xa0;: leurs propres fichiers)</translation>
     </message>
     <message>
         <source>leave out names beginning with a dot (and what such folders hold)</source>
@@ -897,13 +994,13 @@ de tels dossiers)</translation>
 name --list gives) back; with --dry-run, print NEW -&gt; OLD and
 rename nothing</source>
         <translation>redonner leur ancien nom aux fichiers du dernier traitement (ou de
-JOURNAL, un chemin ou un nom donné par --list) ; avec --dry-run,
+JOURNAL, un chemin ou un nom donné par --list)&#x202f;; avec --dry-run,
 afficher NOUVEAU -&gt; ANCIEN sans rien renommer</translation>
     </message>
     <message>
         <source>with --undo: list the runs, newest first (when, where, how many
 renames, whether undone), each with the command that undoes it</source>
-        <translation>avec --undo : lister les traitements, du plus récent au plus ancien
+        <translation>avec --undo&#xa0;: lister les traitements, du plus récent au plus ancien
 (quand, où, combien de renommages, annulé ou non), chacun avec la
 commande qui l&apos;annule</translation>
     </message>
@@ -925,15 +1022,15 @@ replaced: a name already taken leaves the file as it was.
 
 Options:</source>
         <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
-        <translation>Utilisation : namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH : les traiter)
+        <translation>Utilisation&#xa0;: namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH&#xa0;: les traiter)
               namorex --no-window PATH...  traiter dans le terminal
 Donne à chaque fichier image parmi PATH (et dans les dossiers, à toute
 profondeur) l&apos;extension de nom de fichier que requiert son contenu, en
-l&apos;ajoutant : photo devient photo.jpg, un JPEG nommé scan.tif devient
-scan.tif.jpg. Rien n&apos;est jamais remplacé : un nom déjà pris laisse le
+l&apos;ajoutant&#xa0;: photo devient photo.jpg, un JPEG nommé scan.tif devient
+scan.tif.jpg. Rien n&apos;est jamais remplacé&#xa0;: un nom déjà pris laisse le
 fichier tel qu&apos;il était.
 
-Options :</translation>
+Options&#xa0;:</translation>
     </message>
     <message>
         <source>By default a run shows a status line (on a terminal), the files that kept
@@ -951,14 +1048,14 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</sou
         <translation>Par défaut, un traitement affiche une ligne d&apos;état (dans un terminal), les fichiers
 qui ont gardé leur nom et un résumé, sur la sortie d&apos;erreur standard et dans le
 journal système.
-Code de retour : 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
+Code de retour&#xa0;: 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
 long, illisible, le journal n&apos;a pas pu être écrit…), 2 arguments incorrects ou pas
 d&apos;affichage, 128+N arrêté par le signal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,
 141 le lecteur du rapport est parti).
-Journaux des traitements : ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
-Préférences (dont celles de la portée : Exclude, MaxDepth, SkipHidden) :
+Journaux des traitements&#xa0;: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Préférences (dont celles de la portée&#xa0;: Exclude, MaxDepth, SkipHidden)&#xa0;:
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
-Extensions pour les types MIME que le programme ne connaît pas : ~/.mime.types,
+Extensions pour les types MIME que le programme ne connaît pas&#xa0;: ~/.mime.types,
 puis /etc/mime.types (ou les fichiers de NAMOREX_MIME_TYPES, séparés par des
 deux-points).</translation>
     </message>
@@ -1328,6 +1425,43 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex : %1 est en cours d&apos;annulation par une autre annulation ; celle-ci n&apos;a rien annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>son ancien nom est pris</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>il n’est plus là</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>un autre fichier porte maintenant son nom</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>son dossier a disparu ou a été déplacé</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>non rétabli : %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>rétabli</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>non atteint : l’annulation a été arrêtée</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>laissé tel quel</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>errore: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>escluso da te</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -488,27 +493,6 @@
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n file verrebbe rinominato</numerusform>
-            <numerusform>%n file verrebbero rinominati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n manterrebbe il proprio nome</numerusform>
-            <numerusform>%n manterrebbero il proprio nome</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Nulla viene rinominato finché non si sceglie «Rinomina».</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Rinomina</translation>
@@ -520,6 +504,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Chiude l&apos;anteprima senza rinominare nulla</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Sarebbero rinominati</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Manterrebbero il nome</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Conflitti</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Nulla viene rinominato finché non scegli Rinomina.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Escludi cartella</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Esclude dalla rinomina tutti i file delle cartelle dei file selezionati: mantengono il nome</translation>
     </message>
 </context>
 <context>
@@ -545,10 +558,6 @@
         <translation>Nome</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Nuovo nome, o perché ha mantenuto il nome</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Cartella</translation>
     </message>
@@ -557,40 +566,8 @@
         <translation>File dell&apos;esecuzione</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Ogni file con il suo nuovo nome, o il motivo per cui ha mantenuto il nome, e la sua cartella</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Cosa ha fatto l&apos;esecuzione</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n file rinominato</numerusform>
-            <numerusform>%n file rinominati</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n ha mantenuto il nome</numerusform>
-            <numerusform>%n hanno mantenuto il nome</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n non elencato).</numerusform>
-            <numerusform>%1, %2 (%n non elencati).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -645,10 +622,6 @@
         <translation>&amp;Copia</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Copia le righe selezionate negli appunti come testo</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>Ann&amp;ulla questa esecuzione…</translation>
     </message>
@@ -659,6 +632,58 @@
     <message>
         <source>Closes this window</source>
         <translation>Chiude questa finestra</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Esito</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Nuovo nome</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Ogni file con il suo esito, il nuovo nome, il formato e la cartella</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>%1 di %n mostrato.</numerusform>
+            <numerusform>%1 di %n mostrati.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Lasciati come erano</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n non elencato)</numerusform>
+            <numerusform>%1 (%n non elencati)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Copia negli appunti le righe selezionate, o tutte quelle mostrate, come testo con una riga di intestazione</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Nessun gestore di file ha potuto mostrare %1.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +758,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>sarebbe rinominato</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>già corretto</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>sarebbe lasciato com’era: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>lasciato com’era: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -761,6 +806,62 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Interrotta: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 è di sola lettura per questo utente: non è permesso rinominare al suo interno; rendila scrivibile, poi trascinala di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 è su un disco montato in sola lettura: lì non si può rinominare nulla; rimontalo in lettura e scrittura, poi trascinala di nuovo.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>%1 escluso: non è stato possibile leggere la cartella: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 escluso: non è stato possibile leggerlo: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n altro nei Dettagli.</numerusform>
+            <numerusform>%n altri nei Dettagli.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>L’ultima esecuzione ha lasciato dei file com’erano</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Anteprima: nulla viene rinominato.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Annullamento: i file riprendono i vecchi nomi.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Preparazione dell’elenco…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Anteprima chiusa: nulla è stato rinominato.</translation>
     </message>
 </context>
 <context>
@@ -807,10 +908,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>Non c&apos;è alcuna esecuzione da annullare.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Anteprima in corso: per ora non viene rinominato nulla.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1319,6 +1416,43 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: un altro annullamento sta annullando %1 ora; questo non ha annullato nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>il suo vecchio nome è occupato</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>non c’è più</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>un altro file ha ora il suo nome</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>la sua cartella non c’è più o è stata spostata</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>non ripristinato: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>ripristinato</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>non raggiunto: l’annullamento è stato fermato</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>lasciato com’è</translation>
     </message>
 </context>
 <context>

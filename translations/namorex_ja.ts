@@ -115,6 +115,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>エラー: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>ユーザーが除外</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -485,25 +490,6 @@
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n 個のファイルの名前を変更予定</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n 個は名前がそのまま</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1、%2。「名前を変更」を選ぶまで、名前は変更されません。</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>名前を変更(&amp;R)</translation>
@@ -515,6 +501,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>名前を変更せずにプレビューを閉じます</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>名前が変更されるもの</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>名前が変わらないもの</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>競合</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1。「名前を変更」を選ぶまで何も変更されません。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>フォルダーを除外(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>選択したファイルのフォルダー内のすべてのファイルを名前の変更から除外します。名前はそのままです</translation>
     </message>
 </context>
 <context>
@@ -540,10 +555,6 @@
         <translation>名前</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>新しい名前、またはそのままの理由</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>フォルダー</translation>
     </message>
@@ -552,37 +563,8 @@
         <translation>実行で扱ったファイル</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>各ファイルの新しい名前 (またはそのままの理由) とフォルダー</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>実行の結果</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n 個のファイルの名前を変更</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n 個は名前がそのまま</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1、%2 (%n 個は一覧に表示されていません)。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1、%2。</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -637,10 +619,6 @@
         <translation>コピー(&amp;C)</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>選択した行をテキストとしてクリップボードにコピーします</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>この実行を元に戻す(&amp;U)…</translation>
     </message>
@@ -651,6 +629,56 @@
     <message>
         <source>Closes this window</source>
         <translation>このウィンドウを閉じます</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>結果</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>新しい名前</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>形式</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>各ファイルの結果、新しい名前、形式、フォルダー</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>%n 件中 %1 件を表示。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>そのままにされたもの</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1（%n 件は一覧外）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>選択した行（なければ表示中のすべての行）を見出し行付きのテキストとしてクリップボードに置きます</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>%1 を表示できるファイルマネージャーがありません。</translation>
     </message>
 </context>
 <context>
@@ -717,6 +745,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>、</translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>名前が変更されます</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>すでに正しい</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>そのままになります: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>そのまま: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -744,6 +792,61 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>停止しました: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 はこのユーザーには読み取り専用です。中で名前を変更する権限がありません。書き込み可能にしてから、もう一度ドロップしてください。</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 は読み取り専用でマウントされたディスク上にあります。そこでは何も名前を変更できません。読み書き可能で再マウントしてから、もう一度ドロップしてください。</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>%1 を除外しました。フォルダーを読み取れませんでした: %2。</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 を除外しました。読み取れませんでした: %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>ほか %n 件は詳細に。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>前回の実行でそのままにされたファイルがあります</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>プレビュー中: 何も名前を変更しません。</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>元に戻しています: ファイルに元の名前を戻します。</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>一覧を準備しています…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>プレビューを閉じました: 何も名前を変更していません。</translation>
     </message>
 </context>
 <context>
@@ -790,10 +893,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>元に戻せる実行はありません。</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>プレビュー中: まだ名前は変更されていません。</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1296,6 +1395,43 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: %1は別の取り消しが今元に戻しています。この取り消しでは何も元に戻していません。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>元の名前は使われています</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>もうありません</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>別のファイルが今その名前です</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>フォルダーがないか移動されています</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>元に戻せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>元に戻しました</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>未処理: 取り消しが中止されました</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>そのまま</translation>
     </message>
 </context>
 <context>

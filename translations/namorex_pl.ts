@@ -119,6 +119,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>błąd: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>pominięty przez Ciebie</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -491,29 +496,6 @@
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n plik otrzymałby nową nazwę</numerusform>
-            <numerusform>%n pliki otrzymałyby nowe nazwy</numerusform>
-            <numerusform>%n plików otrzymałoby nowe nazwy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n zachowałby swoją nazwę</numerusform>
-            <numerusform>%n zachowałyby swoje nazwy</numerusform>
-            <numerusform>%n zachowałoby swoje nazwy</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Nazwy zostaną zmienione dopiero po wybraniu „Zmień nazwy”.</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>Zmień &amp;nazwy</translation>
@@ -525,6 +507,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Zamyka podgląd bez zmieniania nazw</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Zostałyby przemianowane</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Zachowałyby nazwy</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Konflikty</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Nic nie zostanie przemianowane, dopóki nie wybierzesz „Zmień nazwy”.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Pomiń folder</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Pomija przy zmianie nazw wszystkie pliki z folderów zaznaczonych plików: zachowują nazwy</translation>
     </message>
 </context>
 <context>
@@ -550,10 +561,6 @@
         <translation>Nazwa</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Nowa nazwa lub powód zachowania nazwy</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Katalog</translation>
     </message>
@@ -562,43 +569,8 @@
         <translation>Pliki operacji</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Każdy plik z nową nazwą lub powodem zachowania nazwy oraz jego katalogiem</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Co zrobiła operacja</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n plik ze zmienioną nazwą</numerusform>
-            <numerusform>%n pliki ze zmienioną nazwą</numerusform>
-            <numerusform>%n plików ze zmienioną nazwą</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n zachował nazwę</numerusform>
-            <numerusform>%n zachowały nazwy</numerusform>
-            <numerusform>%n zachowało nazwy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n pominięty na liście).</numerusform>
-            <numerusform>%1, %2 (%n pominięte na liście).</numerusform>
-            <numerusform>%1, %2 (%n pominiętych na liście).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -653,10 +625,6 @@
         <translation>&amp;Kopiuj</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Kopiuje zaznaczone wiersze do schowka jako tekst</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>&amp;Cofnij tę operację…</translation>
     </message>
@@ -667,6 +635,60 @@
     <message>
         <source>Closes this window</source>
         <translation>Zamyka to okno</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Nowa nazwa</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Każdy plik z wynikiem, nową nazwą, formatem i folderem</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>Widoczne: %1 z %n.</numerusform>
+            <numerusform>Widoczne: %1 z %n.</numerusform>
+            <numerusform>Widoczne: %1 z %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Pozostawione bez zmian</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n niewymieniony)</numerusform>
+            <numerusform>%1 (%n niewymienione)</numerusform>
+            <numerusform>%1 (%n niewymienionych)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Kopiuje zaznaczone wiersze lub wszystkie widoczne do schowka jako tekst z wierszem nagłówka</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Żaden menedżer plików nie mógł pokazać %1.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +771,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>zostałby przemianowany</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>już poprawny</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>zostałby bez zmian: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>pozostawiony bez zmian: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -778,6 +820,63 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Zatrzymano: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 jest dla tego użytkownika tylko do odczytu: brak uprawnień do zmiany nazw; nadaj prawo zapisu i upuść go ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 jest na dysku zamontowanym tylko do odczytu: nic tam nie można przemianować; zamontuj go do zapisu i upuść ponownie.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>Pominięto %1: nie można odczytać folderu: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>Pominięto %1: nie można go odczytać: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>%n więcej w Szczegółach.</numerusform>
+            <numerusform>%n więcej w Szczegółach.</numerusform>
+            <numerusform>%n więcej w Szczegółach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>Ostatnie uruchomienie pozostawiło pliki bez zmian</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Podgląd: nic nie jest przemianowywane.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Cofanie: pliki odzyskują dawne nazwy.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Przygotowywanie listy…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Podgląd zamknięty: nic nie przemianowano.</translation>
     </message>
 </context>
 <context>
@@ -824,10 +923,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>Brak operacji do cofnięcia.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Podgląd: nazwy nie są jeszcze zmieniane.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1346,6 +1441,43 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: %1 jest właśnie cofana przez inne cofanie; to cofanie niczego nie cofnęło.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>jego dawna nazwa jest zajęta</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>już go nie ma</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>inny plik ma teraz jego nazwę</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>jego folder zniknął lub został przeniesiony</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>nie przywrócono: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>przywrócono</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>nie osiągnięto: cofanie zatrzymano</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>pozostawiony bez zmian</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>erro: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>deixado de fora por você</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -488,27 +493,6 @@
         <source>Preview</source>
         <translation>Pré-visualização</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n arquivo seria renomeado</numerusform>
-            <numerusform>%n arquivos seriam renomeados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n manteria o nome</numerusform>
-            <numerusform>%n manteriam o nome</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Nada é renomeado até que você escolha “Renomear”.</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Renomear</translation>
@@ -520,6 +504,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Fecha a pré-visualização sem renomear nada</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Seriam renomeados</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Manteriam os nomes</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Conflitos</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Nada é renomeado até você escolher Renomear.</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Deixar pasta de fora</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Deixa de fora da renomeação todos os arquivos das pastas dos arquivos selecionados: eles mantêm os nomes</translation>
     </message>
 </context>
 <context>
@@ -545,10 +558,6 @@
         <translation>Nome</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Novo nome, ou por que manteve o nome</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Pasta</translation>
     </message>
@@ -557,40 +566,8 @@
         <translation>Arquivos da execução</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Cada arquivo com seu novo nome, ou o motivo de ter mantido o nome, e sua pasta</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>O que a execução fez</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n arquivo renomeado</numerusform>
-            <numerusform>%n arquivos renomeados</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n manteve o nome</numerusform>
-            <numerusform>%n mantiveram o nome</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n não listado).</numerusform>
-            <numerusform>%1, %2 (%n não listados).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -645,10 +622,6 @@
         <translation>&amp;Copiar</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Copia as linhas selecionadas para a área de transferência como texto</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>&amp;Desfazer esta execução…</translation>
     </message>
@@ -659,6 +632,58 @@
     <message>
         <source>Closes this window</source>
         <translation>Fecha esta janela</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Novo nome</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Formato</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Cada arquivo com o resultado, o novo nome, o formato e a pasta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>Mostrando %1 de %n.</numerusform>
+            <numerusform>Mostrando %1 de %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Deixados como estavam</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n não listado)</numerusform>
+            <numerusform>%1 (%n não listados)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Coloca as linhas selecionadas, ou todas as mostradas, na área de transferência como texto com uma linha de cabeçalho</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Nenhum gerenciador de arquivos pôde mostrar %1.</translation>
     </message>
 </context>
 <context>
@@ -733,6 +758,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>seria renomeado</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>já correto</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>seria deixado como estava: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>deixado como estava: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -761,6 +806,62 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Interrompida: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 é somente leitura para este usuário: sem permissão para renomear nela; torne-a gravável e solte-a novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 está em um disco montado somente leitura: nada ali pode ser renomeado; remonte-o para leitura e gravação e solte-a novamente.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>%1 deixada de fora: não foi possível ler a pasta: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>%1 deixado de fora: não foi possível lê-lo: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>Mais %n em Detalhes.</numerusform>
+            <numerusform>Mais %n em Detalhes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>A última execução deixou arquivos como estavam</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Pré-visualizando: nada é renomeado.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Desfazendo: os arquivos recebem os nomes antigos de volta.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Preparando a lista…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Pré-visualização fechada: nada foi renomeado.</translation>
     </message>
 </context>
 <context>
@@ -807,10 +908,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>Não há execução para desfazer.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Pré-visualizando: nada é renomeado ainda.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1319,6 +1416,43 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: outro desfazer está desfazendo %1 agora; este não desfez nada.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>seu nome antigo está em uso</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>não está mais lá</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>outro arquivo tem o nome dele agora</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>a pasta dele sumiu ou foi movida</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>não restaurado: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>restaurado</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>não alcançado: o desfazer foi interrompido</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>deixado como está</translation>
     </message>
 </context>
 <context>

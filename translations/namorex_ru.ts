@@ -119,6 +119,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>ошибка: %1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>исключён вами</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -491,29 +496,6 @@
         <source>Preview</source>
         <translation>Предпросмотр</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>%n файл будет переименован</numerusform>
-            <numerusform>%n файла будут переименованы</numerusform>
-            <numerusform>%n файлов будут переименованы</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n сохранит своё имя</numerusform>
-            <numerusform>%n сохранят свои имена</numerusform>
-            <numerusform>%n сохранят свои имена</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1, %2. Ничего не будет переименовано, пока вы не нажмёте «Переименовать».</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>&amp;Переименовать</translation>
@@ -525,6 +507,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>Закрывает предпросмотр, ничего не переименовывая</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>Будут переименованы</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>Сохранят имена</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>Конфликты</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1. Ничего не будет переименовано, пока вы не выберете «Переименовать».</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>&amp;Исключить папку</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>Исключает из переименования все файлы папок выбранных файлов: они сохранят имена</translation>
     </message>
 </context>
 <context>
@@ -550,10 +561,6 @@
         <translation>Имя</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>Новое имя или причина, по которой имя сохранено</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>Папка</translation>
     </message>
@@ -562,43 +569,8 @@
         <translation>Файлы операции</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>Каждый файл с его новым именем или причиной, по которой он сохранил имя, и его папкой</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>Что сделала операция</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>%n файл переименован</numerusform>
-            <numerusform>%n файла переименовано</numerusform>
-            <numerusform>%n файлов переименовано</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n сохранил имя</numerusform>
-            <numerusform>%n сохранили имена</numerusform>
-            <numerusform>%n сохранили имена</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1, %2 (%n не показан в списке).</numerusform>
-            <numerusform>%1, %2 (%n не показаны в списке).</numerusform>
-            <numerusform>%1, %2 (%n не показаны в списке).</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1, %2.</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -653,10 +625,6 @@
         <translation>&amp;Копировать</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>Копирует выбранные строки в буфер обмена как текст</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>О&amp;тменить эту операцию…</translation>
     </message>
@@ -667,6 +635,60 @@
     <message>
         <source>Closes this window</source>
         <translation>Закрывает это окно</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>Новое имя</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>Формат</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>Каждый файл с результатом, новым именем, форматом и папкой</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>Показано %1 из %n.</numerusform>
+            <numerusform>Показано %1 из %n.</numerusform>
+            <numerusform>Показано %1 из %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>Оставлены как были</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1 (%n не показан)</numerusform>
+            <numerusform>%1 (%n не показаны)</numerusform>
+            <numerusform>%1 (%n не показано)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>Помещает выбранные строки или все показанные в буфер обмена как текст со строкой заголовков</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>Ни один файловый менеджер не смог показать %1.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +771,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>будет переименован</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>уже верно</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>останется как был: %1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>оставлен как был: %1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -778,6 +820,63 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>Остановлено: %1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 доступна этому пользователю только для чтения: переименование в ней запрещено; разрешите запись и перетащите её снова.</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 находится на диске, смонтированном только для чтения: там ничего нельзя переименовать; перемонтируйте его для записи и перетащите снова.</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>Пропущено %1: не удалось прочитать папку: %2.</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>Пропущено %1: не удалось прочитать: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>Ещё %n в подробностях.</numerusform>
+            <numerusform>Ещё %n в подробностях.</numerusform>
+            <numerusform>Ещё %n в подробностях.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>Последний запуск оставил файлы как были</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>Предпросмотр: ничего не переименовывается.</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>Отмена: файлам возвращаются прежние имена.</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>Подготовка списка…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>Предпросмотр закрыт: ничего не переименовано.</translation>
     </message>
 </context>
 <context>
@@ -824,10 +923,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>Нет операции для отмены.</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>Предпросмотр: пока ничего не переименовывается.</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1346,6 +1441,43 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: %1 сейчас отменяется другой отменой; эта ничего не отменила.</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>его прежнее имя занято</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>его больше нет</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>другой файл теперь носит его имя</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>его папка удалена или перемещена</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>не возвращён: %1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>возвращён</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>не достигнут: отмена остановлена</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>оставлен как есть</translation>
     </message>
 </context>
 <context>

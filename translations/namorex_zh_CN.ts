@@ -115,6 +115,11 @@
         <extracomment>%1 is the system&apos;s own description of the error, e.g. &quot;Input/output error&quot;.</extracomment>
         <translation>错误：%1</translation>
     </message>
+    <message>
+        <source>left out by you</source>
+        <extracomment>A file the user left out of a preview: its Rename kept its name.</extracomment>
+        <translation>已被您排除</translation>
+    </message>
 </context>
 <context>
     <name>FileReason</name>
@@ -485,25 +490,6 @@
         <source>Preview</source>
         <translation>预览</translation>
     </message>
-    <message numerus="yes">
-        <source>%n file(s) would be renamed</source>
-        <extracomment>The Preview window&apos;s heading: how many files a run would rename.</extracomment>
-        <translation>
-            <numerusform>将重命名 %n 个文件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n would keep its name</source>
-        <extracomment>The Preview window&apos;s heading: how many files would keep their names.</extracomment>
-        <translation>
-            <numerusform>%n 个将保留原名</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2. Nothing is renamed until you choose Rename.</source>
-        <extracomment>The Preview window&apos;s heading: %1 and %2 are the two texts above; &quot;Rename&quot; is the window&apos;s button.</extracomment>
-        <translation>%1，%2。在您选择“重命名”之前，不会重命名任何文件。</translation>
-    </message>
     <message>
         <source>&amp;Rename</source>
         <translation>重命名(&amp;R)</translation>
@@ -515,6 +501,35 @@
     <message>
         <source>Closes the preview, renaming nothing</source>
         <translation>关闭预览，不重命名任何文件</translation>
+    </message>
+    <message>
+        <source>Would be renamed</source>
+        <extracomment>The preview&apos;s choice of the files it would rename.</extracomment>
+        <translation>将被重命名</translation>
+    </message>
+    <message>
+        <source>Would keep their names</source>
+        <extracomment>The preview&apos;s choice of the files that would keep their names.</extracomment>
+        <translation>将保留名称</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <extracomment>The preview&apos;s choice of the files whose new name is taken, too long or refused.</extracomment>
+        <translation>冲突</translation>
+    </message>
+    <message>
+        <source>%1. Nothing is renamed until you choose Rename.</source>
+        <extracomment>The Preview window&apos;s heading: %1 is what the run would do (&quot;3 would be renamed, 1 not an image&quot;); &quot;Rename&quot; is the window&apos;s button.</extracomment>
+        <translation>%1。在您选择“重命名”之前，不会重命名任何文件。</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Folder</source>
+        <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
+        <translation>排除文件夹(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
+        <translation>将所选文件所在文件夹中的所有文件排除在重命名之外：它们保留原名</translation>
     </message>
 </context>
 <context>
@@ -540,10 +555,6 @@
         <translation>名称</translation>
     </message>
     <message>
-        <source>New name, or why it kept its name</source>
-        <translation>新名称，或保留原名的原因</translation>
-    </message>
-    <message>
         <source>Folder</source>
         <translation>文件夹</translation>
     </message>
@@ -552,37 +563,8 @@
         <translation>本次运行的文件</translation>
     </message>
     <message>
-        <source>Each file with its new name, or why it kept its name, and its folder</source>
-        <translation>每个文件的新名称（或保留原名的原因）及其所在文件夹</translation>
-    </message>
-    <message>
         <source>What the Run Did</source>
         <translation>运行结果</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n file(s) renamed</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files got a new name.</extracomment>
-        <translation>
-            <numerusform>已重命名 %n 个文件</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n kept its name</source>
-        <extracomment>The Details window&apos;s heading: how many of the run&apos;s files kept their names.</extracomment>
-        <translation>
-            <numerusform>%n 个保留原名</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, %2 (%n not listed).</source>
-        <translation>
-            <numerusform>%1，%2（%n 个未列出）。</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1, %2.</source>
-        <extracomment>The Details window&apos;s heading: %1 renamed, %2 kept (the two texts above).</extracomment>
-        <translation>%1，%2。</translation>
     </message>
     <message>
         <source>Every file</source>
@@ -637,10 +619,6 @@
         <translation>复制(&amp;C)</translation>
     </message>
     <message>
-        <source>Puts the selected rows on the clipboard as text</source>
-        <translation>将所选行以文本形式复制到剪贴板</translation>
-    </message>
-    <message>
         <source>&amp;Undo This Run…</source>
         <translation>撤销此次运行(&amp;U)…</translation>
     </message>
@@ -651,6 +629,56 @@
     <message>
         <source>Closes this window</source>
         <translation>关闭此窗口</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <extracomment>The Details column that says what became of each file (&quot;renamed&quot;, &quot;not an image&quot;).</extracomment>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>New name</source>
+        <extracomment>The Details column with the name a file got, or would have got.</extracomment>
+        <translation>新名称</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <extracomment>The Details column with the image format found in each file.</extracomment>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Each file with what became of it, its new name, its format and its folder</source>
+        <translation>每个文件的结果、新名称、格式和所在文件夹</translation>
+    </message>
+    <message numerus="yes">
+        <source>Showing %1 of %n.</source>
+        <extracomment>Under a Details or preview list: %1 the rows the choice and the filter show, %n all the rows.</extracomment>
+        <translation>
+            <numerusform>显示 %n 项中的 %1 项。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Left as they were</source>
+        <extracomment>The Details&apos; choice of the files that needed a new name and did not get it.</extracomment>
+        <translation>保持原样</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n not listed)</source>
+        <translation>
+            <numerusform>%1（%n 项未列出）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Puts the selected rows, or every row shown, on the clipboard as text with a header line</source>
+        <extracomment>What Details&apos; Copy does.</extracomment>
+        <translation>将所选行（或显示的所有行）以带标题行的文本放到剪贴板</translation>
+    </message>
+    <message>
+        <source>No file manager could show %1.</source>
+        <translation>没有文件管理器能显示 %1。</translation>
     </message>
 </context>
 <context>
@@ -717,6 +745,26 @@
         <extracomment>What goes between the parts of the run&apos;s summary (&quot;3 renamed, 2 gone&quot;).</extracomment>
         <translation>，</translation>
     </message>
+    <message>
+        <source>would be renamed</source>
+        <extracomment>A file of a preview (a list of files): it would get a new name.</extracomment>
+        <translation>将被重命名</translation>
+    </message>
+    <message>
+        <source>already right</source>
+        <extracomment>A file of a list whose name already had the right extension.</extracomment>
+        <translation>已正确</translation>
+    </message>
+    <message>
+        <source>would be left as it was: %1</source>
+        <extracomment>A file of a preview that would keep its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>将保持原样：%1</translation>
+    </message>
+    <message>
+        <source>left as it was: %1</source>
+        <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
+        <translation>保持原样：%1</translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
@@ -744,6 +792,61 @@
         <source>Stopped: %1</source>
         <extracomment>The summary of a run the user stopped; %1 is what it did (&quot;2 renamed, 1 not an image&quot;).</extracomment>
         <translation>已停止：%1</translation>
+    </message>
+    <message>
+        <source>%1 is read-only to this user: permission denied to rename in it; make it writable, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 对此用户是只读的：无权在其中重命名；请使其可写，然后再次拖放。</translation>
+    </message>
+    <message>
+        <source>%1 is on a disk mounted read-only: nothing there can be renamed; remount it read-write, then drop it again.</source>
+        <extracomment>%1 is the quoted folder. After a run that could not rename there.</extracomment>
+        <translation>%1 位于以只读方式挂载的磁盘上：那里无法重命名任何文件；请以读写方式重新挂载，然后再次拖放。</translation>
+    </message>
+    <message>
+        <source>Left out %1: the folder could not be read: %2.</source>
+        <extracomment>%1 is the quoted folder, %2 the system&apos;s reason, e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>已略过 %1：无法读取该文件夹：%2。</translation>
+    </message>
+    <message>
+        <source>Left out %1: it could not be read: %2.</source>
+        <extracomment>%1 is the quoted item given to the run, %2 the system&apos;s reason.</extracomment>
+        <translation>已略过 %1：无法读取：%2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more in Details.</source>
+        <extracomment>After the folders named in a run&apos;s summary: how many more there are.</extracomment>
+        <translation>
+            <numerusform>另有 %n 项见详情。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The last run left files as they were</source>
+        <translation>上次运行有文件保持原样</translation>
+    </message>
+    <message>
+        <source>Previewing: nothing is renamed.</source>
+        <extracomment>Under the running preview&apos;s status line, while it is built.</extracomment>
+        <translation>正在预览：不会重命名任何文件。</translation>
+    </message>
+    <message>
+        <source>Undoing: the files get their old names back.</source>
+        <extracomment>Under the status line while an undo runs.</extracomment>
+        <translation>正在撤销：文件恢复原来的名称。</translation>
+    </message>
+    <message>
+        <source>Preparing the list…</source>
+        <extracomment>Under the status line while the Details window&apos;s list of a large run is made.</extracomment>
+        <translation>正在准备列表…</translation>
+    </message>
+    <message>
+        <source>Preview closed: nothing was renamed.</source>
+        <extracomment>The line under the status line after the preview was closed with Cancel.</extracomment>
+        <translation>预览已关闭：未重命名任何文件。</translation>
     </message>
 </context>
 <context>
@@ -790,10 +893,6 @@
     <message>
         <source>There is no run to undo.</source>
         <translation>没有可撤销的运行。</translation>
-    </message>
-    <message>
-        <source>Previewing: nothing is renamed yet.</source>
-        <translation>正在预览：尚未重命名任何文件。</translation>
     </message>
     <message>
         <source>Preview stopped: nothing was renamed.</source>
@@ -1291,6 +1390,43 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
         <source>namorex: %1 is being undone by another undo now; this one undid nothing.</source>
         <extracomment>%1 names the run (&quot;the run of ... in ...&quot;).</extracomment>
         <translation>namorex: 另一个撤销正在撤销%1；本次未撤销任何内容。</translation>
+    </message>
+</context>
+<context>
+    <name>UndoDetails</name>
+    <message>
+        <source>its old name is taken</source>
+        <extracomment>A file an undo did not rename back; %1 is why.</extracomment>
+        <translation>其原名已被占用</translation>
+    </message>
+    <message>
+        <source>it is no longer there</source>
+        <translation>它已不在</translation>
+    </message>
+    <message>
+        <source>another file has its name now</source>
+        <translation>另一个文件现在使用此名称</translation>
+    </message>
+    <message>
+        <source>its folder is gone or moved</source>
+        <translation>其文件夹已不存在或已移动</translation>
+    </message>
+    <message>
+        <source>not put back: %1</source>
+        <translation>未恢复：%1</translation>
+    </message>
+    <message>
+        <source>put back</source>
+        <extracomment>A file an undo gave its old name back.</extracomment>
+        <translation>已恢复</translation>
+    </message>
+    <message>
+        <source>not reached: the undo was stopped</source>
+        <translation>未处理：撤销已停止</translation>
+    </message>
+    <message>
+        <source>left as it is</source>
+        <translation>保持不变</translation>
     </message>
 </context>
 <context>

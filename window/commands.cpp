@@ -51,10 +51,8 @@ void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(a
 
 void SayNoBrowser() {
   //: The status line when Help > View in Corvane Website found no browser; %1 is the web page's address.
-  SetControlCFString(WindowControls().statusText,
-                     Wording::User().translate("StatusLine", "No web browser could open %1")
-                         .arg(Wording::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))),
-                     true);
+  SayInSummaryLine(Wording::User().translate("StatusLine", "No web browser could open %1")
+                         .arg(Wording::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))), true);
 }
 
 bool OnHelpMenu(QObject* source) { return source && source->property("helpMenuItem").toBool(); }
@@ -94,22 +92,20 @@ int32_t HandleCommand(uint32_t command) {
       // once the user has said yes to that very run: one run a question.
       // The status line says how it went.
       if (WindowRuns().running()) {
-        SetControlCFString(WindowControls().statusText,
-                           Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
+        SayInSummaryLine(Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
         return 0;
       }
       std::string folderError;
       std::string journal = LatestJournal(&folderError);
       if (journal.empty() && !folderError.empty()) {
         //: %1 is why the folder of the journals cannot be read.
-        SetControlCFString(WindowControls().statusText,
-                           Wording::User().translate("StatusLine", "The journals' folder cannot be read: %1.")
-                               .arg(QString::fromLocal8Bit(folderError.c_str())),
-                           true);
+        SayInSummaryLine(Wording::User().translate("StatusLine", "The journals' folder cannot be read: %1.")
+                             .arg(QString::fromLocal8Bit(folderError.c_str())),
+                         true);
         return 0;
       }
       if (journal.empty()) {
-        SetControlCFString(WindowControls().statusText, Wording::User().translate("StatusLine", "There is no run to undo."), true);
+        SayInSummaryLine(Wording::User().translate("StatusLine", "There is no run to undo."), true);
         return 0;
       }
       UndoRunAsked(journal);
@@ -122,8 +118,7 @@ int32_t HandleCommand(uint32_t command) {
 
 void UndoRunAsked(const std::string& journal) {
   if (WindowRuns().running()) {
-    SetControlCFString(WindowControls().statusText,
-                       Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
+    SayInSummaryLine(Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
     return;
   }
   // Opened once: the run the question describes is the run undone, whatever
@@ -132,11 +127,16 @@ void UndoRunAsked(const std::string& journal) {
   if (!ConfirmUndo(loaded.description)) return;
   // The undo is a run of its own: it shows how far it is, Stop stops it
   // between two renames back, and the window answers throughout.
-  WindowRuns().RunUndo(std::move(loaded), [](const UndoResult& result) {
-    // What it said of that run no longer holds once a rename went back.
-    if (result.undone > 0) HideRunSummary();
-    SetControlCFString(WindowControls().statusText, UndoResultText(result), true);
+  // Its Details list the journal's renames as the question described them.
+  auto parsed = std::make_shared<ParsedJournal>(loaded.parsed);
+  NoteUndoBegan();
+  bool started = WindowRuns().RunUndo(std::move(loaded), [parsed](const UndoResult& result) {
+    // What it said of that run no longer holds: the undo's own account
+    // takes its place, under the drop instruction, which is back.
+    SetControlCFString(WindowControls().statusText, Wording::User().translate("MainWindow", kIdleText), true);
+    NoteUndoEnded(*parsed, result, UndoResultText(result));
   });
+  if (!started) HideRunSummary();
 }
 
 namespace {

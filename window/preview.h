@@ -17,8 +17,11 @@ namespace namorex {
 // name and says so); Cancel changes nothing.
 void PreviewItems(const DocumentList& items);
 
-// True from PreviewItems until its dry run has ended.
+// True from PreviewItems until its dry run has ended. Lists that arrive
+// from then until the preview is closed wait, and are handed on in order.
 bool Previewing();
+// A run has begun: lists that waited for a preview now queue behind it.
+void PreviewNoteRunBegan();
 // What the window's listener hands on while a preview's dry run goes.
 void PreviewFileDone(const FilePath& file, const FileReport& report);
 void PreviewRunEnded(bool stopped);

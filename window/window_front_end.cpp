@@ -122,7 +122,8 @@ class WindowListener : public RunObserver {
   // A dry run in the window is a preview's: its files go to the preview.
   void RunBegan(const RunStart& start) override {
     preview = start.options.dryRun;
-    if (!preview) NoteRunBegan();
+    NoteRunBegan(start.items, start.options);
+    PreviewNoteRunBegan();
   }
   bool WantsRunTotal() const override { return true; }
   void RunTotal(int64_t files) override { overall.Begin(files, OverallProgress::Clock::now()); }
