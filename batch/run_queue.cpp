@@ -33,19 +33,11 @@ void RunQueue::ArmRun() {
   });
 }
 
-// The next list that came while a run or an undo went, or the next drop
-// held behind it, gets its run now; false when there is none, or the user
-// quit.
+// The next list waiting, behind the run or the undo that just ended, gets
+// its run now; false when there is none, or the user quit.
 bool RunQueue::ArmNextHeldRun() {
-  if (QuitFlag.load() || (deferredRuns_ == 0 && held_.empty())) return false;
-  if (deferredRuns_ > 0) {
-    --deferredRuns_;
-  } else {
-    documents_ = std::move(held_.front().items);
-    options_ = std::move(held_.front().options);
-    held_.pop_front();
-  }
-  ArmRun();
+  if (QuitFlag.load() || waiting_.empty()) return false;
+  if (armedRuns_ == 0) ArmRun();
   return true;
 }
 
@@ -53,37 +45,29 @@ int RunQueue::HandleOpenDocuments(const DocumentList& items, const RunOptions& o
   // A list that arrives while a quit is armed calls the quit off: it comes
   // one second after the last run instead.
   ++quitGeneration_;
-  if (running_) {
-    held_.push_back({items, options});
-    return 0;
-  }
-  documents_ = items;
-  options_ = options;
-  ArmRun();
+  // Every list waits its turn, in the order it came: one that arrives before
+  // the run armed for an earlier one has begun replaces nothing.
+  waiting_.push_back({items, options});
+  if (!running_ && armedRuns_ == 0) ArmRun();
   return 0;
 }
 
 void RunQueue::RunBatch() {
-  if (running_) {
-    // A second armed timer fired inside one of this run's yields: it runs
-    // after this one, over the list then stored.
-    ++deferredRuns_;
-    return;
-  }
+  // A timer that fires inside a run's or an undo's yields finds it under
+  // way: the list stays waiting, and the run's end arms its turn.
+  if (running_ || waiting_.empty()) return;
   running_ = true;
-  // The run's own copies: a list that arrives during the run is held, but
-  // a held one moves into documents_ before this run is done with its own.
-  const DocumentList items = documents_;
-  const RunOptions options = options_;
-  run_.Run(items, options);
+  documents_ = std::move(waiting_.front().items);
+  const RunOptions options = std::move(waiting_.front().options);
+  waiting_.pop_front();
+  run_.Run(documents_, options);
   running_ = false;
   context_.shell.Present();
 
-  // Runs held behind this one go first; QuitWhenDone is asked at the end of
-  // the last of them, so a held list is never dropped by the quit.
+  // Runs waiting behind this one go first; QuitWhenDone is asked at the end
+  // of the last of them, so a waiting list is never dropped by the quit.
   if (ArmNextHeldRun()) return;
-  held_.clear();
-  deferredRuns_ = 0;
+  waiting_.clear();
   if (asksQuitWhenDone_ && ReadQuitWhenDone()) {
     uint64_t generation = ++quitGeneration_;
     std::weak_ptr<bool> alive = alive_;

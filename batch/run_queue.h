@@ -51,7 +51,7 @@ class RunQueue {
 
   // True while a run or an undo is under way.
   bool running() const { return running_; }
-  // The list of the latest run (or the one stored for the next).
+  // The list of the latest run.
   const DocumentList& documents() const { return documents_; }
   // What the latest run met besides its files' outcomes; cleared when a run starts.
   const RunNotes& notes() const { return run_.notes(); }
@@ -59,7 +59,7 @@ class RunQueue {
   FileRefArray& files() { return run_.files(); }
 
  private:
-  struct HeldList {
+  struct WaitingList {
     DocumentList items;
     RunOptions options;
   };
@@ -68,11 +68,9 @@ class RunQueue {
 
   const RunContext& context_;
   BatchRun run_;
-  DocumentList documents_;
-  RunOptions options_;           // of documents_
-  std::deque<HeldList> held_;    // arrived during a run, in order
-  int deferredRuns_ = 0;         // run timers that fired during a run
-  int armedRuns_ = 0;            // run timers armed and not fired yet
+  DocumentList documents_;             // of the latest run
+  std::deque<WaitingList> waiting_;    // the lists not run yet, in the order they came
+  int armedRuns_ = 0;                  // run timers armed and not fired yet
   uint64_t quitGeneration_ = 0;  // a quit armed for an older one is void
   bool running_ = false;
   const bool asksQuitWhenDone_;

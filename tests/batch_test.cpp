@@ -467,15 +467,18 @@ TEST_F(BatchTest, AListArrivingDuringARunIsHeldForItsOwnRun) {
   EXPECT_EQ(runs_.queue.documents(), DocumentList{dir_ / "late"});
 }
 
-TEST_F(BatchTest, TwoListsBeforeTheTimerGiveTwoRunsOverTheSecond) {
+// Two lists handed over before the run armed for the first has begun (two
+// launches forwarded at once, a drop right after one): each gets its own
+// run, in the order they came, and neither replaces the other.
+TEST_F(BatchTest, TwoListsBeforeTheTimerGiveARunEach) {
   WriteFile(dir_ / "one", SampleBytes("holiday"));
   WriteFile(dir_ / "two", "not an image");
   LogCapture log(runs_.settings);
   runs_.queue.HandleOpenDocuments({dir_ / "one"});
   runs_.queue.HandleOpenDocuments({dir_ / "two"});
   ASSERT_TRUE(shell_.WaitForRuns());
-  EXPECT_EQ(Processed(log), (std::vector<std::string>{"two", "two"}));
-  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Processed(log), (std::vector<std::string>{"one", "two"}));
+  EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"one.jpg", "two"}));
 }
 
 TEST_F(BatchTest, QuitWhenDoneSaysByeAboutOneSecondLater) {
