@@ -233,8 +233,8 @@ class WindowLanguageTest : public QObject {
     } else {
       // What the window shows is the .ts file's translation, and there is one.
       QCOMPARE(menus, (QStringList{TsTranslation(language, "MenuBar", "&File"), TsTranslation(language, "MenuBar", "&Help")}));
-      QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromLatin1(kIdleText)));
-      QVERIFY(idle != QString::fromLatin1(kIdleText) && menus.first() != QStringLiteral("&File"));
+      QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromUtf8(kIdleText)));
+      QVERIFY(idle != QString::fromUtf8(kIdleText) && menus.first() != QStringLiteral("&File"));
     }
     // Opening the preferences puts the idle text back: in the language too.
     OpenPreferencesSheet();

@@ -204,22 +204,6 @@
         <translation>هناك عملية جارية</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>الحالة</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>أفلت ملفًا أو أكثر، أو مجلدات أو أقراصًا، على التطبيق أو على هذه النافذة لإضافة الامتداد المناسب أو تغييره.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>الملفات المنجزة</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>الملفات المنجزة في العملية كلها</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
@@ -255,6 +239,38 @@
         <source>Which files kept their names, and why</source>
         <translation>أي الملفات أبقت على أسمائها، ولماذا</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Files or Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -265,22 +281,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>م&amp;ساعدة</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>ا&amp;فتح…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>اختر ملفات لتمنحها امتداداتها</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>افتح م&amp;جلدًا…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>اختر مجلدًا أو قرصًا تحصل ملفاته، على كل المستويات، على امتداداتها</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -315,12 +315,28 @@
         <translation>&amp;مساعدة Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;اعرض على موقع Corvane...</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;عن Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -334,20 +350,20 @@
         <translation>معاينة ملفات</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>فتح مجلد</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>فتح ملفات</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>عاين</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>افتح</translation>
+        <source>Add Extensions in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -488,6 +504,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>يغلق التفضيلات مبقيًا عليها كما كانت</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -861,7 +909,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>لم يتمكن أي متصفح وب من فتح %1</translation>
     </message>
     <message>
@@ -1481,6 +1529,18 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;تراجع عن العملية</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -196,22 +196,6 @@
         <translation>Hay una ejecución en curso</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Suelte uno o más archivos, carpetas o volúmenes sobre la aplicación o sobre esta ventana para añadir o cambiar la extensión adecuada.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Archivos procesados</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Archivos procesados en toda la ejecución</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -247,6 +231,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Qué archivos conservaron su nombre, y por qué</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Files or Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -257,22 +273,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Elegir archivos para darles su extensión</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Elegir una carpeta o un disco cuyos archivos, a cualquier profundidad, reciben su extensión</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -307,12 +307,28 @@
         <translation>&amp;Ayuda de Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Ver en el sitio web de Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>Acerca &amp;de Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -326,20 +342,20 @@
         <translation>Vista previa de archivos</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Abrir archivos</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>Add Extensions in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -476,6 +492,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Cierra las preferencias y las deja como estaban</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -793,7 +841,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Ningún navegador web pudo abrir %1</translation>
     </message>
     <message>
@@ -1378,6 +1426,14 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Deshacer la ejecución</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -196,22 +196,6 @@
         <translation>Un traitement est en cours</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Déposez un ou plusieurs fichiers, dossiers ou volumes sur l&apos;application ou sur cette fenêtre pour ajouter ou modifier l&apos;extension qui convient.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Fichiers traités</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Fichiers traités au total</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -247,6 +231,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Quels fichiers ont gardé leur nom, et pourquoi</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Files or Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -257,22 +273,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Choisir des fichiers auxquels donner leur extension</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Ouvrir un &amp;dossier…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Choisir un dossier ou un disque dont les fichiers, à toute profondeur, reçoivent leur extension</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -307,12 +307,28 @@
         <translation>&amp;Aide de Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Voir sur le site web de Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>À &amp;propos de Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -326,20 +342,20 @@
         <translation>Aperçu de fichiers</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Ouvrir des fichiers</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>Add Extensions in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -476,6 +492,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Ferme les préférences en les laissant telles qu&apos;elles étaient</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -793,7 +841,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Aucun navigateur web n&apos;a pu ouvrir %1</translation>
     </message>
     <message>
@@ -834,7 +882,7 @@
     </message>
     <message>
         <source>rename nothing; print OLD -&gt; NEW for each file that would change</source>
-        <translation>ne rien renommer ; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
+        <translation>ne rien renommer&#x202f;; afficher ANCIEN -&gt; NOUVEAU pour chaque fichier
 qui changerait</translation>
     </message>
     <message>
@@ -852,7 +900,7 @@ journal système garde les problèmes)</translation>
         <source>log every file (three lines each) and the image type table&apos;s
 loading lines too; also for the window</source>
         <translation>journaliser chaque fichier (trois lignes chacun) ainsi que les lignes de
-chargement de la table des types d&apos;image ; vaut aussi pour la fenêtre</translation>
+chargement de la table des types d&apos;image&#x202f;; vaut aussi pour la fenêtre</translation>
     </message>
     <message>
         <source>leave a name whose extension is another of its
@@ -870,13 +918,13 @@ son format (photo.jpeg, scan.tiff)</translation>
 on the path below the dropped folder: &apos;*.tmp&apos;, &apos;2019/raw&apos;);
 may be given again</source>
         <translation>laisser de côté ce à quoi PATTERN correspond (un glob sur les
-noms ou, avec une /, sur le chemin sous le dossier déposé :
-&apos;*.tmp&apos;, &apos;2019/raw&apos;) ; peut être répétée</translation>
+noms ou, avec une /, sur le chemin sous le dossier déposé&#xa0;:
+&apos;*.tmp&apos;, &apos;2019/raw&apos;)&#x202f;; peut être répétée</translation>
     </message>
     <message>
         <source>go at most N levels down into dropped folders (1: their own files)</source>
         <translation>descendre d&apos;au plus N niveaux dans les dossiers déposés
-(1 : leurs propres fichiers)</translation>
+(1&#xa0;: leurs propres fichiers)</translation>
     </message>
     <message>
         <source>leave out names beginning with a dot (and what such folders hold)</source>
@@ -888,13 +936,13 @@ de tels dossiers)</translation>
 name --list gives) back; with --dry-run, print NEW -&gt; OLD and
 rename nothing</source>
         <translation>redonner leur ancien nom aux fichiers du dernier traitement (ou de
-JOURNAL, un chemin ou un nom donné par --list) ; avec --dry-run,
+JOURNAL, un chemin ou un nom donné par --list)&#x202f;; avec --dry-run,
 afficher NOUVEAU -&gt; ANCIEN sans rien renommer</translation>
     </message>
     <message>
         <source>with --undo: list the runs, newest first (when, where, how many
 renames, whether undone), each with the command that undoes it</source>
-        <translation>avec --undo : lister les traitements, du plus récent au plus ancien
+        <translation>avec --undo&#xa0;: lister les traitements, du plus récent au plus ancien
 (quand, où, combien de renommages, annulé ou non), chacun avec la
 commande qui l&apos;annule</translation>
     </message>
@@ -916,15 +964,15 @@ replaced: a name already taken leaves the file as it was.
 
 Options:</source>
         <extracomment>The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the line &quot;Options:&quot; last.</extracomment>
-        <translation>Utilisation : namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH : les traiter)
+        <translation>Utilisation&#xa0;: namorex [-v] [PATH...]       ouvrir la fenêtre (avec PATH&#xa0;: les traiter)
               namorex --no-window PATH...  traiter dans le terminal
 Donne à chaque fichier image parmi PATH (et dans les dossiers, à toute
 profondeur) l&apos;extension de nom de fichier que requiert son contenu, en
-l&apos;ajoutant : photo devient photo.jpg, un JPEG nommé scan.tif devient
-scan.tif.jpg. Rien n&apos;est jamais remplacé : un nom déjà pris laisse le
+l&apos;ajoutant&#xa0;: photo devient photo.jpg, un JPEG nommé scan.tif devient
+scan.tif.jpg. Rien n&apos;est jamais remplacé&#xa0;: un nom déjà pris laisse le
 fichier tel qu&apos;il était.
 
-Options :</translation>
+Options&#xa0;:</translation>
     </message>
     <message>
         <source>By default a run shows a status line (on a terminal), the files that kept
@@ -942,14 +990,14 @@ then /etc/mime.types (or the files in NAMOREX_MIME_TYPES, colon-separated).</sou
         <translation>Par défaut, un traitement affiche une ligne d&apos;état (dans un terminal), les fichiers
 qui ont gardé leur nom et un résumé, sur la sortie d&apos;erreur standard et dans le
 journal système.
-Code de retour : 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
+Code de retour&#xa0;: 0 tout est fait, 1 un fichier a gardé son nom (nom déjà pris, trop
 long, illisible, le journal n&apos;a pas pu être écrit…), 2 arguments incorrects ou pas
 d&apos;affichage, 128+N arrêté par le signal N (130 Ctrl-C, 143 SIGTERM, 129 SIGHUP,
 141 le lecteur du rapport est parti).
-Journaux des traitements : ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
-Préférences (dont celles de la portée : Exclude, MaxDepth, SkipHidden) :
+Journaux des traitements&#xa0;: ${XDG_STATE_HOME:-~/.local/state}/namorex/journal/
+Préférences (dont celles de la portée&#xa0;: Exclude, MaxDepth, SkipHidden)&#xa0;:
   ${XDG_CONFIG_HOME:-~/.config}/namorex/namorex.json
-Extensions pour les types MIME que le programme ne connaît pas : ~/.mime.types,
+Extensions pour les types MIME que le programme ne connaît pas&#xa0;: ~/.mime.types,
 puis /etc/mime.types (ou les fichiers de NAMOREX_MIME_TYPES, séparés par des
 deux-points).</translation>
     </message>
@@ -1378,6 +1426,14 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Annuler le traitement</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

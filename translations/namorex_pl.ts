@@ -198,22 +198,6 @@
         <translation>Trwa operacja</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Upuść jeden lub więcej plików, katalogów lub woluminów na program lub na to okno, aby dodać lub poprawić rozszerzenie.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Przetworzone pliki</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Przetworzone pliki w całej operacji</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Postęp</translation>
     </message>
@@ -249,6 +233,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Które pliki zachowały nazwy i dlaczego</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Choose Files or Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -259,22 +275,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Otwórz…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Wybierz pliki, którym mają zostać nadane rozszerzenia</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Otwórz ka&amp;talog…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Wybierz katalog lub dysk, którego pliki na każdym poziomie otrzymają rozszerzenia</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -309,12 +309,28 @@
         <translation>&amp;Pomoc programu Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Zobacz w witrynie Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;O programie Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -328,20 +344,20 @@
         <translation>Podgląd plików</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Otwórz katalog</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Otwórz pliki</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>Add Extensions in Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -479,6 +495,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Zamyka preferencje, pozostawiając je bez zmian</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -810,7 +858,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Żadna przeglądarka internetowa nie mogła otworzyć %1</translation>
     </message>
     <message>
@@ -1398,6 +1446,15 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Cofnij operację</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,10 @@
 #include "window/window_front_end.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QMenu>
+#include <QPushButton>
 #include <QApplication>
 #include <QLocale>
 #include <QCloseEvent>
@@ -115,6 +119,26 @@ void SayScopeProblem() {
   fprintf(stderr, "namorex: %s\n", text.toUtf8().constData());
 }
 
+}  // namespace
+
+// The end of a run, said to assistive technology: Qt 6.4 has no
+// announcement event, so the line that tells the end (the summary, else the
+// status line) raises an alert, which a screen reader reads out by its name;
+// the label's own name is its text.
+void AnnounceRunEnd() {
+  FramePacer::Get().Present();  // the label holds the text it announces
+  if (!g_window) return;
+  auto* summary = g_window->findChild<QLabel*>(QStringLiteral("summaryText"));
+  QWidget* said = summary && !summary->isHidden() && !summary->text().isEmpty()
+                      ? static_cast<QWidget*>(summary)
+                      : FindControlById(g_window, 1);
+  if (!said) return;
+  QAccessibleEvent alert(said, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
+namespace {
+
 // What the window hears of a run: its summary and Details, and the numbers
 // of the counter it shows.
 class WindowListener : public RunObserver {
@@ -144,6 +168,8 @@ class WindowListener : public RunObserver {
     }
     // The run's journal, for Undo This Run, when the run left one.
     NoteRunEnded(end.stopped, end.journal);
+    UpdateUndoCommand();
+    AnnounceRunEnd();
   }
   void UndoStep(int64_t done, int64_t total) override {
     if (counter) counter->Count(done, total);
@@ -234,6 +260,42 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+// The application as a screen reader lists it: its name and what it does,
+// where Qt would give the path of its executable as the description.
+class NamedApplication : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description)
+      return Speech::User().translate("About", "Gives image files the filename extension their content calls for.");
+    return QAccessibleApplication::text(t);
+  }
+};
+QAccessibleInterface* ApplicationAccessible(const QString&, QObject* object) {
+  return object && object == qApp ? new NamedApplication : nullptr;
+}
+
+// The drop area's button: the two choosers of the File menu, for a user who
+// reaches the window by keyboard or cannot drag.
+void SetUpChooseButton(QMainWindow* window, QMenuBar* menuBar) {
+  auto* button = window->findChild<QPushButton*>(QStringLiteral("chooseButton"));
+  if (!button) return;
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("chooseMenu"));
+  for (const char* command : {"open", "opnF"}) {
+    QAction* item = nullptr;
+    if (menuBar)
+      for (QAction* a : menuBar->findChildren<QAction*>())
+        if (CommandOf(a) == FourCharCode(command)) item = a;
+    if (item) menu->addAction(item);
+  }
+  if (menu->isEmpty()) {
+    delete menu;
+    QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommand(FourCharCode("open"), button); });
+    return;
+  }
+  button->setMenu(menu);
+}
+
 // Esc stops a run, as the Stop button's mnemonic does.
 void AddStopKey(QMainWindow* window) {
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -285,6 +347,9 @@ RunQueue& WindowRuns() {
 
 int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   g_runShell.to = shell ? shell : &g_shell;
+  // Before anything asks for the application's interface, which is kept.
+  static const bool namedOnce = (QAccessible::installFactory(ApplicationAccessible), true);
+  (void)namedOnce;
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
@@ -336,6 +401,10 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   EnableMenuCommand(menuBar, FourCharCode("pref"));
   if (menuBar) ConnectCommands(menuBar);
   ConnectCommands(window->centralWidget());
+  SetUpChooseButton(window, menuBar);
+  UpdateUndoCommand();
+  if (QMenu* file = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("fileMenu")) : nullptr)
+    QObject::connect(file, &QMenu::aboutToShow, file, [] { UpdateUndoCommand(); });
   window->installEventFilter(new CloseIsQuit(window));
   KeepWrappedTextWhole(window);
   AddStopKey(window);

@@ -57,6 +57,11 @@ const MainWindowControls& WindowControls();
 class RunQueue;
 RunQueue& WindowRuns();
 
+// Tells assistive technology that a run or an undo has ended: an alert on
+// the line that says how it ended (the summary when shown, else the status
+// line), whose accessible name is that text.
+void AnnounceRunEnd();
+
 // What start-up made.
 QMainWindow* MainWindow();
 QMenuBar* MainMenuBar();
