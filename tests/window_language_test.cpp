@@ -229,7 +229,7 @@ class WindowLanguageTest : public QObject {
     const QString idle = qobject_cast<QLabel*>(FindControlById(MainWindow(), 1))->text();
     if (language.startsWith(QLatin1String("de"))) {
       QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
-      QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie eine oder mehrere Dateien, Ordner oder Laufwerke")), qPrintable(idle));
+      QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie Dateien oder Ordner hier oder auf dem Namorex-Starter ab")), qPrintable(idle));
     } else {
       // What the window shows is the .ts file's translation, and there is one.
       QCOMPARE(menus, (QStringList{TsTranslation(language, "MenuBar", "&File"), TsTranslation(language, "MenuBar", "&Help")}));

@@ -53,6 +53,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · بقي %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>متبقٍّ %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -217,7 +222,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;أوقف</translation>
+        <translation>أوقف (&amp;S)</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
@@ -233,7 +238,7 @@
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation>ال&amp;تفاصيل…</translation>
+        <translation>التفاصيل (&amp;D)…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
@@ -241,50 +246,50 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>منطقة الإفلات</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>الملفات والمجلدات التي تُفلت هنا تنال امتداداتها فورًا</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>ما يفعله Namorex، أو ما يفعله الإفلات</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلت ملفات أو مجلدات هنا أو على مشغّل Namorex: كل صورة فيها، في أي عمق، يُلحق باسمها امتداد صيغتها فورًا. يعرض «ملف &gt; عاين…» الأسماء الجديدة أولًا.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفات أو مجلدًا تنال صوره امتداداتها، كما يفعل الإفلات</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الملفات المنجزة من المجلد الحالي</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الملفات المنجزة من العملية كلها، والوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>اختر (&amp;C)…</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
+        <translation>مساعدة (&amp;H)</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation>&amp;عاين…</translation>
+        <translation>عاين (&amp;V)…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
@@ -292,7 +297,7 @@
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation>عاين مجل&amp;دًا…</translation>
+        <translation>عاين مجلدًا (&amp;D)…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
@@ -300,43 +305,43 @@
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation>ت&amp;راجع عن آخر عملية</translation>
+        <translation>تراجع عن آخر عملية (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation>ال&amp;تفضيلات…</translation>
+        <translation>التفضيلات (&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>أ&amp;نهِ</translation>
+        <translation>أنهِ (&amp;Q)</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation>&amp;مساعدة Namorex</translation>
+        <translation>مساعدة Namorex (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation>&amp;عن Namorex</translation>
+        <translation>عن Namorex (&amp;A)</translation>
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الامتدادات إلى ملفات (&amp;F)…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفات: كل صورة بينها تنال امتدادها فورًا</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الامتدادات في مجلد (&amp;O)…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر مجلدًا أو قرصًا: كل صورة فيه، في أي عمق، تنال امتدادها فورًا</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>زُر موقع Corvane (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -355,15 +360,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الامتدادات في مجلد</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الامتدادات إلى ملفات</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف الامتدادات</translation>
     </message>
 </context>
 <context>
@@ -425,7 +430,7 @@
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation>أنهِ بعد &amp;ثانية من انتهاء العملية</translation>
+        <translation>أنهِ بعد ثانية من انتهاء العملية (&amp;Q)</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
@@ -433,7 +438,7 @@
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation>ا&amp;قبل امتدادات أخرى للتنسيق نفسه</translation>
+        <translation>اقبل امتدادات أخرى للتنسيق نفسه (&amp;A)</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
@@ -445,11 +450,11 @@
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation>اعرض م&amp;عاينة قبل إعادة التسمية</translation>
+        <translation>اعرض معاينة قبل إعادة التسمية (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation>لا ت&amp;ضف هذه الامتدادات أبدًا:</translation>
+        <translation>لا تضف هذه الامتدادات أبدًا (&amp;N):</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
@@ -461,7 +466,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>أ&amp;نهِ</translation>
+        <translation>أنهِ (&amp;Q)</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
@@ -507,35 +512,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك الملفات والمجلدات المسمّاة (&amp;L):</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>أنماط الأسماء التي تتركها العملية، مفصولة بمسافات، مثلًا *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>أنماط مفصولة بمسافات، مثلًا: *.raw .git. المجلد المتروك لا يُنظر داخله.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>انظر في المجلدات حتى عمق (&amp;D):</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد مستويات المجلدات التي تنظر فيها العملية؛ كل الأعماق عند أدنى قيمة</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الأعماق</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>تُترك الملفات والمجلدات التي تبدأ أسماؤها بنقطة</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>اترك الملفات والمجلدات المخفية (&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -575,7 +580,7 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>أ&amp;عد التسمية</translation>
+        <translation>أعد التسمية (&amp;R)</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
@@ -690,7 +695,7 @@
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation>ا&amp;عرض:</translation>
+        <translation>اعرض (&amp;S):</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
@@ -706,11 +711,11 @@
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;رشّح:</translation>
+        <translation>رشّح (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>ا&amp;فتح المجلد</translation>
+        <translation>افتح المجلد (&amp;O)</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
@@ -718,7 +723,7 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>Puts the selected rows on the clipboard as text</source>
@@ -726,7 +731,7 @@
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation>&amp;تراجع عن هذه العملية…</translation>
+        <translation>تراجع عن هذه العملية (&amp;U)…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
@@ -1528,18 +1533,18 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation>&amp;تراجع عن العملية</translation>
+        <translation>تراجع عن العملية (&amp;U)</translation>
     </message>
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُوقف تراجع سابق عنها: لم يبقَ أي تغيير اسم (%n) للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي تغيير اسم واحد (%n) للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي تغييرا اسم (%n) للتراجع عنهما.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقيت %n تغييرات أسماء للتراجع عنها.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي %n تغييرًا في الأسماء للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي %n تغيير اسم للتراجع عنه.</numerusform>
         </translation>
     </message>
 </context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · noch %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>noch %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -233,35 +238,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablagebereich</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier abgelegte Dateien und Ordner bekommen sofort ihre Endungen</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Was Namorex gerade tut, oder was ein Ablegen bewirkt</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie Dateien oder Ordner hier oder auf dem Namorex-Starter ab: Jedes Bild darin bekommt in jeder Tiefe sofort die Endung seines Formats angehängt. Datei &gt; Vorschau … zeigt zuerst die neuen Namen.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien oder einen Ordner wählen, deren Bilder ihre Endungen bekommen, wie beim Ablegen</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Dateien des aktuellen Ordners erledigt sind</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Dateien des ganzen Durchlaufs erledigt sind, und die verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen …</translation>
     </message>
 </context>
 <context>
@@ -312,23 +317,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen an &amp;Dateien anfügen …</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien wählen: Jedes Bild darunter bekommt sofort seine Endung</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen im &amp;Ordner anfügen …</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Ordner oder ein Laufwerk wählen: Jedes Bild darin bekommt in jeder Tiefe sofort seine Endung</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane-&amp;Website besuchen</translation>
     </message>
 </context>
 <context>
@@ -347,15 +352,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen im Ordner anfügen</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen an Dateien anfügen</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Endungen anfügen</translation>
     </message>
 </context>
 <context>
@@ -495,35 +500,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner &amp;auslassen, deren Name passt zu:</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster der Namen, die ein Durchlauf auslässt, durch Leerzeichen getrennt, zum Beispiel *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster durch Leerzeichen getrennt, zum Beispiel: *.raw .git. In einen ausgelassenen Ordner wird nicht hineingesehen.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner bis zu einer &amp;Tiefe von:</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Ordnerebenen ein Durchlauf durchsucht; auf dem kleinsten Wert jede Tiefe</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>jede Tiefe</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner, deren Namen mit einem Punkt beginnen, werden ausgelassen</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien und Ordner auslassen</translation>
     </message>
 </context>
 <context>
@@ -1422,9 +1427,9 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ein Rückgängigmachen davon wurde vorher angehalten: %n Umbenennung ist noch rückgängig zu machen.</numerusform>
+            <numerusform>Ein Rückgängigmachen davon wurde vorher angehalten: %n Umbenennungen sind noch rückgängig zu machen.</numerusform>
         </translation>
     </message>
 </context>

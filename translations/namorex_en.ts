@@ -244,9 +244,9 @@
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An undo of it was stopped before: %n rename of it is left to undo.</numerusform>
+            <numerusform>An undo of it was stopped before: %n renames of it are left to undo.</numerusform>
         </translation>
     </message>
 </context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · quedan %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>quedan %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -233,35 +238,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona para soltar</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos y carpetas que se sueltan aquí reciben sus extensiones de inmediato</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que hace Namorex, o lo que hace soltar algo</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte archivos o carpetas aquí o en el lanzador de Namorex: cada imagen que contengan, a cualquier profundidad, recibe de inmediato la extensión de su formato al final del nombre. Archivo &gt; Vista previa… muestra antes los nombres nuevos.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos o una carpeta cuyas imágenes reciben sus extensiones, como al soltarlos</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos archivos de la carpeta actual están hechos</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos archivos de toda la ejecución están hechos, y el tiempo restante</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Elegir…</translation>
     </message>
 </context>
 <context>
@@ -312,23 +317,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir extensiones a &amp;archivos…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir archivos: cada imagen entre ellos recibe su extensión de inmediato</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir extensiones en una &amp;carpeta…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una carpeta o un disco: cada imagen que contenga, a cualquier profundidad, recibe su extensión de inmediato</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar el sitio &amp;web de Corvane</translation>
     </message>
 </context>
 <context>
@@ -347,15 +352,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir extensiones en una carpeta</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir extensiones a archivos</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir extensiones</translation>
     </message>
 </context>
 <context>
@@ -495,35 +500,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Omitir archivos y carpetas con el nombre:</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones de los nombres que una ejecución omite, separados por espacios, por ejemplo *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Patrones separados por espacios, por ejemplo: *.raw .git. En una carpeta omitida no se entra.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar en carpetas hasta una &amp;profundidad de:</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos niveles de carpetas recorre una ejecución; en el valor más bajo, todas las profundidades</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>todas</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omiten los archivos y carpetas cuyo nombre empieza por un punto</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir archivos y carpetas &amp;ocultos</translation>
     </message>
 </context>
 <context>
@@ -1430,9 +1435,9 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Se detuvo antes una anulación: queda %n cambio de nombre por deshacer.</numerusform>
+            <numerusform>Se detuvo antes una anulación: quedan %n cambios de nombre por deshacer.</numerusform>
         </translation>
     </message>
 </context>

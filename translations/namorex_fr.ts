@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 restant</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 restante(s)</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -233,35 +238,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de dépôt</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers et dossiers déposés ici reçoivent aussitôt leurs extensions</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que fait Namorex, ou ce que fait un dépôt</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez des fichiers ou des dossiers ici ou sur le lanceur de Namorex : chaque image qu&apos;ils contiennent, à toute profondeur, reçoit aussitôt l&apos;extension de son format à la fin de son nom. Fichier &gt; Aperçu… montre d&apos;abord les nouveaux noms.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers ou un dossier dont les images reçoivent leurs extensions, comme par un dépôt</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fichiers du dossier en cours sont traités</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fichiers de tout le traitement sont traités, et le temps restant</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
     </message>
 </context>
 <context>
@@ -312,23 +317,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les extensions aux &amp;fichiers…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir des fichiers : chaque image parmi eux reçoit aussitôt son extension</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les extensions dans un d&amp;ossier…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier ou un disque : chaque image qu&apos;il contient, à toute profondeur, reçoit aussitôt son extension</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site &amp;web de Corvane</translation>
     </message>
 </context>
 <context>
@@ -347,15 +352,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les extensions dans un dossier</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les extensions aux fichiers</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les extensions</translation>
     </message>
 </context>
 <context>
@@ -495,35 +500,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Laisser de côté les fichiers et dossiers nommés :</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs des noms qu&apos;un traitement laisse de côté, séparés par des espaces, par exemple *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs séparés par des espaces, par exemple : *.raw .git. Un dossier laissé de côté n&apos;est pas parcouru.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcourir les dossiers jusqu&apos;à une &amp;profondeur de :</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de niveaux de dossiers un traitement parcourt ; toute profondeur à la valeur la plus basse</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>toute profondeur</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers et dossiers dont le nom commence par un point sont laissés de côté</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Laisser de côté les fichiers et dossiers &amp;cachés</translation>
     </message>
 </context>
 <context>
@@ -1430,9 +1435,9 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Une annulation de ce traitement a été arrêtée : il reste %n renommage à annuler.</numerusform>
+            <numerusform>Une annulation de ce traitement a été arrêtée : il reste %n renommages à annuler.</numerusform>
         </translation>
     </message>
 </context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 rimanenti</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 rimanenti</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -233,35 +238,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Area di rilascio</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>I file e le cartelle rilasciati qui ricevono subito le loro estensioni</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa sta facendo Namorex, o cosa fa un rilascio</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilascia file o cartelle qui o sull&apos;avviatore di Namorex: ogni immagine al loro interno, a qualsiasi profondità, riceve subito in coda l&apos;estensione del suo formato. File &gt; Anteprima… mostra prima i nuovi nomi.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli file o una cartella le cui immagini ricevono le loro estensioni, come con un rilascio</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti file della cartella in corso sono fatti</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti file dell&apos;intera esecuzione sono fatti, e il tempo rimanente</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Scegli…</translation>
     </message>
 </context>
 <context>
@@ -312,23 +317,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi estensioni ai &amp;file…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli dei file: ogni immagine tra essi riceve subito la sua estensione</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi estensioni in una &amp;cartella…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli una cartella o un disco: ogni immagine al suo interno, a qualsiasi profondità, riceve subito la sua estensione</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito &amp;web di Corvane</translation>
     </message>
 </context>
 <context>
@@ -347,15 +352,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi estensioni in una cartella</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi estensioni ai file</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi estensioni</translation>
     </message>
 </context>
 <context>
@@ -495,35 +500,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tralasciare file e cartelle con nome:</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli dei nomi che un&apos;esecuzione tralascia, separati da spazi, per esempio *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelli separati da spazi, per esempio: *.raw .git. Una cartella tralasciata non viene esplorata.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Esplorare le cartelle fino a una &amp;profondità di:</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanti livelli di cartelle esplora un&apos;esecuzione; al valore minimo, ogni profondità</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni profondità</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>I file e le cartelle il cui nome inizia con un punto vengono tralasciati</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Tralasciare file e cartelle &amp;nascosti</translation>
     </message>
 </context>
 <context>
@@ -1421,9 +1426,9 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Un annullamento è stato fermato prima: resta da annullare %n ridenominazione.</numerusform>
+            <numerusform>Un annullamento è stato fermato prima: restano da annullare %n ridenominazioni.</numerusform>
         </translation>
     </message>
 </context>

@@ -43,6 +43,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · 残り %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>残り %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -231,35 +236,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップ領域</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにドロップしたファイルとフォルダーには、すぐに拡張子が付きます</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Namorex が行っていること、またはドロップで起きること</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルやフォルダーをここか Namorex のランチャーにドロップすると、その中のすべての画像に、どの階層でもすぐに形式の拡張子が名前の末尾に付きます。先に新しい名前を見るには ファイル &gt; プレビュー… を使います。</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>ドロップと同じように、画像に拡張子を付けるファイルまたはフォルダーを選びます</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中のフォルダーで終わったファイルの数</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>実行全体で終わったファイルの数と残り時間</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>選ぶ(&amp;C)…</translation>
     </message>
 </context>
 <context>
@@ -310,23 +315,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに拡張子を付ける(&amp;F)…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選びます。その中の画像にはすぐに拡張子が付きます</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内に拡張子を付ける(&amp;O)…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーまたはディスクを選びます。その中の画像には、どの階層でもすぐに拡張子が付きます</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Corvane の Web サイトを開く(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -345,15 +350,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー内に拡張子を付ける</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに拡張子を付ける</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>拡張子を付ける</translation>
     </message>
 </context>
 <context>
@@ -492,35 +497,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>次の名前のファイルとフォルダーを除く(&amp;L):</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>実行で除く名前のパターン。スペースで区切ります。例: *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>パターンはスペースで区切ります。例: *.raw .git。除いたフォルダーの中は調べません。</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを調べる深さ(&amp;D):</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>実行で調べるフォルダーの階層数。最小値ではすべての階層</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての階層</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>名前がドットで始まるファイルとフォルダーを除きます</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>隠しファイルと隠しフォルダーを除く(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -1396,8 +1401,8 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>以前の取り消しは途中で停止されました。残りの名前の変更は %n 件です。</numerusform>
         </translation>
     </message>
 </context>

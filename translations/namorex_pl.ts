@@ -47,6 +47,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · pozostało %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>pozostało %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -235,35 +240,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Obszar upuszczania</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki i katalogi upuszczone tutaj od razu otrzymują swoje rozszerzenia</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>Co robi Namorex albo co robi upuszczenie</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upuść pliki lub katalogi tutaj albo na program uruchamiający Namorex: każdy obraz w nich, na każdej głębokości, od razu otrzyma na końcu nazwy rozszerzenie swojego formatu. Plik &gt; Podgląd… najpierw pokazuje nowe nazwy.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki lub katalog, których obrazy otrzymają rozszerzenia, tak jak po upuszczeniu</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile plików bieżącego katalogu jest gotowych</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile plików całej operacji jest gotowych i ile czasu pozostało</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wybierz…</translation>
     </message>
 </context>
 <context>
@@ -314,23 +319,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozszerzenia do &amp;plików…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz pliki: każdy obraz wśród nich od razu otrzyma swoje rozszerzenie</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozszerzenia w ka&amp;talogu…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz katalog lub dysk: każdy obraz w nim, na każdej głębokości, od razu otrzyma swoje rozszerzenie</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź &amp;witrynę Corvane</translation>
     </message>
 </context>
 <context>
@@ -349,15 +354,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozszerzenia w katalogu</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozszerzenia do plików</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj rozszerzenia</translation>
     </message>
 </context>
 <context>
@@ -498,35 +503,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pomijaj pliki i katalogi o nazwach:</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorce nazw pomijanych przez operację, rozdzielone spacjami, na przykład *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wzorce rozdzielone spacjami, na przykład: *.raw .git. Do pominiętego katalogu program nie zagląda.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaglądaj do katalogów do &amp;głębokości:</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Ile poziomów katalogów przegląda operacja; przy najniższej wartości każda głębokość</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>każda głębokość</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki i katalogi, których nazwy zaczynają się od kropki, są pomijane</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomijaj &amp;ukryte pliki i katalogi</translation>
     </message>
 </context>
 <context>
@@ -1450,10 +1455,10 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostała %n zmiana nazwy.</numerusform>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostały %n zmiany nazw.</numerusform>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostało %n zmian nazw.</numerusform>
         </translation>
     </message>
 </context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 restantes</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>faltam %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -233,35 +238,35 @@
     </message>
     <message>
         <source>Drop area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área para soltar</translation>
     </message>
     <message>
         <source>Files and folders dropped here get their extensions at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos e pastas soltos aqui recebem suas extensões na hora</translation>
     </message>
     <message>
         <source>What Namorex is doing, or what a drop does</source>
-        <translation type="unfinished"></translation>
+        <translation>O que o Namorex está fazendo, ou o que soltar faz</translation>
     </message>
     <message>
         <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solte arquivos ou pastas aqui ou no lançador do Namorex: cada imagem neles, em qualquer profundidade, recebe na hora a extensão do seu formato no fim do nome. Arquivo &gt; Pré-visualizar… mostra antes os nomes novos.</translation>
     </message>
     <message>
         <source>Choose files or a folder whose images get their extensions, as a drop does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Choose Files or Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivos ou uma pasta cujas imagens recebem suas extensões, como ao soltá-los</translation>
     </message>
     <message>
         <source>How many files of the folder at hand are done</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos arquivos da pasta atual estão prontos</translation>
     </message>
     <message>
         <source>How many files of the whole run are done, and the time left</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos arquivos de toda a execução estão prontos, e o tempo restante</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Escolher…</translation>
     </message>
 </context>
 <context>
@@ -312,23 +317,23 @@
     </message>
     <message>
         <source>Add Extensions to &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar extensões a &amp;arquivos…</translation>
     </message>
     <message>
         <source>Choose files: each image among them gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher arquivos: cada imagem entre eles recebe sua extensão na hora</translation>
     </message>
     <message>
         <source>Add Extensions in F&amp;older…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar extensões em uma &amp;pasta…</translation>
     </message>
     <message>
         <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher uma pasta ou um disco: cada imagem nela, em qualquer profundidade, recebe sua extensão na hora</translation>
     </message>
     <message>
         <source>Visit the Corvane &amp;Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar o site da &amp;Corvane</translation>
     </message>
 </context>
 <context>
@@ -347,15 +352,15 @@
     </message>
     <message>
         <source>Add Extensions in Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar extensões em uma pasta</translation>
     </message>
     <message>
         <source>Add Extensions to Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar extensões a arquivos</translation>
     </message>
     <message>
         <source>Add Extensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar extensões</translation>
     </message>
 </context>
 <context>
@@ -495,35 +500,35 @@
     </message>
     <message>
         <source>&amp;Leave out files and folders named:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deixar de fora arquivos e pastas com o nome:</translation>
     </message>
     <message>
         <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões dos nomes que uma execução deixa de fora, separados por espaços, por exemplo *.raw .git</translation>
     </message>
     <message>
         <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrões separados por espaços, por exemplo: *.raw .git. Uma pasta deixada de fora não é percorrida.</translation>
     </message>
     <message>
         <source>Look into folders to a &amp;depth of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorrer pastas até a &amp;profundidade de:</translation>
     </message>
     <message>
         <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos níveis de pastas uma execução percorre; no valor mais baixo, todas as profundidades</translation>
     </message>
     <message>
         <source>every depth</source>
-        <translation type="unfinished"></translation>
+        <translation>todas</translation>
     </message>
     <message>
         <source>Files and folders whose names begin with a dot are left out</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos e pastas cujo nome começa com um ponto ficam de fora</translation>
     </message>
     <message>
         <source>Leave out &amp;hidden files and folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Deixar de fora arquivos e pastas &amp;ocultos</translation>
     </message>
 </context>
 <context>
@@ -1421,9 +1426,9 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
     <message numerus="yes">
         <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
         <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Um desfazer dela foi interrompido antes: falta desfazer %n renomeação.</numerusform>
+            <numerusform>Um desfazer dela foi interrompido antes: faltam desfazer %n renomeações.</numerusform>
         </translation>
     </message>
 </context>

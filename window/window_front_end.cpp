@@ -296,6 +296,23 @@ void SetUpChooseButton(QMainWindow* window, QMenuBar* menuBar) {
   button->setMenu(menu);
 }
 
+// The Choose button belongs to the idle look: it shows and hides with the
+// idle indicator, so that the running look stays the run's own.
+class ChooseFollowsIdle : public QObject {
+ public:
+  ChooseFollowsIdle(QWidget* indicator, QWidget* button) : QObject(button), indicator_(indicator), button_(button) {
+    indicator->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == indicator_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && button_)
+      button_->setVisible(!indicator_->isHidden());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> indicator_, button_;
+};
+
 // Esc stops a run, as the Stop button's mnemonic does.
 void AddStopKey(QMainWindow* window) {
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -402,6 +419,8 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   if (menuBar) ConnectCommands(menuBar);
   ConnectCommands(window->centralWidget());
   SetUpChooseButton(window, menuBar);
+  if (auto* choose = window->findChild<QPushButton*>(QStringLiteral("chooseButton")))
+    if (QWidget* idle = FindControlById(window, 4)) new ChooseFollowsIdle(idle, choose);
   UpdateUndoCommand();
   if (QMenu* file = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("fileMenu")) : nullptr)
     QObject::connect(file, &QMenu::aboutToShow, file, [] { UpdateUndoCommand(); });
