@@ -6,6 +6,8 @@
 // One language a process, as the program loads one: CTest sets LANG, and
 // "pseudo" as the first argument installs the pseudo-translation.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -200,6 +202,17 @@ QStringList Clipped(QWidget* root) {
   return clipped;
 }
 
+// A style that puts icons on dialog buttons, as KDE's and GNOME's themes do.
+class IconsOnDialogButtons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // Lets the layouts settle and the widgets take their sizes.
 void Settle(QWidget* w) {
   w->show();
@@ -217,6 +230,51 @@ class WindowLanguageTest : public QObject {
     prefs_ = std::make_unique<testing::TempPreferences>();
     QCOMPARE(StartUp({}), 0);
     QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
+  }
+
+  // Right to left, the sheet's buttons carry their words alone; left to
+  // right, the theme's icons stay.
+  void theDialogButtonsFitTheDirection() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    MainWindow()->activateWindow();
+    QVERIFY(OpenPreferencesSheet() == 0);
+    auto* box = PreferencesSheet()->findChild<QDialogButtonBox*>();
+    QVERIFY(box);
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QCOMPARE(rightToLeft, LoadedLanguage().startsWith(QLatin1String("ar")));
+    for (QAbstractButton* button : box->buttons())
+      QVERIFY2(button->icon().isNull() == rightToLeft, qPrintable(button->text()));
+    HandlePreferencesCommand(FourCharCode("not!"));
+  }
+
+  // One form of date and time in each language, with the whole year and
+  // the seconds; in a sentence of a language written right to left, the
+  // date and the folder each in an isolate of its own.
+  void datesReadAlikeAndWhole() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    const QDateTime when(QDate(2026, 12, 18), QTime(19, 26, 22));
+    const QString date = Speech::User().DateTime(when);
+    const QString language = LoadedLanguage();
+    if (language.startsWith(QLatin1String("de"))) QCOMPARE(date, QStringLiteral("18.12.2026 19:26:22"));
+    if (language.startsWith(QLatin1String("ja"))) QCOMPARE(date, QStringLiteral("2026/12/18 19:26:22"));
+    if (language.startsWith(QLatin1String("ar"))) {
+      QVERIFY2(date.contains(QStringLiteral("\u0662\u0660\u0662\u0666")), qPrintable(date));  // ٢٠٢٦
+      QVERIFY2(date.contains(QStringLiteral("\u0662\u0662")), qPrintable(date));                // the seconds
+    }
+    JournalDescription run;
+    run.started = when;
+    run.folder = "/home/user/Pictures/Holiday";
+    run.renames = 3;
+    run.folders = 1;
+    const QString question = UndoQuestion(run);
+    QVERIFY2(question.contains(Speech::User().Name(date).toHtmlEscaped()), qPrintable(question));
+    if (RightToLeftLanguage()) {
+      QVERIFY2(question.contains(QChar(0x2068) + date + QChar(0x2069)), qPrintable(question));
+      QVERIFY2(question.contains(QChar(0x2068) + QStringLiteral("/home/user/Pictures/Holiday") + QChar(0x2069)),
+               qPrintable(question));
+    } else {
+      QVERIFY(!question.contains(QChar(0x2068)));
+    }
   }
 
   void theMenusAndTheIdleTextAreTheLanguages() {
@@ -342,6 +400,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
     --argc;
   }
+  // Dialog buttons with icons, as the desktops' themes give them.
+  QApplication::setStyle(new namorex::IconsOnDialogButtons(QApplication::style()));
   QString language = namorex::LoadTranslations(true);
   if (namorex::g_pseudo) namorex::InstallTranslation(std::make_unique<namorex::PseudoTranslator>());
   namorex::UseLanguage(language);

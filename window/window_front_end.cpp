@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <array>
@@ -322,6 +323,19 @@ void AddStopKey(QMainWindow* window) {
   });
 }
 
+// Right to left, a dialog button's icon and its text are laid out from the
+// wrong edge by several styles, and the text is cut beside the icon; the
+// words alone say what the button does.
+class NoDialogButtonIcons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 }  // namespace
 
 bool WindowScopeKnown() {
@@ -349,6 +363,8 @@ void UseLanguage(const QString& language) {
   //: Translate as "RTL" in a language written right to left, "LTR" in any other.
   const QString direction = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
   QGuiApplication::setLayoutDirection(direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+  // The proxy takes the style it wraps as its own.
+  if (direction == QLatin1String("RTL")) QApplication::setStyle(new NoDialogButtonIcons(QApplication::style()));
 }
 
 RunSettings& WindowRunSettings() { return g_settings; }

@@ -37,7 +37,8 @@ bool WindowScopeKnown();
 
 // After LoadTranslations() gave `language` ("de", "ar"; empty for
 // English): the default QLocale becomes that language's, and the
-// application's layout direction the one its translation names.
+// application's layout direction the one its translation names; right to
+// left, dialog buttons show their words without icons.
 void UseLanguage(const QString& language);
 
 // The window's own shell: it yields to events and draws once a frame.
