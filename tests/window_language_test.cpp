@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTextBrowser>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -32,6 +34,7 @@
 #include "support/speech.h"
 #include "test_util.h"
 #include "window/commands.h"
+#include "window/help_windows.h"
 #include "window/interface_file.h"
 #include "window/preferences_sheet.h"
 #include "window/preview.h"
@@ -275,6 +278,26 @@ class WindowLanguageTest : public QObject {
     } else {
       QVERIFY(!question.contains(QChar(0x2068)));
     }
+  }
+
+  // F1 opens the manual in the window's language, in the browser as in the
+  // window's own viewer.
+  void theManualIsInTheLanguage() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    const QString base = LoadedLanguage().section(QLatin1Char('_'), 0, 0);  // "de_DE" -> "de"
+    const QString name = QStringLiteral("manual_%1.html").arg(base);
+    QVERIFY2(ManualFile().endsWith(QLatin1Char('/') + name), qPrintable(ManualFile()));
+    ShowManual();
+    auto* text = ManualWindow()->findChild<QTextBrowser*>(QStringLiteral("manualText"));
+    QVERIFY(text);
+    QCOMPARE(text->source().toString(), QStringLiteral("qrc:/manual/") + name);
+    // Its section on the preferences names the sheet's fields as the sheet does.
+    const QString depth = TsTranslation(base, "PreferencesWindow", "Look into folders to a &depth of:")
+                              .remove(QRegularExpression(QStringLiteral("\\s*\\(&[A-Z]\\)")))
+                              .remove(QLatin1Char('&'))
+                              .remove(QRegularExpression(QStringLiteral("[:：]$")));
+    QVERIFY2(text->toPlainText().simplified().contains(depth), qPrintable(depth));
+    ManualWindow()->close();
   }
 
   void theMenusAndTheIdleTextAreTheLanguages() {
