@@ -53,7 +53,9 @@ if [ -n "$shim" ]; then
   printf '\xff\xd8\xff\xe0\x00\x10JFIF\x00' > "$work/run/taken"
   : > "$work/run/taken.jpg"
   : > "$work/syslog"
+  # Under AddressSanitizer the stand-in is preloaded before its runtime: allowed.
   said="$(cd "$work" && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 LD_PRELOAD="$shim" \
+          ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
           NAMOREX_SHIM_SYSLOG="$work/syslog" "$namorex" --no-window --no-journal run 2>&1)" || true
   logged="$(cat "$work/syslog")"
   expect() {  # WHAT TEXT PATTERN
