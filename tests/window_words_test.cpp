@@ -139,6 +139,7 @@ class WindowWordsTest : public QObject {
     QCOMPARE(summary, QStringLiteral("2 renamed, 1 not an image"));
     QAccessibleInterface* said = QAccessible::queryAccessibleInterface(Label("summaryText"));
     QCOMPARE(said->text(QAccessible::Name), summary);
+    QCOMPARE(said->role(), QAccessible::Notification);  // spoken when it shows at a run's end
     QVERIFY(!said->state().invisible);
     // The status line after the run reads as it shows, too.
     QCOMPARE(status->text(QAccessible::Name), StatusTextLabel()->text());

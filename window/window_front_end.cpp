@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAccessibleWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QApplication>
@@ -124,8 +125,8 @@ void SayScopeProblem() {
 
 // The end of a run, said to assistive technology: Qt 6.4 has no
 // announcement event, so the line that tells the end (the summary, else the
-// status line) raises an alert, which a screen reader reads out by its name;
-// the label's own name is its text.
+// status line) raises an alert, whose name is that line's text. Qt's at-spi
+// bridge passes no alert on; there the summary is a notification that shows.
 void AnnounceRunEnd() {
   FramePacer::Get().Present();  // the label holds the text it announces
   if (!g_window) return;
@@ -271,8 +272,26 @@ class NamedApplication : public QAccessibleApplication {
     return QAccessibleApplication::text(t);
   }
 };
+// The line that says how a run ended is a notification to assistive
+// technology: a screen reader speaks one when it shows, as it does at the
+// end of every run, without the user going to look for it.
+class RunEndLine : public QAccessibleWidget {
+ public:
+  explicit RunEndLine(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification), label_(label) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && label_) return label_->text();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QPointer<QLabel> label_;
+};
+
 QAccessibleInterface* ApplicationAccessible(const QString&, QObject* object) {
-  return object && object == qApp ? new NamedApplication : nullptr;
+  if (object && object == qApp) return new NamedApplication;
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label && label->objectName() == QLatin1String("summaryText")) return new RunEndLine(label);
+  return nullptr;
 }
 
 // The drop area's button: the two choosers of the File menu, for a user who

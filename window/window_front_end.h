@@ -60,7 +60,8 @@ RunQueue& WindowRuns();
 
 // Tells assistive technology that a run or an undo has ended: an alert on
 // the line that says how it ended (the summary when shown, else the status
-// line), whose accessible name is that text.
+// line), whose accessible name is that text. The summary line itself is a
+// notification to assistive technology, named by its text.
 void AnnounceRunEnd();
 
 // What start-up made.
