@@ -10,7 +10,7 @@
 
 #include "batch/run_summary.h"
 #include "extension/file_outcome.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 namespace {
@@ -24,7 +24,7 @@ QString SummaryOf(int n) {
     report.outcome = outcome;
     for (int i = 0; i < n; ++i) summary.Add(report);
   }
-  return summary.Text(Speech::UserPlainNumbers(), false);
+  return summary.Text(Wording::UserPlainNumbers(), false);
 }
 
 struct Case {

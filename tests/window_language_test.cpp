@@ -31,7 +31,7 @@
 #include <memory>
 
 #include "batch/batch_run.h"
-#include "support/speech.h"
+#include "support/wording.h"
 #include "test_util.h"
 #include "window/commands.h"
 #include "window/help_windows.h"
@@ -256,7 +256,7 @@ class WindowLanguageTest : public QObject {
   void datesReadAlikeAndWhole() {
     if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
     const QDateTime when(QDate(2026, 12, 18), QTime(19, 26, 22));
-    const QString date = Speech::User().DateTime(when);
+    const QString date = Wording::User().DateTime(when);
     const QString language = LoadedLanguage();
     if (language.startsWith(QLatin1String("de"))) QCOMPARE(date, QStringLiteral("18.12.2026 19:26:22"));
     if (language.startsWith(QLatin1String("ja"))) QCOMPARE(date, QStringLiteral("2026/12/18 19:26:22"));
@@ -270,7 +270,7 @@ class WindowLanguageTest : public QObject {
     run.renames = 3;
     run.folders = 1;
     const QString question = UndoQuestion(run);
-    QVERIFY2(question.contains(Speech::User().Name(date).toHtmlEscaped()), qPrintable(question));
+    QVERIFY2(question.contains(Wording::User().Name(date).toHtmlEscaped()), qPrintable(question));
     if (RightToLeftLanguage()) {
       QVERIFY2(question.contains(QChar(0x2068) + date + QChar(0x2069)), qPrintable(question));
       QVERIFY2(question.contains(QChar(0x2068) + QStringLiteral("/home/user/Pictures/Holiday") + QChar(0x2069)),
@@ -326,7 +326,7 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(MainWindow()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // A name in a sentence keeps its own direction in Arabic, and carries
     // nothing invisible elsewhere.
-    QCOMPARE(Speech::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
+    QCOMPARE(Wording::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
     // So do the names and folders in the lists of Details and the preview.
     RunRowsModel rows;
     rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true, QString()}});
@@ -362,8 +362,8 @@ class WindowLanguageTest : public QObject {
       clipped = Clipped(sheet);
       sheet->hide();
     } else if (window == "details") {
-      std::vector<RunRow> rows = {{FileRef("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
-                                  {FileRef("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
+      std::vector<RunRow> rows = {{FilePath("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
+                                  {FilePath("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
       RunCounts counts;
       counts.renamed = 1;
       counts.kept = 1;
@@ -378,11 +378,11 @@ class WindowLanguageTest : public QObject {
       FileReport renamed;
       renamed.outcome = FileOutcome::kRenamed;
       renamed.newPath = "/tmp/holiday/photo.jpg";
-      PreviewFileDone(FileRef("/tmp/holiday/photo"), renamed);
+      PreviewFileDone(FilePath("/tmp/holiday/photo"), renamed);
       FileReport taken;
       taken.outcome = FileOutcome::kNameTaken;
       taken.extension = FixedString(".tif");
-      PreviewFileDone(FileRef("/tmp/holiday/scan"), taken);
+      PreviewFileDone(FilePath("/tmp/holiday/scan"), taken);
       PreviewRunEnded(false);
       QWidget* preview = PreviewWindow();
       QVERIFY(preview);

@@ -30,7 +30,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/shell.h"
-#include "support/speech.h"
+#include "support/wording.h"
 #include "test_util.h"
 #include "window/commands.h"
 #include "window/frame_pacer.h"
@@ -157,7 +157,7 @@ class WindowWordsTest : public QObject {
   }
 
   // Without a mouse: Tab reaches the drop area's Choose button, whose menu
-  // holds the File menu's two choosers; it belongs to the idle look.
+  // holds the File menu's two choosers; it belongs to the idle state.
   void theDropAreaOffersTheChoosersByKeyboard() {
     QPushButton* choose = ChooseButton();
     QVERIFY(choose);

@@ -11,7 +11,7 @@
 #include "window/drop_target.h"
 #include "window/open_documents_event.h"
 #include "window/window_front_end.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -19,7 +19,7 @@ namespace {
 QPointer<QFileDialog> g_chooser;
 
 void Open(const QStringList& chosen, bool preview) {
-  std::vector<FileRef> items;
+  std::vector<FilePath> items;
   for (const QString& path : chosen) items.push_back(QFile::encodeName(path).toStdString());
   if (preview) {
     QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(items, OpenDocumentsEvent::Mode::kPreview));
@@ -36,7 +36,7 @@ void ChooseItemsToOpen(bool folder, bool preview) {
   if (g_chooser) g_chooser->close();
   // Named for what the choice does: adding extensions renames at once, so
   // neither the title nor the button says "Open".
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   QString title = preview ? (folder ? say.translate("OpenChooser", "Preview Folder") : say.translate("OpenChooser", "Preview Files"))
                           : (folder ? say.translate("OpenChooser", "Add Extensions in Folder")
                                     : say.translate("OpenChooser", "Add Extensions to Files"));
