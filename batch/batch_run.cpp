@@ -22,8 +22,8 @@
 namespace namorex {
 
 const char* const kIdleText =
-    "Drop one or more files, folders or volumes on the application or this window to add or "
-    "change the extension appropriately.";
+    "Drop files or folders here or on the Namorex launcher: every image in them, at every depth, "
+    "gets its format's extension appended at once. File > Preview… shows the new names first.";
 
 std::atomic<bool> CancelFlag{false};
 

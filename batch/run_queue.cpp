@@ -92,7 +92,8 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
   SetControlCFString(controls.statusText,
                      //: The status line while a run is undone: %1 is when that run started, %2 its folder.
                      Wording::User().translate("StatusLine", "Undoing the run of %1 in %2...")
-                         .arg(Wording::User().DateTime(run.started), DisplayName(run.folder)),
+                         .arg(Wording::User().Name(Wording::User().DateTime(run.started)),
+                              Wording::User().Name(DisplayName(run.folder))),
                      true);
   context_.shell.Yield();
   bool barShown = false;

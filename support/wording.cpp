@@ -78,7 +78,14 @@ QString Wording::Number(qint64 n) const { return numbers_.toString(n); }
 QString Wording::DateTime(const QDateTime& when) const {
   const QDateTime local = when.toLocalTime();
   if (!translated_ || LoadedLanguage().isEmpty()) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  return numbers_.toString(local, QLocale::ShortFormat);
+  // The locale's short form, but with the whole year and the seconds: a
+  // German "04.01.27 11:56" leaves the reader guessing the century and
+  // tells two runs of one minute apart by nothing.
+  QString date = numbers_.dateFormat(QLocale::ShortFormat);
+  if (!date.contains(QLatin1String("yyyy"))) date.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+  QString time = numbers_.timeFormat(QLocale::ShortFormat);
+  if (!time.contains(QLatin1String("ss"))) time.replace(QLatin1String("mm"), QLatin1String("mm:ss"));
+  return numbers_.toString(local, date + QLatin1Char(' ') + time);
 }
 
 QString Wording::Name(const QString& name) const {

@@ -34,11 +34,12 @@ class Wording {
                     int n = -1) const;
   QString Number(qint64 n) const;
   // A moment (`when`, in any time spec) in the user's local time, to the
-  // second: as this wording's locale writes a date and time, short, once a
+  // second: as this wording's locale writes a date and time, short but with
+  // the whole year and the seconds ("18.12.2026 19:26:22" in German), once a
   // translation is loaded; in English (and in the log's wording)
-  // "2026-12-18 19:26:22", which sorts.
+  // "2026-12-18 19:26:22", which sorts. Every date the window shows is this one.
   QString DateTime(const QDateTime& when) const;
-  // A file or folder name to put in one of this wording's sentences: in a
+  // A file or folder name, or a date, to put in one of this wording's sentences: in a
   // language written right to left, Isolated(); else as it is, so that an
   // English or German text holds no invisible character.
   QString Name(const QString& name) const;

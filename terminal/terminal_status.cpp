@@ -118,7 +118,7 @@ bool TerminalStatus::CanDrawOn(int fd) {
 TerminalStatus::TerminalStatus(bool isTerminal) : isTerminal_(isTerminal) {
   // The first state matches the window's: idle, nothing running.
   controls_[kStatus] = std::make_unique<TerminalControl>(this, true);
-  controls_[kStatus]->text_ = QString::fromLatin1(kIdleText);
+  controls_[kStatus]->text_ = QString::fromUtf8(kIdleText);
   controls_[kRun] = std::make_unique<TerminalControl>(this, false);
   controls_[kIdle] = std::make_unique<TerminalControl>(this, true);
   controls_[kBar] = std::make_unique<TerminalControl>(this, false);

@@ -128,7 +128,7 @@ TEST_F(ComposeTest, IdleSaysNothingAndFilesGivenOneByOneShowTheSpinner) {
   status_.ItemBegan("/a photo", false);
   status_.controls().progressBar->Hide();
   status_.controls().counterText->Hide();
-  status_.controls().statusText->SetText(QString::fromLatin1(kIdleText));
+  status_.controls().statusText->SetText(QString::fromUtf8(kIdleText));
   EXPECT_EQ(status_.Compose(80, shown_), "|");
   status_.controls().runIndicator->Hide();
   status_.RunEnded(RunEnd{});

@@ -18,6 +18,29 @@ import tempfile
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
+# The languages whose letters join (Arabic) or are not a Latin keyboard's
+# (Japanese, Chinese): a mnemonic is a Latin letter in parentheses, "ملف (&F)",
+# "ファイル(&F)", so that no underline breaks a word and Alt+F works from any
+# keyboard layout. Russian keeps its Cyrillic letters underlined in the word,
+# as Russian desktops do: they do not join, and its users type them.
+PARENTHESISED_MNEMONICS = {"ar", "ja", "zh_CN"}
+MNEMONIC = re.compile(r"&(?!&)(.)")
+
+
+def mnemonic_problem(language, source, text):
+    """Why `text` carries its source's mnemonic wrongly, or None."""
+    wanted = MNEMONIC.search(source.replace("&&", ""))
+    found = MNEMONIC.findall(text.replace("&&", ""))
+    if not wanted:
+        return f"a mnemonic its source has not: {text!r}" if found else None
+    if len(found) != 1:
+        return f"{len(found)} mnemonics instead of one: {text!r}"
+    if language in PARENTHESISED_MNEMONICS:
+        if not re.search(r"\(&[A-Z0-9]\)", text):
+            return f"its mnemonic is not a Latin capital in parentheses, \"(&X)\": {text!r}"
+    return None
+
+
 # The plural forms Qt's numerus rules give each language.
 PLURAL_FORMS = {"de": 2, "fr": 2, "es": 2, "pt_BR": 2, "it": 2, "pl": 3, "ru": 3, "ja": 1, "zh_CN": 1,
                 "ar": 6, "en": 2}
@@ -82,6 +105,10 @@ def complete(ts_files):
                     print(f"{where}: {len(texts)} plural forms, {language} has {forms}")
                     failures += 1
                 for text in texts:
+                    problem = mnemonic_problem(language, m.findtext("source"), text or "") if text else None
+                    if problem and m.get("numerus") != "yes":
+                        print(f"{where}: {problem}")
+                        failures += 1
                     if not text:
                         print(f"{where}: empty")
                         failures += 1

@@ -6,6 +6,8 @@
 // One language a process, as the program loads one: CTest sets LANG, and
 // "pseudo" as the first argument installs the pseudo-translation.
 #include <QAbstractButton>
+#include <QDialogButtonBox>
+#include <QProxyStyle>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -19,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTextBrowser>
+#include <QRegularExpression>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
@@ -30,6 +34,7 @@
 #include "support/wording.h"
 #include "test_util.h"
 #include "window/commands.h"
+#include "window/help_windows.h"
 #include "window/interface_file.h"
 #include "window/preferences_sheet.h"
 #include "window/preview.h"
@@ -200,6 +205,17 @@ QStringList Clipped(QWidget* root) {
   return clipped;
 }
 
+// A style that puts icons on dialog buttons, as KDE's and GNOME's themes do.
+class IconsOnDialogButtons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
+
 // Lets the layouts settle and the widgets take their sizes.
 void Settle(QWidget* w) {
   w->show();
@@ -219,6 +235,71 @@ class WindowLanguageTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(MainWindow()));
   }
 
+  // Right to left, the sheet's buttons carry their words alone; left to
+  // right, the theme's icons stay.
+  void theDialogButtonsFitTheDirection() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    MainWindow()->activateWindow();
+    QVERIFY(OpenPreferencesSheet() == 0);
+    auto* box = PreferencesSheet()->findChild<QDialogButtonBox*>();
+    QVERIFY(box);
+    const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+    QCOMPARE(rightToLeft, LoadedLanguage().startsWith(QLatin1String("ar")));
+    for (QAbstractButton* button : box->buttons())
+      QVERIFY2(button->icon().isNull() == rightToLeft, qPrintable(button->text()));
+    HandlePreferencesCommand(FourCharCode("not!"));
+  }
+
+  // One form of date and time in each language, with the whole year and
+  // the seconds; in a sentence of a language written right to left, the
+  // date and the folder each in an isolate of its own.
+  void datesReadAlikeAndWhole() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    const QDateTime when(QDate(2026, 12, 18), QTime(19, 26, 22));
+    const QString date = Wording::User().DateTime(when);
+    const QString language = LoadedLanguage();
+    if (language.startsWith(QLatin1String("de"))) QCOMPARE(date, QStringLiteral("18.12.2026 19:26:22"));
+    if (language.startsWith(QLatin1String("ja"))) QCOMPARE(date, QStringLiteral("2026/12/18 19:26:22"));
+    if (language.startsWith(QLatin1String("ar"))) {
+      QVERIFY2(date.contains(QStringLiteral("\u0662\u0660\u0662\u0666")), qPrintable(date));  // ٢٠٢٦
+      QVERIFY2(date.contains(QStringLiteral("\u0662\u0662")), qPrintable(date));                // the seconds
+    }
+    JournalDescription run;
+    run.started = when;
+    run.folder = "/home/user/Pictures/Holiday";
+    run.renames = 3;
+    run.folders = 1;
+    const QString question = UndoQuestion(run);
+    QVERIFY2(question.contains(Wording::User().Name(date).toHtmlEscaped()), qPrintable(question));
+    if (RightToLeftLanguage()) {
+      QVERIFY2(question.contains(QChar(0x2068) + date + QChar(0x2069)), qPrintable(question));
+      QVERIFY2(question.contains(QChar(0x2068) + QStringLiteral("/home/user/Pictures/Holiday") + QChar(0x2069)),
+               qPrintable(question));
+    } else {
+      QVERIFY(!question.contains(QChar(0x2068)));
+    }
+  }
+
+  // F1 opens the manual in the window's language, in the browser as in the
+  // window's own viewer.
+  void theManualIsInTheLanguage() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    const QString base = LoadedLanguage().section(QLatin1Char('_'), 0, 0);  // "de_DE" -> "de"
+    const QString name = QStringLiteral("manual_%1.html").arg(base);
+    QVERIFY2(ManualFile().endsWith(QLatin1Char('/') + name), qPrintable(ManualFile()));
+    ShowManual();
+    auto* text = ManualWindow()->findChild<QTextBrowser*>(QStringLiteral("manualText"));
+    QVERIFY(text);
+    QCOMPARE(text->source().toString(), QStringLiteral("qrc:/manual/") + name);
+    // Its section on the preferences names the sheet's fields as the sheet does.
+    const QString depth = TsTranslation(base, "PreferencesWindow", "Look into folders to a &depth of:")
+                              .remove(QRegularExpression(QStringLiteral("\\s*\\(&[A-Z]\\)")))
+                              .remove(QLatin1Char('&'))
+                              .remove(QRegularExpression(QStringLiteral("[:：]$")));
+    QVERIFY2(text->toPlainText().simplified().contains(depth), qPrintable(depth));
+    ManualWindow()->close();
+  }
+
   void theMenusAndTheIdleTextAreTheLanguages() {
     if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
     const QString language = LoadedLanguage();  // as asked for: "de_DE"
@@ -229,12 +310,12 @@ class WindowLanguageTest : public QObject {
     const QString idle = qobject_cast<QLabel*>(FindControlById(MainWindow(), 1))->text();
     if (language.startsWith(QLatin1String("de"))) {
       QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Hilfe")}));
-      QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie eine oder mehrere Dateien, Ordner oder Laufwerke")), qPrintable(idle));
+      QVERIFY2(idle.startsWith(QStringLiteral("Legen Sie Dateien oder Ordner hier oder auf dem Namorex-Starter ab")), qPrintable(idle));
     } else {
       // What the window shows is the .ts file's translation, and there is one.
       QCOMPARE(menus, (QStringList{TsTranslation(language, "MenuBar", "&File"), TsTranslation(language, "MenuBar", "&Help")}));
-      QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromLatin1(kIdleText)));
-      QVERIFY(idle != QString::fromLatin1(kIdleText) && menus.first() != QStringLiteral("&File"));
+      QCOMPARE(idle, TsTranslation(language, "MainWindow", QString::fromUtf8(kIdleText)));
+      QVERIFY(idle != QString::fromUtf8(kIdleText) && menus.first() != QStringLiteral("&File"));
     }
     // Opening the preferences puts the idle text back: in the language too.
     OpenPreferencesSheet();
@@ -352,6 +433,8 @@ int main(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
     --argc;
   }
+  // Dialog buttons with icons, as the desktops' themes give them.
+  QApplication::setStyle(new namorex::IconsOnDialogButtons(QApplication::style()));
   QString language = namorex::LoadTranslations(true);
   if (namorex::g_pseudo) namorex::InstallTranslation(std::make_unique<namorex::PseudoTranslator>());
   namorex::UseLanguage(language);

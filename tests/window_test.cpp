@@ -1712,7 +1712,7 @@ class WindowTest : public QObject {
     QMenu* help = MainMenuBar()->findChild<QMenu*>("helpMenu");
     QStringList texts;
     for (QAction* a : help->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    QCOMPARE(texts, QStringList({"&View in Corvane Website...", "Namorex &Help", "-", "&About Namorex"}));
+    QCOMPARE(texts, QStringList({"Visit the Corvane &Website", "Namorex &Help", "-", "&About Namorex"}));
     // Every item of every menu can be reached from the keyboard, each menu's
     // letters its own.
     for (QMenu* menu : MainMenuBar()->findChildren<QMenu*>()) {

@@ -53,6 +53,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · بقي %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>متبقٍّ %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -213,22 +218,6 @@
         <translation>هناك عملية جارية</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>الحالة</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>أفلت ملفًا أو أكثر، أو مجلدات أو أقراصًا، على التطبيق أو على هذه النافذة لإضافة الامتداد المناسب أو تغييره.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>الملفات المنجزة</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>الملفات المنجزة في العملية كلها</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>التقدم</translation>
     </message>
@@ -242,7 +231,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;أوقف</translation>
+        <translation>أوقف (&amp;S)</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
@@ -258,42 +247,58 @@
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation>ال&amp;تفاصيل…</translation>
+        <translation>التفاصيل (&amp;D)…</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
         <translation>أي الملفات أبقت على أسمائها، ولماذا</translation>
+    </message>
+    <message>
+        <source>Drop area</source>
+        <translation>منطقة الإفلات</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>الملفات والمجلدات التي تُفلت هنا تنال امتداداتها فورًا</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>ما يفعله Namorex، أو ما يفعله الإفلات</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>أفلت ملفات أو مجلدات هنا أو على مشغّل Namorex: كل صورة فيها، في أي عمق، يُلحق باسمها امتداد صيغتها فورًا. يعرض «ملف &gt; عاين…» الأسماء الجديدة أولًا.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>اختر ملفات أو مجلدًا تنال صوره امتداداتها، كما يفعل الإفلات</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>عدد الملفات المنجزة من المجلد الحالي</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>عدد الملفات المنجزة من العملية كلها، والوقت المتبقي</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>اختر (&amp;C)…</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;ملف</translation>
+        <translation>ملف (&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>م&amp;ساعدة</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>ا&amp;فتح…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>اختر ملفات لتمنحها امتداداتها</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>افتح م&amp;جلدًا…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>اختر مجلدًا أو قرصًا تحصل ملفاته، على كل المستويات، على امتداداتها</translation>
+        <translation>مساعدة (&amp;H)</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
-        <translation>&amp;عاين…</translation>
+        <translation>عاين (&amp;V)…</translation>
     </message>
     <message>
         <source>Choose files, and see what they would be named before anything is renamed</source>
@@ -301,7 +306,7 @@
     </message>
     <message>
         <source>Preview Fol&amp;der…</source>
-        <translation>عاين مجل&amp;دًا…</translation>
+        <translation>عاين مجلدًا (&amp;D)…</translation>
     </message>
     <message>
         <source>Choose a folder or disk, and see what its files would be named before anything is renamed</source>
@@ -309,27 +314,43 @@
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation>ت&amp;راجع عن آخر عملية</translation>
+        <translation>تراجع عن آخر عملية (&amp;U)</translation>
     </message>
     <message>
         <source>&amp;Preferences…</source>
-        <translation>ال&amp;تفضيلات…</translation>
+        <translation>التفضيلات (&amp;P)…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>أ&amp;نهِ</translation>
+        <translation>أنهِ (&amp;Q)</translation>
     </message>
     <message>
         <source>Namorex &amp;Help</source>
-        <translation>&amp;مساعدة Namorex</translation>
-    </message>
-    <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;اعرض على موقع Corvane...</translation>
+        <translation>مساعدة Namorex (&amp;H)</translation>
     </message>
     <message>
         <source>&amp;About Namorex</source>
-        <translation>&amp;عن Namorex</translation>
+        <translation>عن Namorex (&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>أضف الامتدادات إلى ملفات (&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>اختر ملفات: كل صورة بينها تنال امتدادها فورًا</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>أضف الامتدادات في مجلد (&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>اختر مجلدًا أو قرصًا: كل صورة فيه، في أي عمق، تنال امتدادها فورًا</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>زُر موقع Corvane (&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -343,20 +364,20 @@
         <translation>معاينة ملفات</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>فتح مجلد</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>فتح ملفات</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>عاين</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>افتح</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>أضف الامتدادات في مجلد</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>أضف الامتدادات إلى ملفات</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>أضف الامتدادات</translation>
     </message>
 </context>
 <context>
@@ -418,7 +439,7 @@
     </message>
     <message>
         <source>&amp;Quit one second after a run</source>
-        <translation>أنهِ بعد &amp;ثانية من انتهاء العملية</translation>
+        <translation>أنهِ بعد ثانية من انتهاء العملية (&amp;Q)</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff keep their names instead of gaining .jpg and .tif</source>
@@ -426,7 +447,7 @@
     </message>
     <message>
         <source>&amp;Accept other extensions of the same format</source>
-        <translation>ا&amp;قبل امتدادات أخرى للتنسيق نفسه</translation>
+        <translation>اقبل امتدادات أخرى للتنسيق نفسه (&amp;A)</translation>
     </message>
     <message>
         <source>photo.jpeg and scan.tiff then keep their names instead of gaining .jpg and .tif.</source>
@@ -438,11 +459,11 @@
     </message>
     <message>
         <source>Show a pre&amp;view before renaming</source>
-        <translation>اعرض م&amp;عاينة قبل إعادة التسمية</translation>
+        <translation>اعرض معاينة قبل إعادة التسمية (&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Never add these extensions:</source>
-        <translation>لا ت&amp;ضف هذه الامتدادات أبدًا:</translation>
+        <translation>لا تضف هذه الامتدادات أبدًا (&amp;N):</translation>
     </message>
     <message>
         <source>Extensions never to add, each with its dot, separated by spaces, for example .tif .tiff</source>
@@ -454,7 +475,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>أ&amp;نهِ</translation>
+        <translation>أنهِ (&amp;Q)</translation>
     </message>
     <message>
         <source>“%1” holds a comma: separate the extensions with spaces only.</source>
@@ -498,6 +519,38 @@
         <source>Closes the preferences, keeping them as they were</source>
         <translation>يغلق التفضيلات مبقيًا عليها كما كانت</translation>
     </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>اترك الملفات والمجلدات المسمّاة (&amp;L):</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>أنماط الأسماء التي تتركها العملية، مفصولة بمسافات، مثلًا *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>أنماط مفصولة بمسافات، مثلًا: *.raw .git. المجلد المتروك لا يُنظر داخله.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>انظر في المجلدات حتى عمق (&amp;D):</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>عدد مستويات المجلدات التي تنظر فيها العملية؛ كل الأعماق عند أدنى قيمة</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>كل الأعماق</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>تُترك الملفات والمجلدات التي تبدأ أسماؤها بنقطة</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>اترك الملفات والمجلدات المخفية (&amp;H)</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -507,7 +560,7 @@
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation>أ&amp;عد التسمية</translation>
+        <translation>أعد التسمية (&amp;R)</translation>
     </message>
     <message>
         <source>Makes the renames shown here, each file checked again first</source>
@@ -540,7 +593,7 @@
     <message>
         <source>&amp;Leave Out Folder</source>
         <extracomment>The preview&apos;s button that leaves the selected files&apos; folders out of the Rename.</extracomment>
-        <translation>استبعاد المجلد</translation>
+        <translation>استبعاد المجلد (&amp;L)</translation>
     </message>
     <message>
         <source>Leaves every file of the selected files&apos; folders out of the Rename: they keep their names</source>
@@ -603,7 +656,7 @@
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation>ا&amp;عرض:</translation>
+        <translation>اعرض (&amp;S):</translation>
     </message>
     <message>
         <source>Filter by name or folder</source>
@@ -619,11 +672,11 @@
     </message>
     <message>
         <source>&amp;Filter:</source>
-        <translation>&amp;رشّح:</translation>
+        <translation>رشّح (&amp;F):</translation>
     </message>
     <message>
         <source>&amp;Open Folder</source>
-        <translation>ا&amp;فتح المجلد</translation>
+        <translation>افتح المجلد (&amp;O)</translation>
     </message>
     <message>
         <source>Shows the selected file&apos;s folder in the file manager</source>
@@ -631,11 +684,11 @@
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation>ا&amp;نسخ</translation>
+        <translation>انسخ (&amp;C)</translation>
     </message>
     <message>
         <source>&amp;Undo This Run…</source>
-        <translation>&amp;تراجع عن هذه العملية…</translation>
+        <translation>تراجع عن هذه العملية (&amp;U)…</translation>
     </message>
     <message>
         <source>Asks, then gives every renamed file its old name back</source>
@@ -958,7 +1011,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>لم يتمكن أي متصفح وب من فتح %1</translation>
     </message>
     <message>
@@ -1634,7 +1687,19 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     </message>
     <message>
         <source>&amp;Undo Run</source>
-        <translation>&amp;تراجع عن العملية</translation>
+        <translation>تراجع عن العملية (&amp;U)</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>أُوقف تراجع سابق عنها: لم يبقَ أي تغيير اسم (%n) للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي تغيير اسم واحد (%n) للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي تغييرا اسم (%n) للتراجع عنهما.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقيت %n تغييرات أسماء للتراجع عنها.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي %n تغييرًا في الأسماء للتراجع عنه.</numerusform>
+            <numerusform>أُوقف تراجع سابق عنها: بقي %n تغيير اسم للتراجع عنه.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · noch %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>noch %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -205,22 +210,6 @@
         <translation>Ein Durchlauf ist im Gange</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Legen Sie eine oder mehrere Dateien, Ordner oder Laufwerke auf dem Programm oder diesem Fenster ab, um die passende Endung anzufügen oder zu ändern.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Erledigte Dateien</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Erledigte Dateien im ganzen Durchlauf</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>
@@ -256,6 +245,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Welche Dateien ihre Namen behalten haben, und warum</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Ablagebereich</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Hier abgelegte Dateien und Ordner bekommen sofort ihre Endungen</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Was Namorex gerade tut, oder was ein Ablegen bewirkt</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Legen Sie Dateien oder Ordner hier oder auf dem Namorex-Starter ab: Jedes Bild darin bekommt in jeder Tiefe sofort die Endung seines Formats angehängt. Datei &gt; Vorschau … zeigt zuerst die neuen Namen.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Dateien oder einen Ordner wählen, deren Bilder ihre Endungen bekommen, wie beim Ablegen</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Wie viele Dateien des aktuellen Ordners erledigt sind</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Wie viele Dateien des ganzen Durchlaufs erledigt sind, und die verbleibende Zeit</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wählen …</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -266,22 +287,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>Ö&amp;ffnen …</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Dateien auswählen, die ihre Endungen bekommen sollen</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>&amp;Ordner öffnen …</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Einen Ordner oder ein Laufwerk auswählen, dessen Dateien in jeder Tiefe ihre Endungen bekommen</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -316,12 +321,28 @@
         <translation>Namorex-&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>Auf der Corvane-&amp;Website ansehen …</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;Über Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Endungen an &amp;Dateien anfügen …</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Dateien wählen: Jedes Bild darunter bekommt sofort seine Endung</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Endungen im &amp;Ordner anfügen …</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Einen Ordner oder ein Laufwerk wählen: Jedes Bild darin bekommt in jeder Tiefe sofort seine Endung</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Corvane-&amp;Website besuchen</translation>
     </message>
 </context>
 <context>
@@ -335,20 +356,20 @@
         <translation>Vorschau für Dateien</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Ordner öffnen</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Dateien öffnen</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vorschau</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Endungen im Ordner anfügen</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Endungen an Dateien anfügen</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Endungen anfügen</translation>
     </message>
 </context>
 <context>
@@ -485,6 +506,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Schließt die Einstellungen und lässt sie, wie sie waren</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>Dateien und Ordner &amp;auslassen, deren Name passt zu:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Muster der Namen, die ein Durchlauf auslässt, durch Leerzeichen getrennt, zum Beispiel *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Muster durch Leerzeichen getrennt, zum Beispiel: *.raw .git. In einen ausgelassenen Ordner wird nicht hineingesehen.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Ordner bis zu einer &amp;Tiefe von:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Wie viele Ordnerebenen ein Durchlauf durchsucht; auf dem kleinsten Wert jede Tiefe</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>jede Tiefe</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Dateien und Ordner, deren Namen mit einem Punkt beginnen, werden ausgelassen</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>&amp;Versteckte Dateien und Ordner auslassen</translation>
     </message>
 </context>
 <context>
@@ -898,7 +951,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Kein Webbrowser konnte %1 öffnen</translation>
     </message>
     <message>
@@ -1532,6 +1585,14 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>&amp;Undo Run</source>
         <translation>Durchlauf &amp;rückgängig machen</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Ein Rückgängigmachen davon wurde vorher angehalten: %n Umbenennung ist noch rückgängig zu machen.</numerusform>
+            <numerusform>Ein Rückgängigmachen davon wurde vorher angehalten: %n Umbenennungen sind noch rückgängig zu machen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

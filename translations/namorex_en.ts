@@ -222,6 +222,14 @@
             <numerusform>Undo the run of %1 that renamed %n files in %2?&lt;br&gt;&lt;br&gt;Each file that is still as the run left it gets its old name back; nothing is replaced.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>An undo of it was stopped before: %n rename of it is left to undo.</numerusform>
+            <numerusform>An undo of it was stopped before: %n renames of it are left to undo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>UndoSummary</name>

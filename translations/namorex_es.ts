@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · quedan %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>quedan %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -205,22 +210,6 @@
         <translation>Hay una ejecución en curso</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Estado</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Suelte uno o más archivos, carpetas o volúmenes sobre la aplicación o sobre esta ventana para añadir o cambiar la extensión adecuada.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Archivos procesados</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Archivos procesados en toda la ejecución</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>
@@ -256,6 +245,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Qué archivos conservaron su nombre, y por qué</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Zona para soltar</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Los archivos y carpetas que se sueltan aquí reciben sus extensiones de inmediato</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Lo que hace Namorex, o lo que hace soltar algo</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Suelte archivos o carpetas aquí o en el lanzador de Namorex: cada imagen que contengan, a cualquier profundidad, recibe de inmediato la extensión de su formato al final del nombre. Archivo &gt; Vista previa… muestra antes los nombres nuevos.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Elegir archivos o una carpeta cuyas imágenes reciben sus extensiones, como al soltarlos</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Cuántos archivos de la carpeta actual están hechos</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Cuántos archivos de toda la ejecución están hechos, y el tiempo restante</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Elegir…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -266,22 +287,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Elegir archivos para darles su extensión</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Abrir &amp;carpeta…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Elegir una carpeta o un disco cuyos archivos, a cualquier profundidad, reciben su extensión</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -316,12 +321,28 @@
         <translation>&amp;Ayuda de Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Ver en el sitio web de Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>Acerca &amp;de Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Añadir extensiones a &amp;archivos…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Elegir archivos: cada imagen entre ellos recibe su extensión de inmediato</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Añadir extensiones en una &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Elegir una carpeta o un disco: cada imagen que contenga, a cualquier profundidad, recibe su extensión de inmediato</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Visitar el sitio &amp;web de Corvane</translation>
     </message>
 </context>
 <context>
@@ -335,20 +356,20 @@
         <translation>Vista previa de archivos</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Abrir carpeta</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Abrir archivos</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Añadir extensiones en una carpeta</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Añadir extensiones a archivos</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Añadir extensiones</translation>
     </message>
 </context>
 <context>
@@ -485,6 +506,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Cierra las preferencias y las deja como estaban</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Omitir archivos y carpetas con el nombre:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Patrones de los nombres que una ejecución omite, separados por espacios, por ejemplo *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Patrones separados por espacios, por ejemplo: *.raw .git. En una carpeta omitida no se entra.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Entrar en carpetas hasta una &amp;profundidad de:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Cuántos niveles de carpetas recorre una ejecución; en el valor más bajo, todas las profundidades</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Se omiten los archivos y carpetas cuyo nombre empieza por un punto</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Omitir archivos y carpetas &amp;ocultos</translation>
     </message>
 </context>
 <context>
@@ -898,7 +951,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Ningún navegador web pudo abrir %1</translation>
     </message>
     <message>
@@ -1540,6 +1593,14 @@ Pruebe «namorex --undo --list» para ver las ejecuciones que hay.</translation>
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Deshacer la ejecución</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Se detuvo antes una anulación: queda %n cambio de nombre por deshacer.</numerusform>
+            <numerusform>Se detuvo antes una anulación: quedan %n cambios de nombre por deshacer.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 restant</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 restante(s)</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -205,22 +210,6 @@
         <translation>Un traitement est en cours</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>État</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Déposez un ou plusieurs fichiers, dossiers ou volumes sur l&apos;application ou sur cette fenêtre pour ajouter ou modifier l&apos;extension qui convient.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Fichiers traités</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Fichiers traités au total</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>
@@ -256,6 +245,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Quels fichiers ont gardé leur nom, et pourquoi</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Zone de dépôt</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Les fichiers et dossiers déposés ici reçoivent aussitôt leurs extensions</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Ce que fait Namorex, ou ce que fait un dépôt</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Déposez des fichiers ou des dossiers ici ou sur le lanceur de Namorex : chaque image qu&apos;ils contiennent, à toute profondeur, reçoit aussitôt l&apos;extension de son format à la fin de son nom. Fichier &gt; Aperçu… montre d&apos;abord les nouveaux noms.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Choisir des fichiers ou un dossier dont les images reçoivent leurs extensions, comme par un dépôt</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Combien de fichiers du dossier en cours sont traités</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Combien de fichiers de tout le traitement sont traités, et le temps restant</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Choisir…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -266,22 +287,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Ouvrir…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Choisir des fichiers auxquels donner leur extension</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Ouvrir un &amp;dossier…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Choisir un dossier ou un disque dont les fichiers, à toute profondeur, reçoivent leur extension</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -316,12 +321,28 @@
         <translation>&amp;Aide de Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Voir sur le site web de Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>À &amp;propos de Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Ajouter les extensions aux &amp;fichiers…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Choisir des fichiers : chaque image parmi eux reçoit aussitôt son extension</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Ajouter les extensions dans un d&amp;ossier…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Choisir un dossier ou un disque : chaque image qu&apos;il contient, à toute profondeur, reçoit aussitôt son extension</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Visiter le site &amp;web de Corvane</translation>
     </message>
 </context>
 <context>
@@ -335,20 +356,20 @@
         <translation>Aperçu de fichiers</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Ouvrir un dossier</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Ouvrir des fichiers</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Aperçu</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Ajouter les extensions dans un dossier</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Ajouter les extensions aux fichiers</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Ajouter les extensions</translation>
     </message>
 </context>
 <context>
@@ -485,6 +506,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Ferme les préférences en les laissant telles qu&apos;elles étaient</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Laisser de côté les fichiers et dossiers nommés :</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Motifs des noms qu&apos;un traitement laisse de côté, séparés par des espaces, par exemple *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Motifs séparés par des espaces, par exemple : *.raw .git. Un dossier laissé de côté n&apos;est pas parcouru.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Parcourir les dossiers jusqu&apos;à une &amp;profondeur de :</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Combien de niveaux de dossiers un traitement parcourt ; toute profondeur à la valeur la plus basse</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>toute profondeur</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Les fichiers et dossiers dont le nom commence par un point sont laissés de côté</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Laisser de côté les fichiers et dossiers &amp;cachés</translation>
     </message>
 </context>
 <context>
@@ -898,7 +951,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Aucun navigateur web n&apos;a pu ouvrir %1</translation>
     </message>
     <message>
@@ -1540,6 +1593,14 @@ Essayez «&#xa0;namorex --undo --list&#xa0;» pour voir les traitements existant
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Annuler le traitement</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Une annulation de ce traitement a été arrêtée : il reste %n renommage à annuler.</numerusform>
+            <numerusform>Une annulation de ce traitement a été arrêtée : il reste %n renommages à annuler.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

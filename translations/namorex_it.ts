@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 rimanenti</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>%1 rimanenti</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -205,22 +210,6 @@
         <translation>Un&apos;esecuzione è in corso</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stato</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Trascinare uno o più file, cartelle o volumi sull&apos;applicazione o su questa finestra per aggiungere o cambiare l&apos;estensione in modo appropriato.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>File elaborati</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>File elaborati nell&apos;intera esecuzione</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>
@@ -256,6 +245,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Quali file hanno mantenuto il nome, e perché</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Area di rilascio</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>I file e le cartelle rilasciati qui ricevono subito le loro estensioni</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Cosa sta facendo Namorex, o cosa fa un rilascio</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Rilascia file o cartelle qui o sull&apos;avviatore di Namorex: ogni immagine al loro interno, a qualsiasi profondità, riceve subito in coda l&apos;estensione del suo formato. File &gt; Anteprima… mostra prima i nuovi nomi.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Scegli file o una cartella le cui immagini ricevono le loro estensioni, come con un rilascio</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Quanti file della cartella in corso sono fatti</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Quanti file dell&apos;intera esecuzione sono fatti, e il tempo rimanente</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Scegli…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -266,22 +287,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Apri…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Scegliere i file a cui dare l&apos;estensione</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Apri &amp;cartella…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Scegliere una cartella o un disco i cui file, a ogni livello, ricevono l&apos;estensione</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -316,12 +321,28 @@
         <translation>&amp;Guida di Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Vedi sul sito web di Corvane...</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;Informazioni su Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Aggiungi estensioni ai &amp;file…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Scegli dei file: ogni immagine tra essi riceve subito la sua estensione</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Aggiungi estensioni in una &amp;cartella…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Scegli una cartella o un disco: ogni immagine al suo interno, a qualsiasi profondità, riceve subito la sua estensione</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Visita il sito &amp;web di Corvane</translation>
     </message>
 </context>
 <context>
@@ -335,20 +356,20 @@
         <translation>Anteprima file</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Apri cartella</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Apri file</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Anteprima</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Apri</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Aggiungi estensioni in una cartella</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Aggiungi estensioni ai file</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Aggiungi estensioni</translation>
     </message>
 </context>
 <context>
@@ -485,6 +506,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Chiude le preferenze, lasciandole come erano</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Tralasciare file e cartelle con nome:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Modelli dei nomi che un&apos;esecuzione tralascia, separati da spazi, per esempio *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Modelli separati da spazi, per esempio: *.raw .git. Una cartella tralasciata non viene esplorata.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Esplorare le cartelle fino a una &amp;profondità di:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Quanti livelli di cartelle esplora un&apos;esecuzione; al valore minimo, ogni profondità</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>ogni profondità</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>I file e le cartelle il cui nome inizia con un punto vengono tralasciati</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Tralasciare file e cartelle &amp;nascosti</translation>
     </message>
 </context>
 <context>
@@ -898,7 +951,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Nessun browser web ha potuto aprire %1</translation>
     </message>
     <message>
@@ -1531,6 +1584,14 @@ Provare &apos;namorex --undo --list&apos; per vedere le esecuzioni presenti.</tr
     <message>
         <source>&amp;Undo Run</source>
         <translation>Ann&amp;ulla l&apos;esecuzione</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Un annullamento è stato fermato prima: resta da annullare %n ridenominazione.</numerusform>
+            <numerusform>Un annullamento è stato fermato prima: restano da annullare %n ridenominazioni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · 残り %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>残り %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -203,22 +208,6 @@
         <translation>実行中です</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状態</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>アプリケーションまたはこのウィンドウにファイル、フォルダー、ボリュームをドロップすると、適切な拡張子を付けたり変更したりします。</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>処理済みのファイル</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>実行全体で処理済みのファイル</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>進捗</translation>
     </message>
@@ -254,6 +243,38 @@
         <source>Which files kept their names, and why</source>
         <translation>名前がそのままのファイルとその理由</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>ドロップ領域</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>ここにドロップしたファイルとフォルダーには、すぐに拡張子が付きます</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Namorex が行っていること、またはドロップで起きること</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>ファイルやフォルダーをここか Namorex のランチャーにドロップすると、その中のすべての画像に、どの階層でもすぐに形式の拡張子が名前の末尾に付きます。先に新しい名前を見るには ファイル &gt; プレビュー… を使います。</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>ドロップと同じように、画像に拡張子を付けるファイルまたはフォルダーを選びます</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>処理中のフォルダーで終わったファイルの数</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>実行全体で終わったファイルの数と残り時間</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>選ぶ(&amp;C)…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -264,22 +285,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>開く(&amp;O)…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>拡張子を付けるファイルを選びます</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>フォルダーを開く(&amp;F)…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>フォルダーまたはディスクを選び、その中のすべての階層のファイルに拡張子を付けます</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -314,12 +319,28 @@
         <translation>Namorex ヘルプ(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>Corvane のウェブサイトで見る(&amp;V)…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>Namorex について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>ファイルに拡張子を付ける(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>ファイルを選びます。その中の画像にはすぐに拡張子が付きます</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>フォルダー内に拡張子を付ける(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>フォルダーまたはディスクを選びます。その中の画像には、どの階層でもすぐに拡張子が付きます</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Corvane の Web サイトを開く(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -333,20 +354,20 @@
         <translation>ファイルをプレビュー</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>フォルダーを開く</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>ファイルを開く</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>プレビュー</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>開く</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>フォルダー内に拡張子を付ける</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>ファイルに拡張子を付ける</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>拡張子を付ける</translation>
     </message>
 </context>
 <context>
@@ -482,6 +503,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>設定を変更せずに閉じます</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>次の名前のファイルとフォルダーを除く(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>実行で除く名前のパターン。スペースで区切ります。例: *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>パターンはスペースで区切ります。例: *.raw .git。除いたフォルダーの中は調べません。</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>フォルダーを調べる深さ(&amp;D):</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>実行で調べるフォルダーの階層数。最小値ではすべての階層</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>すべての階層</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>名前がドットで始まるファイルとフォルダーを除きます</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>隠しファイルと隠しフォルダーを除く(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -883,7 +936,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>%1 を開けるウェブブラウザーがありません</translation>
     </message>
     <message>
@@ -1508,6 +1561,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>&amp;Undo Run</source>
         <translation>実行を元に戻す(&amp;U)</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>以前の取り消しは途中で停止されました。残りの名前の変更は %n 件です。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · pozostało %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>pozostało %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -207,22 +212,6 @@
         <translation>Trwa operacja</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Upuść jeden lub więcej plików, katalogów lub woluminów na program lub na to okno, aby dodać lub poprawić rozszerzenie.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Przetworzone pliki</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Przetworzone pliki w całej operacji</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Postęp</translation>
     </message>
@@ -258,6 +247,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Które pliki zachowały nazwy i dlaczego</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Obszar upuszczania</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Pliki i katalogi upuszczone tutaj od razu otrzymują swoje rozszerzenia</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Co robi Namorex albo co robi upuszczenie</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Upuść pliki lub katalogi tutaj albo na program uruchamiający Namorex: każdy obraz w nich, na każdej głębokości, od razu otrzyma na końcu nazwy rozszerzenie swojego formatu. Plik &gt; Podgląd… najpierw pokazuje nowe nazwy.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Wybierz pliki lub katalog, których obrazy otrzymają rozszerzenia, tak jak po upuszczeniu</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Ile plików bieżącego katalogu jest gotowych</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Ile plików całej operacji jest gotowych i ile czasu pozostało</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Wybierz…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -268,22 +289,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Otwórz…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Wybierz pliki, którym mają zostać nadane rozszerzenia</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Otwórz ka&amp;talog…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Wybierz katalog lub dysk, którego pliki na każdym poziomie otrzymają rozszerzenia</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -318,12 +323,28 @@
         <translation>&amp;Pomoc programu Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Zobacz w witrynie Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;O programie Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Dodaj rozszerzenia do &amp;plików…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Wybierz pliki: każdy obraz wśród nich od razu otrzyma swoje rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Dodaj rozszerzenia w ka&amp;talogu…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Wybierz katalog lub dysk: każdy obraz w nim, na każdej głębokości, od razu otrzyma swoje rozszerzenie</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Odwiedź &amp;witrynę Corvane</translation>
     </message>
 </context>
 <context>
@@ -337,20 +358,20 @@
         <translation>Podgląd plików</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Otwórz katalog</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Otwórz pliki</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Podgląd</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Otwórz</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Dodaj rozszerzenia w katalogu</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Dodaj rozszerzenia do plików</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Dodaj rozszerzenia</translation>
     </message>
 </context>
 <context>
@@ -488,6 +509,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Zamyka preferencje, pozostawiając je bez zmian</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Pomijaj pliki i katalogi o nazwach:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Wzorce nazw pomijanych przez operację, rozdzielone spacjami, na przykład *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Wzorce rozdzielone spacjami, na przykład: *.raw .git. Do pominiętego katalogu program nie zagląda.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Zaglądaj do katalogów do &amp;głębokości:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Ile poziomów katalogów przegląda operacja; przy najniższej wartości każda głębokość</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>każda głębokość</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Pliki i katalogi, których nazwy zaczynają się od kropki, są pomijane</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Pomijaj &amp;ukryte pliki i katalogi</translation>
     </message>
 </context>
 <context>
@@ -913,7 +966,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Żadna przeglądarka internetowa nie mogła otworzyć %1</translation>
     </message>
     <message>
@@ -1558,6 +1611,15 @@ Polecenie „namorex --undo --list” wyświetli dostępne operacje.</translatio
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Cofnij operację</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostała %n zmiana nazwy.</numerusform>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostały %n zmiany nazw.</numerusform>
+            <numerusform>Wcześniejsze cofanie zostało zatrzymane: do cofnięcia pozostało %n zmian nazw.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -45,6 +45,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · %2 restantes</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>faltam %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -205,22 +210,6 @@
         <translation>Há uma execução em andamento</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Solte um ou mais arquivos, pastas ou volumes no aplicativo ou nesta janela para adicionar ou alterar a extensão de forma adequada.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Arquivos processados</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Arquivos processados em toda a execução</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Progresso</translation>
     </message>
@@ -256,6 +245,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Quais arquivos mantiveram o nome, e por quê</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Área para soltar</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Arquivos e pastas soltos aqui recebem suas extensões na hora</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>O que o Namorex está fazendo, ou o que soltar faz</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Solte arquivos ou pastas aqui ou no lançador do Namorex: cada imagem neles, em qualquer profundidade, recebe na hora a extensão do seu formato no fim do nome. Arquivo &gt; Pré-visualizar… mostra antes os nomes novos.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Escolher arquivos ou uma pasta cujas imagens recebem suas extensões, como ao soltá-los</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Quantos arquivos da pasta atual estão prontos</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Quantos arquivos de toda a execução estão prontos, e o tempo restante</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Escolher…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -266,22 +287,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;juda</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Abrir…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Escolha arquivos para receberem suas extensões</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Abrir &amp;pasta…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Escolha uma pasta ou disco cujos arquivos, em todos os níveis, recebam suas extensões</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -316,12 +321,28 @@
         <translation>A&amp;juda do Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Ver no site da Corvane...</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;Sobre o Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Adicionar extensões a &amp;arquivos…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Escolher arquivos: cada imagem entre eles recebe sua extensão na hora</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Adicionar extensões em uma &amp;pasta…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Escolher uma pasta ou um disco: cada imagem nela, em qualquer profundidade, recebe sua extensão na hora</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Visitar o site da &amp;Corvane</translation>
     </message>
 </context>
 <context>
@@ -335,20 +356,20 @@
         <translation>Pré-visualizar arquivos</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Abrir pasta</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Abrir arquivos</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Pré-visualizar</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Adicionar extensões em uma pasta</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Adicionar extensões a arquivos</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Adicionar extensões</translation>
     </message>
 </context>
 <context>
@@ -485,6 +506,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Fecha as preferências, mantendo-as como estavam</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Deixar de fora arquivos e pastas com o nome:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Padrões dos nomes que uma execução deixa de fora, separados por espaços, por exemplo *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Padrões separados por espaços, por exemplo: *.raw .git. Uma pasta deixada de fora não é percorrida.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Percorrer pastas até a &amp;profundidade de:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Quantos níveis de pastas uma execução percorre; no valor mais baixo, todas as profundidades</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>todas</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Arquivos e pastas cujo nome começa com um ponto ficam de fora</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Deixar de fora arquivos e pastas &amp;ocultos</translation>
     </message>
 </context>
 <context>
@@ -898,7 +951,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Nenhum navegador conseguiu abrir %1</translation>
     </message>
     <message>
@@ -1531,6 +1584,14 @@ Tente &apos;namorex --undo --list&apos; para ver as execuções existentes.</tra
     <message>
         <source>&amp;Undo Run</source>
         <translation>&amp;Desfazer execução</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Um desfazer dela foi interrompido antes: falta desfazer %n renomeação.</numerusform>
+            <numerusform>Um desfazer dela foi interrompido antes: faltam desfazer %n renomeações.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · осталось %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>осталось %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -207,22 +212,6 @@
         <translation>Идёт операция</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>Состояние</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>Перетащите один или несколько файлов, папок или томов на значок программы или в это окно, чтобы добавить или исправить расширение.</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>Обработано файлов</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>Обработано файлов за всю операцию</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
     </message>
@@ -258,6 +247,38 @@
         <source>Which files kept their names, and why</source>
         <translation>Какие файлы сохранили имена и почему</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>Область перетаскивания</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>Файлы и папки, перетащенные сюда, сразу получают свои расширения</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Что делает Namorex или что произойдёт при перетаскивании</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>Перетащите файлы или папки сюда или на значок запуска Namorex: каждое изображение в них, на любой глубине, сразу получит в конце имени расширение своего формата. Файл &gt; Предпросмотр… сначала покажет новые имена.</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>Выбрать файлы или папку, изображения в которых получат расширения, как при перетаскивании</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>Сколько файлов текущей папки обработано</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>Сколько файлов всей операции обработано и сколько времени осталось</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>&amp;Выбрать…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -268,22 +289,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>&amp;Открыть…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>Выбрать файлы, которым нужно присвоить расширения</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>Открыть &amp;папку…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>Выбрать папку или диск, файлы которых на любой глубине получат расширения</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -318,12 +323,28 @@
         <translation>&amp;Справка по Namorex</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>&amp;Посмотреть на сайте Corvane…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>&amp;О программе Namorex</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>Добавить расширения к &amp;файлам…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>Выбрать файлы: каждое изображение среди них сразу получит своё расширение</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>Добавить расширения в &amp;папке…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>Выбрать папку или диск: каждое изображение в них, на любой глубине, сразу получит своё расширение</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>Посетить са&amp;йт Corvane</translation>
     </message>
 </context>
 <context>
@@ -337,20 +358,20 @@
         <translation>Предпросмотр файлов</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>Открыть файлы</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>Предпросмотр</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Открыть</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>Добавить расширения в папке</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>Добавить расширения к файлам</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>Добавить расширения</translation>
     </message>
 </context>
 <context>
@@ -488,6 +509,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>Закрывает параметры, оставляя их без изменений</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>&amp;Пропускать файлы и папки с именами:</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>Шаблоны имён, которые операция пропускает, через пробел, например *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>Шаблоны через пробел, например: *.raw .git. В пропущенную папку программа не заглядывает.</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>Просматривать папки до &amp;глубины:</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>Сколько уровней папок просматривает операция; при наименьшем значении — любая глубина</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>любая глубина</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>Файлы и папки, имена которых начинаются с точки, пропускаются</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>Пропускать с&amp;крытые файлы и папки</translation>
     </message>
 </context>
 <context>
@@ -913,7 +966,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>Ни один веб-браузер не смог открыть %1</translation>
     </message>
     <message>
@@ -1558,6 +1611,15 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>&amp;Undo Run</source>
         <translation>О&amp;тменить операцию</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>Отмена этой операции была остановлена: осталось отменить %n переименование.</numerusform>
+            <numerusform>Отмена этой операции была остановлена: осталось отменить %n переименования.</numerusform>
+            <numerusform>Отмена этой операции была остановлена: осталось отменить %n переименований.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,11 @@
         <extracomment>Follows the whole run&apos;s progress: %1 is the progress above, %2 the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
         <translation>%1 · 剩余 %2</translation>
     </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>Beside the counter of a run of one folder: %1 is the time left (&quot;1:05&quot;, &quot;1:02:03&quot;).</extracomment>
+        <translation>剩余 %1</translation>
+    </message>
 </context>
 <context>
     <name>FileOutcome</name>
@@ -203,22 +208,6 @@
         <translation>正在运行</translation>
     </message>
     <message>
-        <source>Status</source>
-        <translation>状态</translation>
-    </message>
-    <message>
-        <source>Drop one or more files, folders or volumes on the application or this window to add or change the extension appropriately.</source>
-        <translation>将一个或多个文件、文件夹或卷拖放到本程序或此窗口上，即可添加或更改为合适的扩展名。</translation>
-    </message>
-    <message>
-        <source>Files done</source>
-        <translation>已处理的文件</translation>
-    </message>
-    <message>
-        <source>Files done in the whole run</source>
-        <translation>整个运行中已处理的文件</translation>
-    </message>
-    <message>
         <source>Progress</source>
         <translation>进度</translation>
     </message>
@@ -254,6 +243,38 @@
         <source>Which files kept their names, and why</source>
         <translation>哪些文件保留了原名及其原因</translation>
     </message>
+    <message>
+        <source>Drop area</source>
+        <translation>拖放区域</translation>
+    </message>
+    <message>
+        <source>Files and folders dropped here get their extensions at once</source>
+        <translation>拖放到这里的文件和文件夹会立即获得扩展名</translation>
+    </message>
+    <message>
+        <source>What Namorex is doing, or what a drop does</source>
+        <translation>Namorex 正在做什么，或拖放会做什么</translation>
+    </message>
+    <message>
+        <source>Drop files or folders here or on the Namorex launcher: every image in them, at every depth, gets its format&apos;s extension appended at once. File &gt; Preview… shows the new names first.</source>
+        <translation>将文件或文件夹拖放到这里或 Namorex 启动器上：其中每个图像（无论位于多深的层级）都会立即在名称末尾加上其格式的扩展名。“文件 &gt; 预览…”可先显示新名称。</translation>
+    </message>
+    <message>
+        <source>Choose files or a folder whose images get their extensions, as a drop does</source>
+        <translation>选择要为其中图像添加扩展名的文件或文件夹，与拖放相同</translation>
+    </message>
+    <message>
+        <source>How many files of the folder at hand are done</source>
+        <translation>当前文件夹中已完成的文件数</translation>
+    </message>
+    <message>
+        <source>How many files of the whole run are done, and the time left</source>
+        <translation>整个运行中已完成的文件数及剩余时间</translation>
+    </message>
+    <message>
+        <source>&amp;Choose…</source>
+        <translation>选择(&amp;C)…</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -264,22 +285,6 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
-    </message>
-    <message>
-        <source>&amp;Open…</source>
-        <translation>打开(&amp;O)…</translation>
-    </message>
-    <message>
-        <source>Choose files to give their extensions</source>
-        <translation>选择要添加扩展名的文件</translation>
-    </message>
-    <message>
-        <source>Open &amp;Folder…</source>
-        <translation>打开文件夹(&amp;F)…</translation>
-    </message>
-    <message>
-        <source>Choose a folder or disk whose files, at every depth, get their extensions</source>
-        <translation>选择一个文件夹或磁盘，为其中各层级的文件添加扩展名</translation>
     </message>
     <message>
         <source>Pre&amp;view…</source>
@@ -314,12 +319,28 @@
         <translation>Namorex 帮助(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;View in Corvane Website...</source>
-        <translation>在 Corvane 网站上查看(&amp;V)…</translation>
-    </message>
-    <message>
         <source>&amp;About Namorex</source>
         <translation>关于 Namorex(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add Extensions to &amp;Files…</source>
+        <translation>为文件添加扩展名(&amp;F)…</translation>
+    </message>
+    <message>
+        <source>Choose files: each image among them gets its extension at once</source>
+        <translation>选择文件：其中每个图像都会立即获得扩展名</translation>
+    </message>
+    <message>
+        <source>Add Extensions in F&amp;older…</source>
+        <translation>为文件夹添加扩展名(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Choose a folder or disk: each image in it, at every depth, gets its extension at once</source>
+        <translation>选择文件夹或磁盘：其中每个图像（无论多深的层级）都会立即获得扩展名</translation>
+    </message>
+    <message>
+        <source>Visit the Corvane &amp;Website</source>
+        <translation>访问 Corvane 网站(&amp;W)</translation>
     </message>
 </context>
 <context>
@@ -333,20 +354,20 @@
         <translation>预览文件</translation>
     </message>
     <message>
-        <source>Open Folder</source>
-        <translation>打开文件夹</translation>
-    </message>
-    <message>
-        <source>Open Files</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
         <source>Preview</source>
         <translation>预览</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>打开</translation>
+        <source>Add Extensions in Folder</source>
+        <translation>为文件夹添加扩展名</translation>
+    </message>
+    <message>
+        <source>Add Extensions to Files</source>
+        <translation>为文件添加扩展名</translation>
+    </message>
+    <message>
+        <source>Add Extensions</source>
+        <translation>添加扩展名</translation>
     </message>
 </context>
 <context>
@@ -482,6 +503,38 @@
     <message>
         <source>Closes the preferences, keeping them as they were</source>
         <translation>关闭首选项，保持原有设置</translation>
+    </message>
+    <message>
+        <source>&amp;Leave out files and folders named:</source>
+        <translation>跳过以下名称的文件和文件夹(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>Patterns of the names a run leaves out, separated by spaces, for example *.raw .git</source>
+        <translation>运行时跳过的名称模式，以空格分隔，例如 *.raw .git</translation>
+    </message>
+    <message>
+        <source>Patterns separated by spaces, for example: *.raw .git. A folder left out is not looked into.</source>
+        <translation>模式以空格分隔，例如：*.raw .git。被跳过的文件夹不会被查看。</translation>
+    </message>
+    <message>
+        <source>Look into folders to a &amp;depth of:</source>
+        <translation>查看文件夹的深度(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>How many levels of folders a run looks into; every depth when set to its lowest</source>
+        <translation>运行时查看的文件夹层数；设为最小值时为所有层级</translation>
+    </message>
+    <message>
+        <source>every depth</source>
+        <translation>所有层级</translation>
+    </message>
+    <message>
+        <source>Files and folders whose names begin with a dot are left out</source>
+        <translation>跳过名称以点号开头的文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Leave out &amp;hidden files and folders</source>
+        <translation>跳过隐藏的文件和文件夹(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -883,7 +936,7 @@
     </message>
     <message>
         <source>No web browser could open %1</source>
-        <extracomment>The status line when Help &gt; View in Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
+        <extracomment>The status line when Help &gt; Visit the Corvane Website found no browser; %1 is the web page&apos;s address.</extracomment>
         <translation>没有可以打开 %1 的网页浏览器</translation>
     </message>
     <message>
@@ -1503,6 +1556,13 @@ Try &apos;namorex --undo --list&apos; for the runs there are.</source>
     <message>
         <source>&amp;Undo Run</source>
         <translation>撤销运行(&amp;U)</translation>
+    </message>
+    <message numerus="yes">
+        <source>An undo of it was stopped before: %n rename(s) of it are left to undo.</source>
+        <extracomment>Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.</extracomment>
+        <translation>
+            <numerusform>之前的撤销已中途停止：还有 %n 个重命名待撤销。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "batch/folder_expansion.h"
 #include "batch/main_controls.h"
 #include "journal/journal.h"
+#include "journal/journal_reader.h"
 #include "platform/file_ref.h"
 #include "window/preferences_sheet.h"
 #include "support/wording.h"
@@ -50,7 +51,7 @@ PageOpener g_opener = OpenWithDesktop;
 void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(address, std::move(onFailure)); }
 
 void SayNoBrowser() {
-  //: The status line when Help > View in Corvane Website found no browser; %1 is the web page's address.
+  //: The status line when Help > Visit the Corvane Website found no browser; %1 is the web page's address.
   SayInSummaryLine(Wording::User().translate("StatusLine", "No web browser could open %1")
                          .arg(Wording::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))), true);
 }
@@ -124,7 +125,12 @@ void UndoRunAsked(const std::string& journal) {
   // Opened once: the run the question describes is the run undone, whatever
   // the path leads to by the time the user answers.
   LoadedJournal loaded = LoadJournal(journal);
-  if (!ConfirmUndo(loaded.description)) return;
+  // An undo stopped half way left part of the run put back: the question
+  // says how many renames are still there to undo, as a look that renames
+  // nothing finds them.
+  const UndoResult look = UndoJournal(loaded, true, {});
+  const int left = look.undone + int(look.problems.size());
+  if (!ConfirmUndo(loaded.description, left)) return;
   // The undo is a run of its own: it shows how far it is, Stop stops it
   // between two renames back, and the window answers throughout.
   // Its Details list the journal's renames as the question described them.
@@ -135,6 +141,8 @@ void UndoRunAsked(const std::string& journal) {
     // takes its place, under the drop instruction, which is back.
     SetControlCFString(WindowControls().statusText, Wording::User().translate("MainWindow", kIdleText), true);
     NoteUndoEnded(*parsed, result, UndoResultText(result));
+    UpdateUndoCommand();
+    AnnounceRunEnd();
   });
   if (!started) HideRunSummary();
 }
@@ -206,7 +214,7 @@ QString UndoResultText(const UndoResult& result) {
   return text;
 }
 
-QString UndoQuestion(const JournalDescription& run) {
+QString UndoQuestion(const JournalDescription& run, int left) {
   const Wording say = Wording::User();
   // The folder on a line of its own, never broken at its slashes; a very
   // long one is cut in its middle, its last folders kept.
@@ -220,14 +228,32 @@ QString UndoQuestion(const JournalDescription& run) {
     where = say.translate("UndoQuestion", "%1 (%n folders)", nullptr, run.folders).arg(where);
   //: %1 is when the run started (or "an unknown time"), %2 where (the folder, on a line of its own);
   //: %n how many files it renamed. The rich-text line breaks stay.
-  return say.translate("UndoQuestion", "Undo the run of %1 that renamed %n file(s) in %2?<br><br>Each file that is "
+  QString text = say.translate("UndoQuestion", "Undo the run of %1 that renamed %n file(s) in %2?<br><br>Each file that is "
                        "still as the run left it gets its old name back; nothing is replaced.", nullptr, run.renames)
-      .arg(!run.started.isValid() ? say.translate("UndoQuestion", "an unknown time") : say.DateTime(run.started),
+      .arg(!run.started.isValid() ? say.translate("UndoQuestion", "an unknown time")
+                                  : say.Name(say.DateTime(run.started)).toHtmlEscaped(),
            where);
+  if (left >= 0 && left < run.renames)
+    //: Follows the question when an undo of that run was stopped before: %n renames of it are still to be put back.
+    text += QStringLiteral("<br><br>") +
+            say.translate("UndoQuestion", "An undo of it was stopped before: %n rename(s) of it are left to undo.",
+                          nullptr, left)
+                .toHtmlEscaped();
+  return text;
 }
 
-bool ConfirmUndo(const JournalDescription& run) {
-  QMessageBox box(QMessageBox::Question, Wording::User().translate("UndoQuestion", "Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
+void UpdateUndoCommand() {
+  // Ctrl+Z of a disabled item does nothing, so the item is kept current
+  // at start-up and after every run and undo, not only when its menu opens.
+  QMenuBar* bar = MainMenuBar();
+  if (!bar) return;
+  const bool something = !LatestJournal().empty();
+  for (QAction* action : bar->findChildren<QAction*>())
+    if (CommandOf(action) == kUndo) action->setEnabled(something);
+}
+
+bool ConfirmUndo(const JournalDescription& run, int left) {
+  QMessageBox box(QMessageBox::Question, Wording::User().translate("UndoQuestion", "Undo Last Run"), UndoQuestion(run, left), QMessageBox::Cancel,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::RichText);
   QPushButton* undo = box.addButton(Wording::User().translate("UndoQuestion", "&Undo Run"), QMessageBox::AcceptRole);
@@ -264,7 +290,8 @@ int32_t SetUpHelpMenu(QMenuBar* menuBar) {
   };
   QList<QAction*> existing = help->actions();
   // Each with its mnemonic (the underlined letter), as every menu item has.
-  add(Wording::User().translate("MenuBar", "&View in Corvane Website..."), "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  // It opens a page in the browser, no dialog: no ellipsis.
+  add(Wording::User().translate("MenuBar", "Visit the Corvane &Website"), "WEB1", existing.isEmpty() ? nullptr : existing.first());
   // Where the desktops put it: last, after a separator.
   help->addSeparator();
   QAction* about = add(Wording::User().translate("MenuBar", "&About Namorex"), "abou", nullptr);

@@ -16,10 +16,15 @@ namespace namorex {
 struct JournalDescription;
 struct UndoResult;
 
-// The question before an undo, naming the run: when, how many files, where.
-QString UndoQuestion(const JournalDescription& run);
+// The question before an undo, naming the run: when, how many files, where;
+// with `left` (0 or more) below the run's renames, how many of them an undo
+// stopped before left to undo.
+QString UndoQuestion(const JournalDescription& run, int left = -1);
 // Asks it; true when the user chose to undo that run.
-bool ConfirmUndo(const JournalDescription& run);
+bool ConfirmUndo(const JournalDescription& run, int left = -1);
+// Enables File > Undo Last Run when some run has renames left to undo,
+// disables it when none has.
+void UpdateUndoCommand();
 // Asks it for the run of `journal`, then undoes that run as a run of its own,
 // the status line saying how it went; a run under way is said instead.
 void UndoRunAsked(const std::string& journal);
@@ -30,7 +35,8 @@ QString UndoResultText(const UndoResult& result);
 constexpr int32_t kEventNotHandledErr = -9874;
 
 // The application's handler: 'HELP' opens the web page (the manual when no
-// browser can), 'open' and 'opnF' show the chooser of files or of a folder,
+// browser can), 'open' and 'opnF' show the chooser of files or of a folder
+// whose images get their extensions at once,
 // 'not!' sets the CancelFlag, 'pref' opens the sheet, 'undo' undoes the last
 // run and says so in the status line (0); 'quit' sets the QuitFlag and, like
 // any other command, is left to the standard handling (-9874).
@@ -40,7 +46,7 @@ int32_t HandleCommand(uint32_t command);
 // no browser can open it), 'abou' the About box (0); anything else -9874.
 int32_t HandleHelpMenuCommand(uint32_t command);
 
-// Puts "View in Corvane Website..." ('WEB1') at the Help menu's first
+// Puts "Visit the Corvane Website" ('WEB1') at the Help menu's first
 // position and "About Namorex" ('abou') last, after a separator. Returns 0,
 // or -50 when the menu bar has no Help menu.
 int32_t SetUpHelpMenu(QMenuBar* menuBar);

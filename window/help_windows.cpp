@@ -78,7 +78,8 @@ void ShowManual() {
     text->setObjectName(QStringLiteral("manualText"));
     text->setOpenExternalLinks(true);
     // Its own copy, with the links between its sections working.
-    text->setSource(QUrl(QStringLiteral("qrc:/manual/manual.html")), QTextDocument::HtmlResource);
+    text->setSource(QUrl(QStringLiteral("qrc:/manual/") + ManualName(QStringLiteral(":/manual"))),
+                    QTextDocument::HtmlResource);
     layout->addWidget(text);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, g_manual);
     QObject::connect(buttons, &QDialogButtonBox::rejected, g_manual, &QDialog::reject);
@@ -91,13 +92,25 @@ void ShowManual() {
 
 QWidget* ManualWindow() { return g_manual; }
 
+QString ManualName(const QString& folder) {
+  // "pt_BR" finds manual_pt_BR.html, "de_AT" manual_de.html.
+  const QString language = LoadedLanguage();
+  QStringList names;
+  if (!language.isEmpty()) {
+    names << QStringLiteral("manual_%1.html").arg(language);
+    if (language.contains(QLatin1Char('_'))) names << QStringLiteral("manual_%1.html").arg(language.section(QLatin1Char('_'), 0, 0));
+  }
+  for (const QString& name : names)
+    if (QFileInfo(folder + QLatin1Char('/') + name).isFile()) return name;
+  return QStringLiteral("manual.html");
+}
+
 QString ManualFile() {
   // Installed, the window's executable is in PREFIX/libexec and the manual in
   // PREFIX/share/doc/namorex; in a build, the manual is made beside it.
   QString here = QCoreApplication::applicationDirPath();
-  for (const QString& candidate : {here + QStringLiteral("/../share/doc/namorex/manual.html"),
-                                   here + QStringLiteral("/manual.html")}) {
-    QFileInfo file(candidate);
+  for (const QString& folder : {here + QStringLiteral("/../share/doc/namorex"), here}) {
+    QFileInfo file(folder + QLatin1Char('/') + ManualName(folder));
     if (file.isFile()) return file.canonicalFilePath();
   }
   return {};

@@ -14,12 +14,16 @@ namespace namorex {
 void ShowAboutBox();
 QWidget* AboutBox();  // null before it was first shown
 
-// Shows the manual in a window of its own.
+// Shows the manual in a window of its own, in the window's language.
 void ShowManual();
 QWidget* ManualWindow();  // null before it was first shown
 // The manual's file as installed (or as the build made it), to open in a
-// browser; empty when there is none.
+// browser, in the language LoadTranslations() loaded when there is a
+// manual in it; empty when there is none.
 QString ManualFile();
+// The name of the manual in the loaded language that `folder` holds
+// ("manual_de.html"), else "manual.html".
+QString ManualName(const QString& folder);
 
 // Hands `address` to the desktop's opener (xdg-open); `onFailure` is called,
 // later, when there is no opener or it could open nothing.

@@ -1,4 +1,4 @@
-// The file chooser behind File > Open… and Open Folder….
+// The file chooser behind File > Add Extensions to Files…, Add Extensions in Folder… and the previews.
 #include "window/open_items.h"
 
 #include <QCoreApplication>
@@ -34,15 +34,19 @@ void ChooseItemsToOpen(bool folder, bool preview) {
   // folder chooser; it opens where the user chose last.
   static QString lastFolder = QDir::homePath();
   if (g_chooser) g_chooser->close();
-  QString title = preview ? (folder ? Wording::User().translate("OpenChooser", "Preview Folder") : Wording::User().translate("OpenChooser", "Preview Files"))
-                          : (folder ? Wording::User().translate("OpenChooser", "Open Folder") : Wording::User().translate("OpenChooser", "Open Files"));
+  // Named for what the choice does: adding extensions renames at once, so
+  // neither the title nor the button says "Open".
+  const Wording say = Wording::User();
+  QString title = preview ? (folder ? say.translate("OpenChooser", "Preview Folder") : say.translate("OpenChooser", "Preview Files"))
+                          : (folder ? say.translate("OpenChooser", "Add Extensions in Folder")
+                                    : say.translate("OpenChooser", "Add Extensions to Files"));
   g_chooser = new QFileDialog(MainWindow(), title, lastFolder);
   g_chooser->setObjectName(QStringLiteral("openChooser"));
   g_chooser->setAttribute(Qt::WA_DeleteOnClose);
   g_chooser->setWindowModality(Qt::WindowModal);
   g_chooser->setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
   g_chooser->setOption(QFileDialog::ShowDirsOnly, folder);
-  g_chooser->setLabelText(QFileDialog::Accept, preview ? Wording::User().translate("OpenChooser", "Preview") : Wording::User().translate("OpenChooser", "Open"));
+  g_chooser->setLabelText(QFileDialog::Accept, preview ? say.translate("OpenChooser", "Preview") : say.translate("OpenChooser", "Add Extensions"));
   QObject::connect(g_chooser, &QFileDialog::filesSelected, g_chooser, [preview](const QStringList& chosen) {
     if (g_chooser) lastFolder = g_chooser->directory().absolutePath();
     Open(chosen, preview);

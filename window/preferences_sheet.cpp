@@ -11,7 +11,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QJsonArray>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QCoreApplication>
+#include <QTimer>
 
 #include "window/commands.h"
 #include "window/fit_wrapped_text.h"
@@ -33,6 +37,9 @@ QPointer<QCheckBox> g_synonymsBox;
 QPointer<QCheckBox> g_previewBox;
 QPointer<QLineEdit> g_field;
 QPointer<QLabel> g_problem;
+QPointer<QLineEdit> g_excludeField;
+QPointer<QSpinBox> g_depthBox;
+QPointer<QCheckBox> g_hiddenBox;
 // A preference the user set and that did not reach the disk is worth a word:
 // it says so in the status line instead of failing silently.
 void SynchronizeOrSay() {
@@ -62,6 +69,48 @@ void GiveButtonsTheirCommands(QDialog* sheet) {
       button->setAccessibleDescription(Wording::User().translate("PreferencesWindow", b.description));
     }
   }
+}
+
+// The scope's controls show what the preferences hold: each opening reads
+// it afresh, as the runs do.
+void ShowScope() {
+  WalkScope scope;
+  QString problem;
+  const bool known = LoadScope(scope, &problem);
+  (void)known;  // a refused scope shows as the default; the status line says why
+  if (g_excludeField) {
+    QStringList patterns;
+    for (const std::string& p : scope.exclude) patterns << QString::fromStdString(p);
+    g_excludeField->setText(patterns.join(QLatin1Char(' ')));
+  }
+  if (g_depthBox) g_depthBox->setValue(scope.maxDepth);
+  if (g_hiddenBox) g_hiddenBox->setChecked(scope.skipHidden);
+}
+
+// The walk of a run under way reads the scope, so the new one becomes the
+// window's once that run has ended.
+void TakeScopeWhenIdle() {
+  if (WindowRuns().running()) {
+    QTimer::singleShot(100, QCoreApplication::instance(), TakeScopeWhenIdle);
+    return;
+  }
+  QString problem;
+  if (!LoadScope(WindowRunSettings().scope, &problem)) WindowScopeKnown();
+}
+
+// Stores what the scope's controls say: a key for each part that narrows
+// the walk, none for a part left at every file at every depth.
+void StoreScope() {
+  if (g_excludeField) {
+    QJsonArray patterns;
+    for (const QString& p : g_excludeField->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) patterns.append(p);
+    StoreDomain().SetValue(kExcludeKey, patterns.isEmpty() ? std::nullopt : std::optional<QJsonValue>(patterns));
+  }
+  if (g_depthBox)
+    StoreDomain().SetValue(kMaxDepthKey, g_depthBox->value() > 0 ? std::optional<QJsonValue>(g_depthBox->value())
+                                                                  : std::nullopt);
+  if (g_hiddenBox)
+    StoreDomain().SetValue(kSkipHiddenKey, g_hiddenBox->isChecked() ? std::optional<QJsonValue>(true) : std::nullopt);
 }
 
 void SayProblem(const QString& problem) {
@@ -115,6 +164,9 @@ int32_t OpenPreferencesSheet() {
       g_synonymsBox = qobject_cast<QCheckBox*>(FindControlById(sheet, 5));
       g_previewBox = qobject_cast<QCheckBox*>(FindControlById(sheet, 6));
       g_problem = sheet->findChild<QLabel*>(QStringLiteral("ignoreProblem"));
+      g_excludeField = sheet->findChild<QLineEdit*>(QStringLiteral("excludeField"));
+      g_depthBox = sheet->findChild<QSpinBox*>(QStringLiteral("maxDepthBox"));
+      g_hiddenBox = sheet->findChild<QCheckBox*>(QStringLiteral("skipHiddenBox"));
       std::optional<QJsonValue> stored = StoreDomain().CopyValue(kIgnoreExtensionsKey);
       if (stored && stored->isString() && g_field) {
         WidgetControl field(g_field);
@@ -127,6 +179,7 @@ int32_t OpenPreferencesSheet() {
   if (g_box) g_box->setChecked(ReadQuitWhenDone());
   if (g_synonymsBox) g_synonymsBox->setChecked(ReadAcceptSynonyms());
   if (g_previewBox) g_previewBox->setChecked(ReadPreviewBeforeRenaming());
+  ShowScope();
   SayProblem(QString());
   g_sheet->show();
   g_sheet->raise();
@@ -186,8 +239,10 @@ int32_t HandlePreferencesCommand(uint32_t command) {
     StoreDomain().SetValue(kIgnoreExtensionsKey,
                            IgnoreExtensionsValue() ? std::optional<QJsonValue>(*IgnoreExtensionsValue())
                                                    : std::nullopt);
+    StoreScope();
     SynchronizeOrSay();
     LoadIgnoreList(WindowRunSettings().ignore);  // from the very next file
+    TakeScopeWhenIdle();
     if (g_sheet) g_sheet->hide();
     return 0;
   }

@@ -70,8 +70,14 @@ void CounterTextControl::SetText(const QString& text) {
   if (!widget()) return;
   widget()->setProperty("controlText", text);
   WidgetControl::SetText(done_ >= 0 ? Shown(done_, total_) : text);
+  // With one folder the whole run is that folder: its count once, and
+  // beside it only the time left.
+  const bool same = overall_ && total_ >= 0 && overall_->total() == total_ && overall_->done() == done_;
   done_ = total_ = -1;
-  if (overall_ && overallLabel_ && overall_->active()) overallLabel_->setText(overall_->Text(OverallProgress::Clock::now()));
+  if (overall_ && overallLabel_ && overall_->active()) {
+    const auto now = OverallProgress::Clock::now();
+    overallLabel_->setText(same ? overall_->TimeLeft(now) : overall_->Text(now));
+  }
 }
 
 void CounterTextControl::Show() {
@@ -95,6 +101,21 @@ QString OverallProgress::Text(Clock::time_point now) const {
   //: The whole run's progress, over every item given: %1 files done of the %n.
   QString text = say.translate("Counter", "%1 of %n file(s) in all", nullptr, PluralCount(qint64(total_)))
                      .arg(say.Number(done_));
+  const QString time = Left(now);
+  //: Follows the whole run's progress: %1 is the progress above, %2 the time left ("1:05", "1:02:03").
+  if (!time.isEmpty()) text = say.translate("Counter", "%1 · %2 left").arg(text, time);
+  return text;
+}
+
+QString OverallProgress::TimeLeft(Clock::time_point now) const {
+  const QString time = Left(now);
+  //: Beside the counter of a run of one folder: %1 is the time left ("1:05", "1:02:03").
+  return time.isEmpty() ? QString() : Wording::User().translate("Counter", "%1 left").arg(time);
+}
+
+QString OverallProgress::Left(Clock::time_point now) const {
+  const Wording say = Wording::User();
+  QString time;
   double seconds = std::chrono::duration<double>(now - since_).count();
   if (seconds >= 2 && done_ > 0 && done_ < total_) {
     auto left = int64_t((total_ - done_) * seconds / done_ + 0.5);
@@ -104,13 +125,11 @@ QString OverallProgress::Text(Clock::time_point now) const {
       QString digits = say.Number(n);
       return digits.size() < 2 ? zero + digits : digits;
     };
-    QString time = left >= 3600 ? say.Number(left / 3600) + QLatin1Char(':') + two(left / 60 % 60) + QLatin1Char(':') +
-                                      two(left % 60)
-                                : say.Number(left / 60) + QLatin1Char(':') + two(left % 60);
-    //: Follows the whole run's progress: %1 is the progress above, %2 the time left ("1:05", "1:02:03").
-    text = say.translate("Counter", "%1 · %2 left").arg(text, time);
+    time = left >= 3600 ? say.Number(left / 3600) + QLatin1Char(':') + two(left / 60 % 60) + QLatin1Char(':') +
+                              two(left % 60)
+                        : say.Number(left / 60) + QLatin1Char(':') + two(left % 60);
   }
-  return text;
+  return time;
 }
 
 namespace {

@@ -36,7 +36,8 @@ class StatusTextControl : public QObject, public WidgetControl {
 // kept as the run set it. A text with no count before it reads as it is.
 // The whole run's progress, which the window shows beside the per-folder
 // counter: "12,034 of 100,880 files · 0:12 left" once the run's total is
-// known, and the bar following it. The window's listener tells it.
+// known, and the bar following it; when the folder at hand is the whole
+// run, only "0:12 left". The window's listener tells it.
 class OverallProgress {
  public:
   using Clock = std::chrono::steady_clock;
@@ -49,8 +50,11 @@ class OverallProgress {
   // The text at `now`; the time left comes once the run has gone on long
   // enough (two seconds) for its pace to mean something.
   QString Text(Clock::time_point now) const;
+  // Only the time left ("0:12 left"), or nothing while it is not known.
+  QString TimeLeft(Clock::time_point now) const;
 
  private:
+  QString Left(Clock::time_point now) const;  // "0:12", or empty
   int64_t done_ = 0, total_ = 0;
   Clock::time_point since_{};
 };

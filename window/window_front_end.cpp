@@ -2,6 +2,11 @@
 #include "window/window_front_end.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QApplication>
 #include <QLocale>
 #include <QCloseEvent>
@@ -12,6 +17,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QProxyStyle>
 #include <QShortcut>
 #include <QTimer>
 #include <array>
@@ -115,6 +121,26 @@ void SayScopeProblem() {
   fprintf(stderr, "namorex: %s\n", text.toUtf8().constData());
 }
 
+}  // namespace
+
+// The end of a run, said to assistive technology: Qt 6.4 has no
+// announcement event, so the line that tells the end (the summary, else the
+// status line) raises an alert, whose name is that line's text. Qt's at-spi
+// bridge passes no alert on; there the summary is a notification that shows.
+void AnnounceRunEnd() {
+  FramePacer::Get().Present();  // the label holds the text it announces
+  if (!g_window) return;
+  auto* summary = g_window->findChild<QLabel*>(QStringLiteral("summaryText"));
+  QWidget* said = summary && !summary->isHidden() && !summary->text().isEmpty()
+                      ? static_cast<QWidget*>(summary)
+                      : FindControlById(g_window, 1);
+  if (!said) return;
+  QAccessibleEvent alert(said, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
+namespace {
+
 // What the window hears of a run: its summary and Details, and the numbers
 // of the counter it shows.
 class WindowListener : public RunObserver {
@@ -145,6 +171,8 @@ class WindowListener : public RunObserver {
     }
     // The run's journal, for Undo This Run, when the run left one.
     NoteRunEnded(end.stopped, end.journal);
+    UpdateUndoCommand();
+    AnnounceRunEnd();
   }
   void UndoStep(int64_t done, int64_t total) override {
     if (counter) counter->Count(done, total);
@@ -235,6 +263,77 @@ QIcon ApplicationIcon() {
   return icon;
 }
 
+// The application as a screen reader lists it: its name and what it does,
+// where Qt would give the path of its executable as the description.
+class NamedApplication : public QAccessibleApplication {
+ public:
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description)
+      return Wording::User().translate("About", "Gives image files the filename extension their content calls for.");
+    return QAccessibleApplication::text(t);
+  }
+};
+// The line that says how a run ended is a notification to assistive
+// technology: a screen reader speaks one when it shows, as it does at the
+// end of every run, without the user going to look for it.
+class RunEndLine : public QAccessibleWidget {
+ public:
+  explicit RunEndLine(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification), label_(label) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && label_) return label_->text();
+    return QAccessibleWidget::text(t);
+  }
+
+ private:
+  QPointer<QLabel> label_;
+};
+
+QAccessibleInterface* ApplicationAccessible(const QString&, QObject* object) {
+  if (object && object == qApp) return new NamedApplication;
+  auto* label = qobject_cast<QLabel*>(object);
+  if (label && label->objectName() == QLatin1String("summaryText")) return new RunEndLine(label);
+  return nullptr;
+}
+
+// The drop area's button: the two choosers of the File menu, for a user who
+// reaches the window by keyboard or cannot drag.
+void SetUpChooseButton(QMainWindow* window, QMenuBar* menuBar) {
+  auto* button = window->findChild<QPushButton*>(QStringLiteral("chooseButton"));
+  if (!button) return;
+  auto* menu = new QMenu(button);
+  menu->setObjectName(QStringLiteral("chooseMenu"));
+  for (const char* command : {"open", "opnF"}) {
+    QAction* item = nullptr;
+    if (menuBar)
+      for (QAction* a : menuBar->findChildren<QAction*>())
+        if (CommandOf(a) == FourCharCode(command)) item = a;
+    if (item) menu->addAction(item);
+  }
+  if (menu->isEmpty()) {
+    delete menu;
+    QObject::connect(button, &QPushButton::clicked, button, [button] { SendCommand(FourCharCode("open"), button); });
+    return;
+  }
+  button->setMenu(menu);
+}
+
+// The Choose button belongs to the idle state: it shows and hides with the
+// idle indicator, so that the running state stays the run's own.
+class ChooseFollowsIdle : public QObject {
+ public:
+  ChooseFollowsIdle(QWidget* indicator, QWidget* button) : QObject(button), indicator_(indicator), button_(button) {
+    indicator->installEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == indicator_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide) && button_)
+      button_->setVisible(!indicator_->isHidden());
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> indicator_, button_;
+};
+
 // Esc stops a run, as the Stop button's mnemonic does.
 void AddStopKey(QMainWindow* window) {
   auto* stop = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -243,6 +342,19 @@ void AddStopKey(QMainWindow* window) {
     if (button && button->isVisible() && button->isEnabled()) button->click();
   });
 }
+
+// Right to left, a dialog button's icon and its text are laid out from the
+// wrong edge by several styles, and the text is cut beside the icon; the
+// words alone say what the button does.
+class NoDialogButtonIcons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returned) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returned);
+  }
+};
 
 }  // namespace
 
@@ -271,6 +383,8 @@ void UseLanguage(const QString& language) {
   //: Translate as "RTL" in a language written right to left, "LTR" in any other.
   const QString direction = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION");
   QGuiApplication::setLayoutDirection(direction == QLatin1String("RTL") ? Qt::RightToLeft : Qt::LeftToRight);
+  // The proxy takes the style it wraps as its own.
+  if (direction == QLatin1String("RTL")) QApplication::setStyle(new NoDialogButtonIcons(QApplication::style()));
 }
 
 RunSettings& WindowRunSettings() { return g_settings; }
@@ -286,6 +400,9 @@ RunQueue& WindowRuns() {
 
 int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   g_runShell.to = shell ? shell : &g_shell;
+  // Before anything asks for the application's interface, which is kept.
+  static const bool namedOnce = (QAccessible::installFactory(ApplicationAccessible), true);
+  (void)namedOnce;
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
@@ -337,6 +454,12 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   EnableMenuCommand(menuBar, FourCharCode("pref"));
   if (menuBar) ConnectCommands(menuBar);
   ConnectCommands(window->centralWidget());
+  SetUpChooseButton(window, menuBar);
+  if (auto* choose = window->findChild<QPushButton*>(QStringLiteral("chooseButton")))
+    if (QWidget* idle = FindControlById(window, 4)) new ChooseFollowsIdle(idle, choose);
+  UpdateUndoCommand();
+  if (QMenu* file = menuBar ? menuBar->findChild<QMenu*>(QStringLiteral("fileMenu")) : nullptr)
+    QObject::connect(file, &QMenu::aboutToShow, file, [] { UpdateUndoCommand(); });
   window->installEventFilter(new CloseIsQuit(window));
   KeepWrappedTextWhole(window);
   AddStopKey(window);

@@ -37,7 +37,8 @@ bool WindowScopeKnown();
 
 // After LoadTranslations() gave `language` ("de", "ar"; empty for
 // English): the default QLocale becomes that language's, and the
-// application's layout direction the one its translation names.
+// application's layout direction the one its translation names; right to
+// left, dialog buttons show their words without icons.
 void UseLanguage(const QString& language);
 
 // The window's own shell: it yields to events and draws once a frame.
@@ -56,6 +57,12 @@ struct MainWindowControls;
 const MainWindowControls& WindowControls();
 class RunQueue;
 RunQueue& WindowRuns();
+
+// Tells assistive technology that a run or an undo has ended: an alert on
+// the line that says how it ended (the summary when shown, else the status
+// line), whose accessible name is that text. The summary line itself is a
+// notification to assistive technology, named by its text.
+void AnnounceRunEnd();
 
 // What start-up made.
 QMainWindow* MainWindow();
