@@ -103,6 +103,9 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     for (const FolderProblem& p : problems) SayFolderNotRead(p.path, strerror(p.error));
   };
   const ItemResult result = status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  // The dropped folder itself could not be walked (too many open files at
+  // it, no memory for its listing): it is not read, never empty.
+  if (status < 0 && status != -43) SayFolderNotRead(item.path, strerror(-status));
   if (FileCount <= 0) {
     sayProblems();
     return result;
@@ -111,7 +114,9 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     SayFolderNotRead(item.path, "there is not enough memory for its " + std::to_string(FileCount) + " files");
     return result;
   }
+  const int16_t countStatus = status;
   status = CollectFolderFiles(run_, item, files_, &problems);
+  if (status < 0 && status != -43 && countStatus == 0) SayFolderNotRead(item.path, strerror(-status));
   ReadAhead::Depth depth = ReadAhead::DepthFor(item.fd.fd());
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
@@ -248,6 +253,10 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   renamed_.clear();
   links_.clear();
   run_.journal.EndRun();
+  // A journal that failed where no rename came after it to say so (its
+  // last sync, the lines written ahead of a folder's last files): the
+  // renames made may not all be named in it, and that is no success.
+  if (notes_.stopReason.empty() && !run_.journal.failure().empty()) notes_.stopReason = run_.journal.failure();
   const std::string& journal = run_.journal.path();
   if (!journal.empty() && access(journal.c_str(), F_OK) == 0) end_.journal = journal;
 

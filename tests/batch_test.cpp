@@ -1103,6 +1103,63 @@ TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
   }
 }
 
+// Out of descriptors at the dropped folder itself, the run never passes the
+// folder off as empty ("no files", status 0): from the least limit at which
+// it starts up, each run is done whole, or names the folder it could not
+// read with the reason and ends with status 1; at the least limits the
+// dropped folder is the one not read.
+TEST_F(BatchTest, NoDescriptorForTheDroppedFolderIsAFolderNotRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#else
+  TempDir home, tree;
+  for (const char* name : {"a", "b", "c", "sub/d", "sub/e", "sub/f"}) {
+    if (std::string(name) == "sub/d") MakeDir(tree / "sub");
+    WriteFile(tree / name, SampleBytes("holiday"));
+  }
+  int droppedNotRead = 0, done = 0;
+  bool started = false;
+  for (rlim_t limit = 4; limit <= 16; ++limit) {
+    SCOPED_TRACE(limit);
+    QProcess p;
+    p.setProcessEnvironment(testing::HomeEnvironment(home));
+    p.setChildProcessModifier([limit] {
+      struct rlimit low = {limit, limit};
+      setrlimit(RLIMIT_NOFILE, &low);
+    });
+    p.start(NAMOREX_BINARY, {"--no-window", "--dry-run", "--json", QString::fromStdString(tree.path())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    // Below some limit the loader cannot even open the libraries.
+    if (!started && p.exitCode() == 127) continue;
+    started = true;
+    int wouldRename = 0;
+    QStringList notRead;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+      QJsonObject o = QJsonDocument::fromJson(line).object();
+      wouldRename += o.value("outcome").toString() == "would be renamed";
+      if (o.value("outcome").toString() == "folder not read") {
+        notRead << o.value("path").toString();
+        EXPECT_EQ(o.value("reason").toString(), "Too many open files");
+      }
+    }
+    EXPECT_FALSE(err.contains("no files")) << err.toStdString();
+    if (p.exitCode() == 0) {
+      EXPECT_EQ(wouldRename, 6) << err.toStdString();
+      EXPECT_TRUE(notRead.isEmpty());
+      ++done;
+    } else {
+      EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+      EXPECT_FALSE(notRead.isEmpty()) << err.toStdString();
+      EXPECT_TRUE(err.contains("folder could not be read")) << err.toStdString();
+      droppedNotRead += notRead.contains(QString::fromStdString(tree.path()));
+    }
+  }
+  EXPECT_GT(droppedNotRead, 0) << "no limit left the dropped folder itself unread";
+  EXPECT_GT(done, 0);
+#endif
+}
+
 // Short of memory (a limit of address space), a run never dies and never
 // passes a folder off as empty: it is done, or it ends with status 1 saying
 // that there was not enough memory. From the least address space in which
