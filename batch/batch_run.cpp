@@ -39,6 +39,16 @@ void Disable(Control* c) { if (c) c->Disable(); }
 
 bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
 
+namespace {
+// The scope holds for what was named as for what a walk finds: a file given
+// on the command line or chosen in a file manager, or a hidden folder
+// dropped, is left out as it would be inside a dropped folder.
+bool LeftOut(const WalkScope& scope, const FileRef& item, std::string* by) {
+  if (scope.exclude.empty() && !scope.skipHidden) return false;
+  return ScopeLeavesOut(scope, LastComponent(item), IsFolder(item), by);
+}
+}  // namespace
+
 // ProcessFile with the file's plan; the outcome goes to the observer. A
 // rename whose journal line could not be written was not made, and no later
 // one would be recorded either: the run stops there, as Stop would stop it.
@@ -192,6 +202,14 @@ void BatchRun::RunItems(const DocumentList& items) {
     FileCount = 0;
     CollectedCount = 0;
     if (item.empty()) return;
+    if (std::string by; LeftOut(run_.settings.scope, item, &by)) {
+      run_.observer.ItemBegan(item, IsFolder(item));
+      FileReport report;
+      report.outcome = FileOutcome::kLeftOut;
+      report.error = by;
+      run_.observer.FileDone(item, report, 0, 0);
+      continue;
+    }
     // A dropped item is opened once, as given: a link to a folder is walked.
     DroppedFolder folder{item, Descriptor(open(item.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), 0};
     if (!folder.fd) {
@@ -240,7 +258,9 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   Show(controls.stopButton);
   if (run_.observer.WantsRunTotal()) {
     int64_t total = 0;
-    for (const FileRef& item : items) total += IsFolder(item) ? CountFilesQuietly(item, settings.scope) : 1;
+    // An item left out is said once, as one file is.
+    for (const FileRef& item : items)
+      total += IsFolder(item) && !LeftOut(settings.scope, item, nullptr) ? CountFilesQuietly(item, settings.scope) : 1;
     run_.observer.RunTotal(total);
   }
 

@@ -430,6 +430,30 @@ class WindowTest : public QObject {
   // away, the folder opened, the rows copied, and the run undone from there.
   // A run of more files than a screenful of thousands: every one listed and
   // counted where it belongs, none of the renamed counted as kept.
+  // The preferences' scope holds for files dropped themselves: one that it
+  // leaves out keeps its name, is counted in the summary, and the Details
+  // say what left it out.
+  void aDroppedFileTheScopeLeavesOutIsSaid() {
+    TempDir tree;
+    for (const char* name : {"a.tmp", "b", ".e"}) WriteFile(tree / name, SampleBytes("holiday"));
+    const WalkScope saved = WindowRunSettings().scope;
+    WindowRunSettings().scope.exclude = {"*.tmp"};
+    WindowRunSettings().scope.skipHidden = true;
+    RunItems({tree / "a.tmp", tree / "b", tree / ".e"});
+    WindowRunSettings().scope = saved;
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{".e", "a.tmp", "b.jpg"}));
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed, 2 left out"));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    details->findChild<QComboBox*>("showFiles")->setCurrentIndex(2);  // kept their names
+    QStringList kept = KeptRows();
+    kept.sort();
+    QCOMPARE(kept, QStringList({".e: left out by --skip-hidden", "a.tmp: left out by --exclude '*.tmp'"}));
+    details->findChild<QComboBox*>("showFiles")->setCurrentIndex(0);
+    details->hide();
+  }
+
   void theDetailsListEveryFileOfABigRun() {
     TempDir tree;
     std::string jpeg = SampleBytes("holiday");
