@@ -128,9 +128,9 @@ void RunJournal::OpenFolder() {
   if (deviceKnown_) device_ = st.st_dev;
 }
 
-bool RunJournal::ElsewhereThanJournal(const FileEntry& file) const {
+bool RunJournal::ElsewhereThanJournal(uint64_t device) const {
   // Unknown counts as elsewhere: a sync too many costs time, not renames.
-  return !deviceKnown_ || dev_t(file.folderId.device) != device_;
+  return !deviceKnown_ || dev_t(device) != device_;
 }
 
 bool RunJournal::SyncNow(std::string* error) {
@@ -222,7 +222,7 @@ void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
 size_t RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
   if (!enabled_ || failed_) return SIZE_MAX;
   AppendLines(file, newName, identity, &aheadText_);
-  if (ElsewhereThanJournal(file)) aheadElsewhere_ = true;
+  if (ElsewhereThanJournal(file.folderId.device)) aheadElsewhere_ = true;
   return aheadEnd_++;
 }
 
@@ -266,7 +266,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   AppendLines(file, newName, identity, &line_);
   if (!Write(line_, error)) return false;
-  return !ElsewhereThanJournal(file) || SyncNow(error);
+  return !ElsewhereThanJournal(file.folderId.device) || SyncNow(error);
 }
 
 void RunJournal::Unmade() {

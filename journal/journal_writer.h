@@ -7,9 +7,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <sys/types.h>
-#include <vector>
 
 #include "platform/descriptor.h"
 #include "platform/file_ref.h"
@@ -67,6 +67,9 @@ class RunJournal {
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
   bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == aheadEnd_; }
+  // True when the lines of renames in a folder on `device` are synced
+  // before the renames are made: the journal is kept, on another device.
+  bool SyncsBefore(uint64_t device) const { return enabled_ && ElsewhereThanJournal(device); }
   // Adds the line of a rename expected to come, after those added before;
   // returns its ticket for Announce (SIZE_MAX when no line is kept).
   size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
@@ -97,8 +100,8 @@ class RunJournal {
   bool SyncNow(std::string* error);
   // Fails the journal when the syncing thread's last sync failed.
   bool SyncsHeld(std::string* error);
-  // True when `file` is on another file system than the journal.
-  bool ElsewhereThanJournal(const FileEntry& file) const;
+  // True when `device` is another file system's than the journal's.
+  bool ElsewhereThanJournal(uint64_t device) const;
   void OpenFolder();
   void StartSyncing();
   void StopSyncing();

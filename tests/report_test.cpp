@@ -278,8 +278,11 @@ TEST_F(ReportTest, TheScopeHoldsForWhatIsNamedToo) {
     }
     EXPECT_EQ(leftOut, said);
     EXPECT_TRUE(said == 0 || run.err.contains(QStringLiteral(", %1 left out\n").arg(said))) << run.err.toStdString();
-    for (const char* untouched : {".hid/c", "cache/k"})
-      if (!c.outcomes.count(untouched)) EXPECT_TRUE(testing::Exists(tree / untouched)) << untouched;
+    for (const char* untouched : {".hid/c", "cache/k"}) {
+      if (!c.outcomes.count(untouched)) {
+        EXPECT_TRUE(testing::Exists(tree / untouched)) << untouched;
+      }
+    }
   }
 }
 

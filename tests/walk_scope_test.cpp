@@ -123,7 +123,9 @@ TEST(WalkTest, TheScopeJudgesANamedObjectByItsName) {
     scope.maxDepth = 1;  // never a reason to leave a named object out
     std::string by = "unset";
     EXPECT_EQ(ScopeLeavesOut(scope, c.name, c.isFolder, &by), c.leftOut);
-    if (c.leftOut) EXPECT_EQ(by, c.by);
+    if (c.leftOut) {
+      EXPECT_EQ(by, c.by);
+    }
   }
 }
 

@@ -724,17 +724,23 @@ class WindowTest : public QObject {
       for (const std::string& name : Names(folder.path())) n += name.find(".jpg") != std::string::npos;
       return n;
     };
-    // Given once the run has gone on for a while: a timer, like any input,
-    // is handled only where the run yields.
+    // Given once the run is among the folder's files, by its own counter
+    // (never after a time, which a loaded machine may spend still counting
+    // them): a timer, like any input, is handled only where the run yields.
+    // The counter keeps the last run's text until this run's first file is
+    // done, so only a text it changed to counts.
     size_t renamedAtCommand = 0;
     bool given = false, sheetShownDuringRun = false;
-    QElapsedTimer sinceStart;
+    std::optional<QString> counterAtStart;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (given || !WindowRuns().running()) return;
-      if (!sinceStart.isValid()) sinceStart.start();
-      if (sinceStart.elapsed() < 30) return;
+      const QString counter = RunText(Counter());
+      if (!counterAtStart) counterAtStart = counter;
+      static const QRegularExpression counted(QStringLiteral("^\\((\\d+) of "));
+      QRegularExpressionMatch done = counted.match(counter);
+      if (counter == *counterAtStart || !done.hasMatch() || done.captured(1).toInt() < 20) return;
       given = true;
       renamedAtCommand = renamedNow();
       if (command == "stop") QTest::mouseClick(Stop(), Qt::LeftButton);
