@@ -614,17 +614,19 @@ TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
     bool onAnotherDisk;
     const char* error;
     QStringList moreStrace;  // beside the fault of the sync
-    int renamed;             // -1: the 50 files, all of them
+    int fewest, most;        // renamed, of the 50
     const char* said;
   };
   const Case cases[] = {
-      {"every sync fails, the run is short: its last sync at the end", false, "EIO", {}, -1,
+      {"every sync fails, the run is short: its last sync at the end", false, "EIO", {}, 50, 50,
        ": Input/output error; the run stopped there and renamed nothing more."},
-      {"the quota, found at the last sync", false, "EDQUOT", {}, -1, ": Disk quota exceeded; the run stopped there"},
-      // Held 1.5 s at its 20th rename, the run meets the syncing thread's failure before its 21st.
+      {"the quota, found at the last sync", false, "EDQUOT", {}, 50, 50, ": Disk quota exceeded; the run stopped there"},
+      // Held 1.5 s at its 20th rename, the run meets the syncing thread's
+      // failure (a second after the journal was made) before its 21st, or
+      // before an earlier one on a loaded machine.
       {"the syncing thread's sync fails while the run goes on", false, "EIO",
-       {"-e", "inject=renameat2:delay_enter=1500000:when=20"}, 20, ": Input/output error; the run stopped there"},
-      {"another disk: the first batch's sync fails, before any rename", true, "ENOSPC", {}, 0,
+       {"-e", "inject=renameat2:delay_enter=1500000:when=20"}, 0, 20, ": Input/output error; the run stopped there"},
+      {"another disk: the first batch's sync fails, before any rename", true, "ENOSPC", {}, 0, 0,
        ": No space left on device; the run stopped there"},
   };
   const std::string image = SampleBytes("holiday");
@@ -634,7 +636,7 @@ TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
       ADD_FAILURE() << "no tmpfs at /dev/shm on another file system than " << home_.path();
       continue;
     }
-    const std::string tree = (c.onAnotherDisk ? elsewhere->path() : home_.path()) + "/sync " + c.error + std::to_string(c.renamed);
+    const std::string tree = (c.onAnotherDisk ? elsewhere->path() : home_.path()) + "/sync " + c.error + std::to_string(c.most);
     MakeDir(tree);
     for (int i = 0; i < 50; ++i) WriteFile(tree + "/photo " + std::to_string(i), image);
     QProcess run;
@@ -648,7 +650,8 @@ TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
     int renamed = 0;
     for (const std::string& name : Names(tree)) renamed += name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
     EXPECT_EQ(run.exitCode(), 1) << err;
-    EXPECT_EQ(renamed, c.renamed < 0 ? 50 : c.renamed) << err;
+    EXPECT_GE(renamed, c.fewest) << err;
+    EXPECT_LE(renamed, c.most) << err;
     EXPECT_NE(err.find(std::string("namorex: cannot write the journal ") + state_), std::string::npos) << err;
     EXPECT_NE(err.find(c.said), std::string::npos) << err;
   }
