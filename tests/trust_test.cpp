@@ -687,8 +687,9 @@ TEST_F(TrustTest, LinesOnAnotherDiskAreSyncedBeforeTheirRenames) {
     {
       std::istringstream lines(testing::ReadFile(trace));
       for (std::string line; std::getline(lines, line);) {
-        size_t space = line.find(' ');
-        if (space != std::string::npos) calls.emplace_back(line.substr(0, space), line.substr(space + 1));
+        // "PID call": strace pads the number to a width of its own.
+        size_t space = line.find(' '), call = line.find_first_not_of(' ', space);
+        if (call != std::string::npos) calls.emplace_back(line.substr(0, space), line.substr(call));
       }
     }
     std::string runThread;
