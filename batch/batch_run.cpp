@@ -17,7 +17,7 @@
 #include "batch/read_ahead.h"
 #include "extension/process_file.h"
 #include "platform/mapping_files.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -37,13 +37,13 @@ void Disable(Control* c) { if (c) c->Disable(); }
 
 }  // namespace
 
-bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
+bool IsFolder(const FilePath& ref) { return IsDirectory(ref); }
 
 namespace {
 // The scope holds for what was named as for what a walk finds: a file given
 // on the command line or chosen in a file manager, or a hidden folder
 // dropped, is left out as it would be inside a dropped folder.
-bool LeftOut(const WalkScope& scope, const FileRef& item, std::string* by) {
+bool LeftOut(const WalkScope& scope, const FilePath& item, std::string* by) {
   if (scope.exclude.empty() && !scope.skipHidden) return false;
   return ScopeLeavesOut(scope, LastComponent(item), IsFolder(item), by);
 }
@@ -179,7 +179,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
 }
 
-void BatchRun::ProcessDroppedFile(const FileRef& item) {
+void BatchRun::ProcessDroppedFile(const FilePath& item) {
   FileEntry entry;
   if (!EntryForPath(item, &entry)) {
     FileReport report;
@@ -198,7 +198,7 @@ void BatchRun::RunItems(const DocumentList& items) {
       end_.itemsNotReached = count - k;
       return;
     }
-    const FileRef& item = items[size_t(k)];
+    const FilePath& item = items[size_t(k)];
     FileCount = 0;
     CollectedCount = 0;
     if (item.empty()) return;
@@ -259,7 +259,7 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   if (run_.observer.WantsRunTotal()) {
     int64_t total = 0;
     // An item left out is said once, as one file is.
-    for (const FileRef& item : items)
+    for (const FilePath& item : items)
       total += IsFolder(item) && !LeftOut(settings.scope, item, nullptr) ? CountFilesQuietly(item, settings.scope) : 1;
     run_.observer.RunTotal(total);
   }
@@ -289,10 +289,10 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   // A run that could not go on says why, where the idle text would stand.
   if (notes_.stopReason.empty()) {
     // The same text and context as the window's form, so one translation serves both.
-    SetControlCFString(controls.statusText, Speech::User().translate("MainWindow", kIdleText), true);
+    SetControlCFString(controls.statusText, Wording::User().translate("MainWindow", kIdleText), true);
     run_.shell.Yield();
   } else {
-    SetControlCFString(controls.statusText, Speech::User().translate("StopReason", notes_.stopReason.c_str()), true);
+    SetControlCFString(controls.statusText, Wording::User().translate("StopReason", notes_.stopReason.c_str()), true);
   }
   options_ = nullptr;
   return end_;

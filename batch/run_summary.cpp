@@ -14,9 +14,9 @@ bool RunSummary::IsFailure(FileOutcome o) {
          o == FileOutcome::kNotAsPreviewed;
 }
 
-std::string RunSummary::FailureReason(const FileReport& r) { return FailureReason(r, Speech::Log()).toStdString(); }
+std::string RunSummary::FailureReason(const FileReport& r) { return FailureReason(r, Wording::Log()).toStdString(); }
 
-QString RunSummary::OutcomeText(FileOutcome outcome, const Speech& say) {
+QString RunSummary::OutcomeText(FileOutcome outcome, const Wording& say) {
   switch (outcome) {
     case FileOutcome::kRenamed: return say.translate("FileOutcome", "renamed");
     //: The file's name already ends in the extension its content calls for.
@@ -43,7 +43,7 @@ QString RunSummary::OutcomeText(FileOutcome outcome, const Speech& say) {
   return say.translate("FileOutcome", "error");
 }
 
-QString RunSummary::LeftOutReason(const FileReport& r, const Speech& say) {
+QString RunSummary::LeftOutReason(const FileReport& r, const Wording& say) {
   if (r.error.empty())
     //: Why a file or folder named by the user was not done. --skip-hidden is the option's name: keep it as it is.
     return say.translate("FileOutcome", "left out by --skip-hidden");
@@ -51,7 +51,7 @@ QString RunSummary::LeftOutReason(const FileReport& r, const Speech& say) {
   return say.translate("FileOutcome", "left out by --exclude '%1'").arg(QString::fromStdString(r.error));
 }
 
-QString RunSummary::FailureReason(const FileReport& r, const Speech& say) {
+QString RunSummary::FailureReason(const FileReport& r, const Wording& say) {
   if (r.outcome == FileOutcome::kLeftOut) return LeftOutReason(r, say);
   // A rename that the file system or the folder refuses is refused for
   // every file there alike: said as what the place is, in plain words.
@@ -93,10 +93,10 @@ int RunSummary::Count(FileOutcome o) const {
 }
 
 QString RunSummary::Text(bool dryRun, bool groupDigits) const {
-  return Text(groupDigits ? Speech::User() : Speech::UserPlainNumbers(), dryRun);
+  return Text(groupDigits ? Wording::User() : Wording::UserPlainNumbers(), dryRun);
 }
 
-QString RunSummary::Text(const Speech& say, bool dryRun) const {
+QString RunSummary::Text(const Wording& say, bool dryRun) const {
   QStringList parts;
   if (int n = Count(FileOutcome::kRenamed)) {
     //: A part of the run's summary: how many files got a new name.
