@@ -39,6 +39,16 @@ void Disable(Control* c) { if (c) c->Disable(); }
 
 bool IsFolder(const FilePath& ref) { return IsDirectory(ref); }
 
+namespace {
+// The scope holds for what was named as for what a walk finds: a file given
+// on the command line or chosen in a file manager, or a hidden folder
+// dropped, is left out as it would be inside a dropped folder.
+bool LeftOut(const WalkScope& scope, const FilePath& item, std::string* by) {
+  if (scope.exclude.empty() && !scope.skipHidden) return false;
+  return ScopeLeavesOut(scope, LastComponent(item), IsFolder(item), by);
+}
+}  // namespace
+
 // ProcessFile with the file's plan; the outcome goes to the observer. A
 // rename whose journal line could not be written was not made, and no later
 // one would be recorded either: the run stops there, as Stop would stop it.
@@ -103,6 +113,9 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     for (const FolderProblem& p : problems) SayFolderNotRead(p.path, strerror(p.error));
   };
   const ItemResult result = status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+  // The dropped folder itself could not be walked (too many open files at
+  // it, no memory for its listing): it is not read, never empty.
+  if (status < 0 && status != -43) SayFolderNotRead(item.path, strerror(-status));
   if (FileCount <= 0) {
     sayProblems();
     return result;
@@ -111,7 +124,9 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     SayFolderNotRead(item.path, "there is not enough memory for its " + std::to_string(FileCount) + " files");
     return result;
   }
+  const int16_t countStatus = status;
   status = CollectFolderFiles(run_, item, files_, &problems);
+  if (status < 0 && status != -43 && countStatus == 0) SayFolderNotRead(item.path, strerror(-status));
   ReadAhead::Depth depth = ReadAhead::DepthFor(item.fd.fd());
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
@@ -187,6 +202,14 @@ void BatchRun::RunItems(const DocumentList& items) {
     FileCount = 0;
     CollectedCount = 0;
     if (item.empty()) return;
+    if (std::string by; LeftOut(run_.settings.scope, item, &by)) {
+      run_.observer.ItemBegan(item, IsFolder(item));
+      FileReport report;
+      report.outcome = FileOutcome::kLeftOut;
+      report.error = by;
+      run_.observer.FileDone(item, report, 0, 0);
+      continue;
+    }
     // A dropped item is opened once, as given: a link to a folder is walked.
     DroppedFolder folder{item, Descriptor(open(item.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)), 0};
     if (!folder.fd) {
@@ -236,7 +259,9 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   Show(controls.stopButton);
   if (run_.observer.WantsRunTotal()) {
     int64_t total = 0;
-    for (const FilePath& item : items) total += IsFolder(item) ? CountFilesQuietly(item, settings.scope) : 1;
+    // An item left out is said once, as one file is.
+    for (const FilePath& item : items)
+      total += IsFolder(item) && !LeftOut(settings.scope, item, nullptr) ? CountFilesQuietly(item, settings.scope) : 1;
     run_.observer.RunTotal(total);
   }
 
@@ -250,6 +275,10 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   links_.clear();
   dryRunNames_ = {};
   run_.journal.EndRun();
+  // A journal that failed where no rename came after it to say so (its
+  // last sync, the lines written ahead of a folder's last files): the
+  // renames made may not all be named in it, and that is no success.
+  if (notes_.stopReason.empty() && !run_.journal.failure().empty()) notes_.stopReason = run_.journal.failure();
   const std::string& journal = run_.journal.path();
   if (!journal.empty() && access(journal.c_str(), F_OK) == 0) end_.journal = journal;
 

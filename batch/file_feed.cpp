@@ -58,13 +58,16 @@ void FileFeed::Refill() {
 // The plans of the file at its turn (its look just found to hold) and of
 // the next ones that the workers have looked at, each made once, here, and
 // their journal lines in one write: each plan keeps its line's ticket, so
-// that its rename, when it comes, writes nothing more.
+// that its rename, when it comes, writes nothing more. Where each write of
+// lines is synced before its renames (another disk than the journal's), a
+// sync takes milliseconds: as many lines as the workers have ready share it.
 void FileFeed::PlanAhead(ReadAhead::Task& current) {
-  constexpr size_t kLines = 32;
-  ReadAhead::Task* tasks[kLines];
+  constexpr size_t kLines = 32, kSyncedLines = 1024;
+  ReadAhead::Task* tasks[kSyncedLines];
   tasks[0] = &current;
-  size_t n = 1 + ahead_.Ready(tasks + 1, kLines - 1);
   RunJournal& journal = tools_.journal;
+  const bool synced = journal.SyncsBefore(tree_.Id(files_.Get(current.slot).folder).device);
+  size_t n = 1 + ahead_.Ready(tasks + 1, (synced ? kSyncedLines : kLines) - 1);
   for (size_t k = 0; k < n; ++k) {
     ReadAhead::Task& t = *tasks[k];
     if (!t.folder) continue;

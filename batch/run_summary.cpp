@@ -37,11 +37,22 @@ QString RunSummary::OutcomeText(FileOutcome outcome, const Wording& say) {
     case FileOutcome::kFolderNotRead: return say.translate("FileOutcome", "folder not read");
     //: A run carrying out a preview found the file other than the preview showed.
     case FileOutcome::kNotAsPreviewed: return say.translate("FileOutcome", "not as previewed");
+    //: Named by the user, but left out by the run's scope (--exclude, --skip-hidden or the same preferences).
+    case FileOutcome::kLeftOut: return say.translate("FileOutcome", "left out");
   }
   return say.translate("FileOutcome", "error");
 }
 
+QString RunSummary::LeftOutReason(const FileReport& r, const Wording& say) {
+  if (r.error.empty())
+    //: Why a file or folder named by the user was not done. --skip-hidden is the option's name: keep it as it is.
+    return say.translate("FileOutcome", "left out by --skip-hidden");
+  //: Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option's name: keep it as it is.
+  return say.translate("FileOutcome", "left out by --exclude '%1'").arg(QString::fromStdString(r.error));
+}
+
 QString RunSummary::FailureReason(const FileReport& r, const Wording& say) {
+  if (r.outcome == FileOutcome::kLeftOut) return LeftOutReason(r, say);
   // A rename that the file system or the folder refuses is refused for
   // every file there alike: said as what the place is, in plain words.
   if (r.outcome == FileOutcome::kError && r.renameError == EROFS)
@@ -70,6 +81,8 @@ QString RunSummary::RowText(const FileReport& r, const Wording& say, bool dryRun
     case FileOutcome::kGone:
     case FileOutcome::kFolderNotRead:
       return OutcomeText(r.outcome, say);
+    // Left out by the scope, as the summary counts it: no problem of the file.
+    case FileOutcome::kLeftOut: return LeftOutReason(r, say);
     default:
       break;
   }
@@ -125,6 +138,8 @@ QString RunSummary::Text(const Wording& say, bool dryRun) const {
   // Moved, removed or changed by someone else before its turn: not this run's failure.
   //: Files moved, removed or changed by someone else before the run reached them.
   if (int n = Count(FileOutcome::kGone)) parts << say.translate("RunSummary", "%n gone", nullptr, n);
+  //: Files or folders named by the user that the run's scope (--exclude, --skip-hidden) leaves out.
+  if (int n = Count(FileOutcome::kLeftOut)) parts << say.translate("RunSummary", "%n left out", nullptr, n);
   for (const auto& [english, failure] : failures_) {
     //: %1 is why the files kept their names, e.g. "name taken" (from the FileOutcome context).
     parts << say.translate("RunSummary", "%n left as it was: %1", nullptr, failure.count)

@@ -21,7 +21,7 @@ class RunSummary {
   void Add(const FileReport& report);
   void Clear();
 
-  // "12 renamed, 3 already right, 4 not images, 1 left as it was: name taken",
+  // "12 renamed, 3 already right, 4 not images, 1 left out, 1 left as it was: name taken",
   // or "no files" for a run that met none. In a dry run the renamed are
   // "would be renamed". With `groupDigits` the counts carry the default
   // locale's thousands separators ("15,000 renamed").
@@ -39,6 +39,10 @@ class RunSummary {
   static std::string FailureReason(const FileReport& report);
   // The same in `wording`'s words.
   static QString FailureReason(const FileReport& report, const Wording& wording);
+  // Why a named file or folder was left out, in the options' words: "left
+  // out by --exclude '*.tmp'", "left out by --skip-hidden" (the preferences
+  // Exclude and SkipHidden are the same scope).
+  static QString LeftOutReason(const FileReport& report, const Wording& wording);
   // An outcome in the user's words ("name taken"); OutcomeName() is the
   // JSON report's and the system log's.
   static QString OutcomeText(FileOutcome outcome, const Wording& wording);

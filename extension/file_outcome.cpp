@@ -26,6 +26,7 @@ const char* OutcomeName(FileOutcome outcome) {
     case FileOutcome::kError: return "error";
     case FileOutcome::kFolderNotRead: return "folder not read";
     case FileOutcome::kNotAsPreviewed: return "not as previewed";
+    case FileOutcome::kLeftOut: return "left out";
   }
   return "error";
 }

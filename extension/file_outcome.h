@@ -22,6 +22,7 @@ enum class FileOutcome {
   kError,           // the file could not be read, or the rename failed otherwise
   kFolderNotRead,   // a folder whose files the run could not reach (its path is the folder's)
   kNotAsPreviewed,  // a run carrying out a preview found it other than the preview showed
+  kLeftOut,         // named itself, and left out by the run's scope (`error`: the pattern, or "" for hidden)
 };
 
 enum class ExtensionSource { kNone, kCache, kImageTypeTable, kMappingTable };
@@ -32,7 +33,7 @@ struct FileReport {
   FixedString extension;  // the chosen one, with its dot
   ExtensionSource source = ExtensionSource::kNone;
   FilePath newPath;        // set when the file ends up with a new name
-  std::string error;      // the reason, for kError and the rename failures
+  std::string error;      // the reason, for kError and the rename failures; kLeftOut's pattern
   int renameError = 0;    // the errno of the rename when it was refused (EROFS, EACCES...), else 0
 };
 

@@ -115,14 +115,39 @@ void RunJournal::BeginRun(bool enabled) {
   // a low limit of open files leaves it room; a failure here is said at the
   // first rename, which it then stops.
   folderError_.clear();
-  if (enabled_) folder_ = OpenJournalFolder(true, &folderError_);
+  deviceKnown_ = false;
+  aheadElsewhere_ = false;
+  syncError_ = 0;
+  if (enabled_) OpenFolder();
+}
+
+void RunJournal::OpenFolder() {
+  folder_ = OpenJournalFolder(true, &folderError_);
+  struct stat st;
+  deviceKnown_ = folder_ && fstat(folder_.fd(), &st) == 0;
+  if (deviceKnown_) device_ = st.st_dev;
+}
+
+bool RunJournal::ElsewhereThanJournal(uint64_t device) const {
+  // Unknown counts as elsewhere: a sync too many costs time, not renames.
+  return !deviceKnown_ || dev_t(device) != device_;
+}
+
+bool RunJournal::SyncNow(std::string* error) {
+  if (fdatasync(file_.fd()) == 0) return true;
+  return Fail(path_, strerror(errno), error);
+}
+
+bool RunJournal::SyncsHeld(std::string* error) {
+  if (int e = syncError_.load()) return Fail(path_, strerror(e), error);
+  return true;
 }
 
 bool RunJournal::Open(std::string* error) {
   if (file_) return true;
   std::string folderPath = JournalFolder();
   if (!folder_) {
-    if (folderError_.empty()) folder_ = OpenJournalFolder(true, &folderError_);
+    if (folderError_.empty()) OpenFolder();
     if (!folder_) return Fail(folderPath.empty() ? "folder" : folderPath, folderError_, error);
   }
   struct timespec start;
@@ -197,13 +222,18 @@ void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
 size_t RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
   if (!enabled_ || failed_) return SIZE_MAX;
   AppendLines(file, newName, identity, &aheadText_);
+  if (ElsewhereThanJournal(file.folderId.device)) aheadElsewhere_ = true;
   return aheadEnd_++;
 }
 
 void RunJournal::WriteExpected() {
   if (aheadText_.empty() || failed_) return;
   if (!Open(nullptr)) return;
-  if (Write(aheadText_, nullptr)) aheadText_.clear();
+  if (!SyncsHeld(nullptr) || !Write(aheadText_, nullptr)) return;
+  aheadText_.clear();
+  // One sync for the whole batch, before the first of its renames.
+  if (aheadElsewhere_) SyncNow(nullptr);
+  aheadElsewhere_ = false;
 }
 
 bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
@@ -214,6 +244,9 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     return false;
   }
   if (!Open(error)) return false;
+  // A sync that failed since the last rename: what the journal holds may
+  // not reach the disk, so no rename is made past it.
+  if (!SyncsHeld(error)) return false;
   WriteExpected();
   if (failed_) {
     if (error) *error = failure_;
@@ -232,7 +265,8 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     AppendUnmade(&line_);
   }
   AppendLines(file, newName, identity, &line_);
-  return Write(line_, error);
+  if (!Write(line_, error)) return false;
+  return !ElsewhereThanJournal(file.folderId.device) || SyncNow(error);
 }
 
 void RunJournal::Unmade() {
@@ -263,7 +297,11 @@ void RunJournal::StartSyncing() {
       std::unique_lock<std::mutex> lock(syncMutex_);
       while (!syncWake_.wait_for(lock, std::chrono::seconds(1), [this] { return syncStop_; })) {
         lock.unlock();
-        fdatasync(fd);
+        // Said at the next rename, which it stops: the first failure is kept.
+        if (fdatasync(fd) != 0) {
+          int expected = 0;
+          syncError_.compare_exchange_strong(expected, errno);
+        }
         lock.lock();
       }
     });
@@ -295,11 +333,13 @@ void RunJournal::EndRun() {
   }
   ClearAhead();
   aheadText_.clear();
+  aheadElsewhere_ = false;
   if (made_ == 0) {
     // Still held: no one else took it up.
     unlinkat(folder_.fd(), LastComponent(path_).c_str(), 0);
-  } else {
-    fdatasync(file_.fd());
+  } else if (!failed_ && SyncsHeld(nullptr)) {
+    // The renames are made: a failure now is said, though it stops nothing.
+    SyncNow(nullptr);
   }
   file_.Reset();  // and with it the lock
   made_ = 0;

@@ -1,12 +1,15 @@
 // The journal of a run's renames, written ahead of them.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "platform/descriptor.h"
 #include "platform/file_ref.h"
@@ -32,6 +35,12 @@ namespace namorex {
 // The file is made locked (flock, held until the run ends) before its name
 // appears, appended to with plain writes (O_APPEND), synced to the disk at
 // least once a second on a thread of its own and again when the run ends.
+// The lines of renames on another file system than the journal's are also
+// synced before those renames (once for the lines written ahead together):
+// a disk of its own may write its renames out before this one writes the
+// lines, and a power cut would then keep renames that no line names. A
+// failed sync (EIO, or the ENOSPC or EDQUOT that a network file system
+// reports only then) fails the journal as a failed write does.
 // Runs that rename nothing leave no file.
 class RunJournal {
  public:
@@ -58,6 +67,9 @@ class RunJournal {
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
   bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == aheadEnd_; }
+  // True when the lines of renames in a folder on `device` are synced
+  // before the renames are made: the journal is kept, on another device.
+  bool SyncsBefore(uint64_t device) const { return enabled_ && ElsewhereThanJournal(device); }
   // Adds the line of a rename expected to come, after those added before;
   // returns its ticket for Announce (SIZE_MAX when no line is kept).
   size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
@@ -68,6 +80,9 @@ class RunJournal {
   // run's file, and prunes the journal folder.
   void EndRun();
   const std::string& path() const { return path_; }
+  // Why the journal failed in the run begun last ("cannot write the journal
+  // WHAT: WHY"), its last sync included; empty while it has not.
+  const std::string& failure() const { return failure_; }
 
  private:
   bool Open(std::string* error);
@@ -81,6 +96,13 @@ class RunJournal {
   // never made.
   void AppendUnmade(std::string* out, size_t andLast = 0);
   bool Write(const std::string& bytes, std::string* error);
+  // fdatasync of the file now; false, failing the journal, when it fails.
+  bool SyncNow(std::string* error);
+  // Fails the journal when the syncing thread's last sync failed.
+  bool SyncsHeld(std::string* error);
+  // True when `device` is another file system's than the journal's.
+  bool ElsewhereThanJournal(uint64_t device) const;
+  void OpenFolder();
   void StartSyncing();
   void StopSyncing();
 
@@ -91,6 +113,9 @@ class RunJournal {
   size_t aheadTaken_ = 0;   // the first ticket that no Announce has taken yet
   bool lastWasAhead_ = false;  // the last Announce took a line written ahead
   std::string aheadText_;  // the lines added by Expect, not yet written
+  bool aheadElsewhere_ = false;  // one of them is of a rename on another file system
+  dev_t device_ = 0;             // of the journal folder, when known
+  bool deviceKnown_ = false;
   bool enabled_ = true;
   Descriptor folder_;
   std::string folderError_;  // why the folder could not be opened when the run began
@@ -109,6 +134,7 @@ class RunJournal {
   std::mutex syncMutex_;
   std::condition_variable syncWake_;
   bool syncStop_ = false;
+  std::atomic<int> syncError_{0};  // the errno of the syncing thread's failed sync
 };
 
 RunJournal& Journal();

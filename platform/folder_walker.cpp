@@ -84,11 +84,13 @@ struct Pattern {
   std::string glob;
   bool onPath;
   bool foldersOnly;
+  const std::string* given;  // the pattern as the scope holds it
 };
 
 std::vector<Pattern> Patterns(const WalkScope& scope) {
   std::vector<Pattern> patterns;
-  for (std::string glob : scope.exclude) {
+  for (const std::string& pattern : scope.exclude) {
+    std::string glob = pattern;
     bool foldersOnly = false;
     while (glob.size() > 1 && glob.back() == '/') {
       glob.pop_back();
@@ -96,7 +98,7 @@ std::vector<Pattern> Patterns(const WalkScope& scope) {
     }
     bool onPath = glob.find('/') != std::string::npos;
     if (onPath && glob.front() == '/') glob.erase(0, 1);
-    if (!glob.empty()) patterns.push_back({std::move(glob), onPath, foldersOnly});
+    if (!glob.empty()) patterns.push_back({std::move(glob), onPath, foldersOnly, &pattern});
   }
   return patterns;
 }
@@ -104,26 +106,44 @@ std::vector<Pattern> Patterns(const WalkScope& scope) {
 // True when the scope passes the object over. `pastRoot` is where a
 // folder's path goes on past the walked folder's; the path below the walked
 // folder is made only for a pattern of paths, and once.
-bool PassedOver(const WalkScope& scope, const std::vector<Pattern>& patterns, FolderTree& tree, size_t pastRoot,
-                int32_t folder, const char* name, bool isFolder) {
-  if (scope.skipHidden && name[0] == '.') return true;
+// The pattern that passes the object over, or null; a hidden name passed
+// over gives `kHidden`.
+const Pattern kHidden{};
+const Pattern* Passing(const WalkScope& scope, const std::vector<Pattern>& patterns, FolderTree* tree,
+                       size_t pastRoot, int32_t folder, const char* name, bool isFolder) {
+  if (scope.skipHidden && name[0] == '.') return &kHidden;
   std::string below;
   for (const Pattern& p : patterns) {
     if (p.foldersOnly && !isFolder) continue;
     if (!p.onPath) {
-      if (fnmatch(p.glob.c_str(), name, 0) == 0) return true;
+      if (fnmatch(p.glob.c_str(), name, 0) == 0) return &p;
       continue;
     }
     if (below.empty()) {
-      if (folder != 0) below = tree.Path(folder).substr(pastRoot) + "/";
+      if (folder != 0 && tree) below = tree->Path(folder).substr(pastRoot) + "/";
       below += name;
     }
-    if (fnmatch(p.glob.c_str(), below.c_str(), FNM_PATHNAME) == 0) return true;
+    if (fnmatch(p.glob.c_str(), below.c_str(), FNM_PATHNAME) == 0) return &p;
   }
-  return false;
+  return nullptr;
+}
+
+bool PassedOver(const WalkScope& scope, const std::vector<Pattern>& patterns, FolderTree& tree, size_t pastRoot,
+                int32_t folder, const char* name, bool isFolder) {
+  return Passing(scope, patterns, &tree, pastRoot, folder, name, isFolder) != nullptr;
 }
 
 }  // namespace
+
+bool ScopeLeavesOut(const WalkScope& scope, std::string_view name, bool isFolder, std::string* by) {
+  const std::vector<Pattern> patterns = Patterns(scope);
+  const std::string named(name);
+  if (named.empty()) return false;  // the root: no name to match
+  const Pattern* p = Passing(scope, patterns, nullptr, 0, 0, named.c_str(), isFolder);
+  if (!p) return false;
+  if (by) *by = p == &kHidden ? std::string() : *p->given;
+  return true;
+}
 
 int WalkContainer(FolderTree& tree, WalkFilter filter, void* userData, std::vector<WalkProblem>* problems,
                   const WalkScope& scope) {

@@ -50,6 +50,15 @@ struct WalkScope {
   bool skipHidden = false;
 };
 
+// True when `scope` leaves out an object that was named itself (given on
+// the command line, dropped, chosen in a file manager) rather than found by
+// a walk: `name` is its last component, matched as an object of a walked
+// folder's own level would be (the patterns of paths on the name alone;
+// `maxDepth` never leaves it out, since it is no deeper than level 1). `by`
+// gets the pattern that matched, as it was given, or "" when the object
+// is left out as hidden.
+bool ScopeLeavesOut(const WalkScope& scope, std::string_view name, bool isFolder, std::string* by);
+
 // Walks the tree's root folder as deep as `scope` says, adding every folder
 // it enters to `tree`. Returns 0 when the walk went through or the filter stopped it,
 // else the negated errno of listing the dropped folder. A subfolder that

@@ -104,28 +104,32 @@ SyslogQueue& Syslog() {
   return *queue;
 }
 
-// A terminal acts on C0 and C1 controls (U+009B is CSI, as ESC [ is) and
+// A terminal acts on C0 and C1 controls (U+009B is CSI, as ESC [ is),
+// breaks the line at the line and paragraph separators (U+2028, U+2029) and
 // shows text after a bidirectional override in another order, so a name
-// could move the cursor, recolour the screen or pass for another name.
+// could move the cursor, recolour the screen or pass for another name. The
+// backslash is escaped too: else a name holding "\n" as two characters
+// would read as one holding a new line.
 bool IsTerminalControl(char16_t u) {
-  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || (u >= 0x202A && u <= 0x202E) ||
+  return u < 0x20 || u == '\\' || (u >= 0x7F && u <= 0x9F) || (u >= 0x2028 && u <= 0x202E) ||
          (u >= 0x2066 && u <= 0x2069);
 }
 
-// The UTF-8 form of what EscapeControlCharacters escapes: C0 and DEL, C1
-// (C2 80 to C2 9F), the bidirectional embeddings and overrides (E2 80 AA to
-// E2 80 AE) and isolates (E2 81 A6 to E2 81 A9).
+// The UTF-8 form of what EscapeControlCharacters escapes: C0, the backslash
+// and DEL, C1 (C2 80 to C2 9F), the separators, the bidirectional
+// embeddings and overrides (E2 80 A8 to E2 80 AE) and isolates (E2 81 A6 to
+// E2 81 A9).
 bool HasControlCharacters(const QByteArray& utf8) {
   const qsizetype n = utf8.size();
   for (qsizetype i = 0; i < n; ++i) {
     auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x20 || b == 0x7F) return true;
+    if (b < 0x20 || b == '\\' || b == 0x7F) return true;
     if (b == 0xC2 && i + 1 < n) {
       auto c = static_cast<unsigned char>(utf8[i + 1]);
       if (c >= 0x80 && c <= 0x9F) return true;
     } else if (b == 0xE2 && i + 2 < n) {
       auto c = static_cast<unsigned char>(utf8[i + 1]), d = static_cast<unsigned char>(utf8[i + 2]);
-      if ((c == 0x80 && d >= 0xAA && d <= 0xAE) || (c == 0x81 && d >= 0xA6 && d <= 0xA9)) return true;
+      if ((c == 0x80 && d >= 0xA8 && d <= 0xAE) || (c == 0x81 && d >= 0xA6 && d <= 0xA9)) return true;
     }
   }
   return false;
@@ -145,6 +149,7 @@ QString EscapeControlCharacters(const QString& text) {
       case '\n': out += QStringLiteral("\\n"); break;
       case '\r': out += QStringLiteral("\\r"); break;
       case '\t': out += QStringLiteral("\\t"); break;
+      case '\\': out += QStringLiteral("\\\\"); break;
       default:
         if (u <= 0x7F)
           out += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));

@@ -43,8 +43,9 @@ void SetLogSink(LogSink sink);
 void SetLogToStandardError(bool enabled);
 
 // `text` with what a terminal would act on written out: C0 controls and DEL
-// ("\n", "\t", "\x1b"), C1 controls and the bidirectional embeddings,
-// overrides and isolates (U+202A to U+202E, U+2066 to U+2069) as "\u009b".
+// ("\n", "\t", "\x1b"), the backslash itself ("\\"), C1 controls, the line
+// and paragraph separators and the bidirectional embeddings, overrides and
+// isolates (U+2028 to U+202E, U+2066 to U+2069) as "\u009b".
 // The log line on standard error is the message so escaped.
 QString EscapeControlCharacters(const QString& text);
 

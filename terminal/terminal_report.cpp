@@ -58,7 +58,8 @@ void RunReport::Add(const FilePath& file, const FileReport& r) {
           .arg(WhereInDrop(items_, file), QString::fromLocal8Bit(r.error.c_str()));
     };
     LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
-  } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
+  } else if (r.outcome == FileOutcome::kLeftOut ||
+             (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r))) {
     auto line = [&](const Wording& say) {
       //: %1 is the file's path inside what was dropped; %2 why it kept its name (from the FileOutcome context).
       return (dryRun_ ? say.translate("TerminalProblems", "Would leave \"%1\" as it was: %2")
@@ -156,7 +157,8 @@ void RunReport::WriteJsonLine(const FilePath& file, const FileReport& r) const {
   text("outcome", QString::fromLatin1(outcome), true);
   key("path");
   AppendJsonName(&line, file);
-  text("reason", QString::fromStdString(r.error), !r.error.empty());
+  if (r.outcome == FileOutcome::kLeftOut) text("reason", RunSummary::LeftOutReason(r, Wording::Log()), true);
+  else text("reason", QString::fromStdString(r.error), !r.error.empty());
   text("source", QString::fromLatin1(source ? source : ""), source);
   line += '}';
   Write(QByteArray::fromStdString(line));

@@ -18,9 +18,11 @@ class RunReport {
  public:
   // `journal`: the run keeps a journal, so that what it renames can be undone.
   RunReport(bool json, bool dryRun, bool journal, FILE* out);
-  // Counts the file; one that kept its name for a reason (name taken...)
-  // gets a problem line in the log: "Left \"Photos/2019/scan\" as it was:
-  // name taken", the path from the dropped item's name down. A rename
+  // Counts the file; one that kept its name for a reason (name taken...),
+  // or that was named and left out by the scope, gets a problem line in the
+  // log: "Left \"Photos/2019/scan\" as it was: name taken", "Left \"a.tmp\"
+  // as it was: left out by --exclude '*.tmp'", the path from the dropped
+  // item's name down. A rename
   // refused for every file of a place is said once for the place, with what
   // to do: a read-only mount ("\"/media/card\" is mounted read-only: ...")
   // and a folder this user may not rename in; its files are counted under

@@ -559,6 +559,42 @@ TEST_F(BatchTest, AnUnreadableSubfolderIsLeftOutAndSaidSo) {
   EXPECT_TRUE(r.err.endsWith("5 renamed, 1 folder could not be read\n")) << r.err.toStdString();
 }
 
+// A subfolder that opens but whose listing fails (an I/O error from
+// getdents64, strace's fault injection on that folder alone) is left out
+// and said, with status 1, whether its listing fails at once or after a
+// part of it was read; the files elsewhere are done.
+TEST_F(BatchTest, ASubfolderWhoseListingFailsIsLeftOutAndSaidSo) {
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
+  struct Case {
+    const char* what;
+    const char* when;  // strace's "when" of the fault
+  };
+  const Case cases[] = {{"every listing fails", "1+"}, {"the listing fails after its first part", "2+"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    for (const char* folder : {"sub", "other"}) MakeDir(tree / folder);
+    for (const char* file : {"a", "sub/b", "sub/c", "other/d"}) WriteFile(tree / file, SampleBytes("holiday"));
+    QProcess p;
+    QProcessEnvironment env = testing::HomeEnvironment(home);
+    env.insert("ASAN_OPTIONS", env.value("ASAN_OPTIONS") + ":detect_leaks=0");  // no leak checker under ptrace
+    p.setProcessEnvironment(env);
+    p.start("strace", {"-f", "-o", "/dev/null", "-P", QString::fromStdString(tree / "sub"), "-e", "trace=getdents64",
+                       "-e", QStringLiteral("inject=getdents64:error=EIO:when=%1").arg(c.when), NAMOREX_BINARY,
+                       "--no-window", QString::fromStdString(tree.path())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    const std::string folder = tree.path().substr(tree.path().rfind('/') + 1);
+    EXPECT_TRUE(err.contains(QString::fromStdString("Left out \"" + folder +
+                                                    "/sub\": the folder could not be read: Input/output error\n")))
+        << err.toStdString();
+    EXPECT_TRUE(err.contains("2 renamed, 1 folder could not be read\n")) << err.toStdString();
+    EXPECT_EQ(Names(tree / "sub"), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(Names(tree / "other"), std::vector<std::string>{"d.jpg"});
+  }
+}
+
 // A journal that cannot be written stops the run before its first rename,
 // and the window says why where the idle text would stand.
 TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
@@ -572,6 +608,36 @@ TEST_F(BatchTest, AJournalThatCannotBeWrittenStopsTheRunAndSaysWhy) {
   const std::string why = "cannot write the journal " + dir_ / "state" + "/namorex/journal: Not a directory";
   EXPECT_EQ(runs_.queue.notes().stopReason, why);
   EXPECT_EQ(window_.status.text, QString::fromStdString(why));
+}
+
+// Memory that runs out between two files (here at the third rename) ends
+// the run as Stop would, with the files before it renamed and the rest
+// untouched, and says why where the idle text would stand: a stop reason,
+// which the terminal's exit status turns into 1, never a success.
+TEST_F(BatchTest, MemoryRunningOutBetweenTwoFilesStopsTheRunAndSaysSo) {
+  testing::ScopedEnv env("XDG_STATE_HOME", dir_ / "state");
+  MakeDir(dir_ / "album");
+  for (const char* n : {"a", "b", "c", "d", "e"}) WriteFile(dir_ / ("album/" + std::string(n)), SampleBytes("holiday"));
+  int renames = 0;
+  runs_.fs.beforeRename = [&renames](int, const char*) {
+    if (++renames == 3) throw std::bad_alloc();
+  };
+  RunEnd end;
+  struct Ended : RunObserver {
+    RunEnd* end;
+    void RunEnded(const RunEnd& e) override { *end = e; }
+  } ended;
+  ended.end = &end;
+  runs_.observers.Attach(&ended);
+  Run({dir_ / "album"});
+  runs_.observers.Detach(&ended);
+  runs_.fs.beforeRename = nullptr;
+  int renamed = 0;
+  for (const std::string& name : Names(dir_ / "album")) renamed += name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+  EXPECT_EQ(renamed, 2);
+  EXPECT_TRUE(end.stopped);
+  EXPECT_EQ(runs_.queue.notes().stopReason, "there was not enough memory to go on");
+  EXPECT_EQ(window_.status.text, QString("there was not enough memory to go on"));
 }
 
 // The workers: as many as NAMOREX_READ_AHEAD says, always; else at first at
@@ -1182,6 +1248,63 @@ TEST_F(BatchTest, ALowLimitOfOpenFilesPassesNothingOverInSilence) {
     }
     EXPECT_EQ(p.exitCode(), renamed == total ? 0 : 1) << err.toStdString();
   }
+}
+
+// Out of descriptors at the dropped folder itself, the run never passes the
+// folder off as empty ("no files", status 0): from the least limit at which
+// it starts up, each run is done whole, or names the folder it could not
+// read with the reason and ends with status 1; at the least limits the
+// dropped folder is the one not read.
+TEST_F(BatchTest, NoDescriptorForTheDroppedFolderIsAFolderNotRead) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#else
+  TempDir home, tree;
+  for (const char* name : {"a", "b", "c", "sub/d", "sub/e", "sub/f"}) {
+    if (std::string(name) == "sub/d") MakeDir(tree / "sub");
+    WriteFile(tree / name, SampleBytes("holiday"));
+  }
+  int droppedNotRead = 0, done = 0;
+  bool started = false;
+  for (rlim_t limit = 4; limit <= 16; ++limit) {
+    SCOPED_TRACE(limit);
+    QProcess p;
+    p.setProcessEnvironment(testing::HomeEnvironment(home));
+    p.setChildProcessModifier([limit] {
+      struct rlimit low = {limit, limit};
+      setrlimit(RLIMIT_NOFILE, &low);
+    });
+    p.start(NAMOREX_BINARY, {"--no-window", "--dry-run", "--json", QString::fromStdString(tree.path())});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    // Below some limit the loader cannot even open the libraries.
+    if (!started && p.exitCode() == 127) continue;
+    started = true;
+    int wouldRename = 0;
+    QStringList notRead;
+    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+      QJsonObject o = QJsonDocument::fromJson(line).object();
+      wouldRename += o.value("outcome").toString() == "would be renamed";
+      if (o.value("outcome").toString() == "folder not read") {
+        notRead << o.value("path").toString();
+        EXPECT_EQ(o.value("reason").toString(), "Too many open files");
+      }
+    }
+    EXPECT_FALSE(err.contains("no files")) << err.toStdString();
+    if (p.exitCode() == 0) {
+      EXPECT_EQ(wouldRename, 6) << err.toStdString();
+      EXPECT_TRUE(notRead.isEmpty());
+      ++done;
+    } else {
+      EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+      EXPECT_FALSE(notRead.isEmpty()) << err.toStdString();
+      EXPECT_TRUE(err.contains("folder could not be read")) << err.toStdString();
+      droppedNotRead += notRead.contains(QString::fromStdString(tree.path()));
+    }
+  }
+  EXPECT_GT(droppedNotRead, 0) << "no limit left the dropped folder itself unread";
+  EXPECT_GT(done, 0);
+#endif
 }
 
 // Short of memory (a limit of address space), a run never dies and never

@@ -217,6 +217,82 @@ TEST_F(ReportTest, TheScopeDecidesWhatTheRunAndItsReportTake) {
   }
 }
 
+// The scope holds for what is named as for what a walk finds (`--exclude
+// '*.tmp' dir/*`, a file manager's selection): a named file or folder that
+// it leaves out is not touched, and is said, in the report and on standard
+// error, with what left it out; it is no failure. A depth never leaves out
+// what was named.
+TEST_F(ReportTest, TheScopeHoldsForWhatIsNamedToo) {
+  struct Case {
+    const char* what;
+    QStringList options;
+    const char* preferences;
+    QStringList named;  // below the tree
+    std::map<std::string, std::string> outcomes;  // below the tree: "would be renamed", or the reason left out
+  };
+  const Case cases[] = {
+      {"a name that a pattern leaves out", {"--exclude", "*.tmp"}, "{}", {"a.tmp", "b", "album"},
+       {{"a.tmp", "left out by --exclude '*.tmp'"}, {"b", "would be renamed"}, {"album/y", "would be renamed"}}},
+      {"a hidden file and a hidden folder named", {"--skip-hidden"}, "{}", {".e", ".hid", "b"},
+       {{".e", "left out by --skip-hidden"}, {".hid", "left out by --skip-hidden"}, {"b", "would be renamed"}}},
+      {"the preferences' pattern for folders only", {}, R"({"Exclude": ["cache/"]})", {"cache", "b"},
+       {{"cache", "left out by --exclude 'cache/'"}, {"b", "would be renamed"}}},
+      {"a depth leaves nothing named out", {"--max-depth", "1"}, R"({"SkipHidden": true})", {"b", "album"},
+       {{"b", "would be renamed"}, {"album/x.tmp", "would be renamed"}, {"album/y", "would be renamed"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir home, tree;
+    for (const char* folder : {".hid", "cache", "album"}) MakeDir(tree / folder);
+    for (const char* file : {"a.tmp", "b", ".e", ".hid/c", "cache/k", "album/x.tmp", "album/y"})
+      WriteFile(tree / file, SampleBytes("holiday"));
+    MakeDir(home / "config");
+    MakeDir(home / "config/namorex");
+    WriteFile(home / "config/namorex/namorex.json", c.preferences);
+    const QString t = QString::fromStdString(tree.path());
+    QStringList named;
+    for (const QString& n : c.named) named << t + "/" + n;
+
+    BinaryRun json = testing::RunNamorex(home, QStringList{"--no-window", "--dry-run", "--json"} + c.options + named);
+    EXPECT_EQ(json.status, 0) << json.err.toStdString();
+    std::map<std::string, std::string> outcomes;
+    int leftOut = 0;
+    for (const QString& line : json.out.split('\n', Qt::SkipEmptyParts)) {
+      QJsonObject o = QJsonDocument::fromJson(line.toUtf8()).object();
+      if (o.contains("summary")) {
+        leftOut = o.value("summary").toObject().value("left out").toInt();
+        continue;
+      }
+      const std::string path = o.value("path").toString().mid(t.size() + 1).toStdString();
+      const QString outcome = o.value("outcome").toString();
+      outcomes[path] = (outcome == "left out" ? o.value("reason").toString() : outcome).toStdString();
+    }
+    EXPECT_EQ(outcomes, c.outcomes);
+
+    BinaryRun run = testing::RunNamorex(home, QStringList{"--no-window"} + c.options + named);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    int said = 0;
+    for (const auto& [path, outcome] : c.outcomes) {
+      if (outcome == "would be renamed") {
+        EXPECT_TRUE(testing::Exists(tree / (path + ".jpg"))) << path;
+        continue;
+      }
+      ++said;
+      EXPECT_TRUE(testing::Exists(tree / path)) << path;
+      EXPECT_TRUE(run.err.contains(QStringLiteral("Left \"%1\" as it was: %2\n").arg(QString::fromStdString(path),
+                                                                                  QString::fromStdString(outcome))))
+          << run.err.toStdString();
+    }
+    EXPECT_EQ(leftOut, said);
+    EXPECT_TRUE(said == 0 || run.err.contains(QStringLiteral(", %1 left out\n").arg(said))) << run.err.toStdString();
+    for (const char* untouched : {".hid/c", "cache/k"}) {
+      if (!c.outcomes.count(untouched)) {
+        EXPECT_TRUE(testing::Exists(tree / untouched)) << untouched;
+      }
+    }
+  }
+}
+
 // What narrows a run goes with a run in the terminal: never with an undo,
 // and the window has it in its preferences only; a depth is 1 or more.
 TEST_F(ReportTest, TheScopeOptionsAreRefusedWhereTheyDoNotGo) {

@@ -33,7 +33,11 @@ TEST(SystemLogTest, EscapesWhatATerminalWouldActOn) {
       {"left-to-right isolate", "\u2066a", "\\u2066a"},
       {"pop directional isolate", "a\u2069", "a\\u2069"},
       {"the character after the isolates stays", "a\u206ab", "a\u206ab"},
-      {"the character before the embeddings stays", "a\u2029b", "a\u2029b"},
+      {"line separator", "a\u2028b", "a\\u2028b"},
+      {"paragraph separator", "a\u2029b", "a\\u2029b"},
+      {"the character before the separators stays", "a\u2027b", "a\u2027b"},
+      {"a backslash, so that it never reads as an escape", "a\\nb", "a\\\\nb"},
+      {"a backslash before a real new line", "a\\\nb", "a\\\\\\nb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -45,8 +49,10 @@ TEST(SystemLogTest, TheStandardErrorCopyIsEscaped) {
   testing::LogCapture log;
   LogLine("Finding extension for \"a\u009b2J\u202eb\nc\"");
   LogProblem("Left \"x\u0085y\" as it was: name taken");
+  LogProblem("Left \"p\u2028q\\nr\" as it was: name taken");
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"a\\u009b2J\\u202eb\\nc\"",
-                                      "Left \"x\\u0085y\" as it was: name taken"}));
+                                      "Left \"x\\u0085y\" as it was: name taken",
+                                      "Left \"p\\u2028q\\\\nr\" as it was: name taken"}));
 }
 
 // The log writes what it is given; whether a per-file line is given at all

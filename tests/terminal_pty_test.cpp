@@ -391,14 +391,20 @@ TEST(TerminalPtyTest, TheLinksARunLeftLeadingNowhereAreNamed) {
 TEST(TerminalPtyTest, NamesReachTheTerminalEscaped) {
   TempDir home, tree;
   const std::string csi = "a\xC2\x9B" "31mred", rlo = "b\xE2\x80\xAEgpj.exe", isolate = "c\xE2\x81\xA6x";
-  for (const std::string& name : {csi, rlo, isolate}) WriteFile(tree / name, SampleBytes("holiday"));
+  // U+2028 and U+2029 break the line on a terminal; a real backslash and
+  // "n" must not read as a new line.
+  const std::string separators = "d\xE2\x80\xA8" "e\xE2\x80\xA9" "f", backslash = "g\\nh";
+  for (const std::string& name : {csi, rlo, isolate, separators, backslash}) WriteFile(tree / name, SampleBytes("holiday"));
   TerminalRun r = RunOnTerminal({"--no-window", "--dry-run", QString::fromStdString(tree.path())}, 80, "xterm", home);
   EXPECT_EQ(r.status, 0);
-  for (const char* raw : {"\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"}) EXPECT_FALSE(r.output.contains(raw)) << raw;
+  for (const char* raw : {"\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6", "\xE2\x80\xA8", "\xE2\x80\xA9", "g\\n"})
+    EXPECT_FALSE(r.output.contains(raw)) << raw;
   const QString t = QString::fromStdString(tree.path());
   EXPECT_TRUE(r.output.contains((t + "/a\\u009b31mred -> " + t + "/a\\u009b31mred.jpg\n").toUtf8()));
   EXPECT_TRUE(r.output.contains((t + "/b\\u202egpj.exe -> " + t + "/b\\u202egpj.exe.jpg\n").toUtf8()));
   EXPECT_TRUE(r.output.contains((t + "/c\\u2066x -> " + t + "/c\\u2066x.jpg\n").toUtf8()));
+  EXPECT_TRUE(r.output.contains((t + "/d\\u2028e\\u2029f -> " + t + "/d\\u2028e\\u2029f.jpg\n").toUtf8()));
+  EXPECT_TRUE(r.output.contains((t + "/g\\\\nh -> " + t + "/g\\\\nh.jpg\n").toUtf8()));
 }
 
 }  // namespace

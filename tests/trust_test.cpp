@@ -25,7 +25,9 @@
 #include <functional>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -739,6 +741,139 @@ TEST_F(TrustTest, AJournalThatCannotGrowStopsTheRunAndEverythingIsUndone) {
   Ran undo = Namorex({"--undo"});
   EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
   EXPECT_EQ(Snapshot(tree_), start) << undo.err.toStdString();
+}
+
+// A folder on another file system than the journal's (a tmpfs, as a USB
+// stick would be): made in /dev/shm, removed at the end. Null when there
+// is no such place here.
+std::unique_ptr<TempDir> OnAnotherFileSystem(const std::string& than) {
+  struct stat shm, other;
+  if (stat("/dev/shm", &shm) != 0 || stat(than.c_str(), &other) != 0 || shm.st_dev == other.st_dev) return nullptr;
+  testing::ScopedEnv tmp("TMPDIR", "/dev/shm");
+  return std::make_unique<TempDir>();
+}
+
+// A journal sync that fails (EIO; ENOSPC or EDQUOT, which a network file
+// system reports only then) is no success: the run renames nothing past it,
+// says why and ends with status 1. Where the renames are on the journal's
+// disk, the sync is the syncing thread's, once a second, and the last one
+// at the end; on another file system, the sync before each batch of
+// renames, so that not one of them is made.
+TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
+  std::unique_ptr<TempDir> elsewhere = OnAnotherFileSystem(home_.path());
+  struct Case {
+    const char* what;
+    bool onAnotherDisk;
+    const char* error;
+    QStringList moreStrace;  // beside the fault of the sync
+    int fewest, most;        // renamed, of the 50
+    const char* said;
+  };
+  const Case cases[] = {
+      {"every sync fails, the run is short: its last sync at the end", false, "EIO", {}, 50, 50,
+       ": Input/output error; the run stopped there and renamed nothing more."},
+      {"the quota, found at the last sync", false, "EDQUOT", {}, 50, 50, ": Disk quota exceeded; the run stopped there"},
+      // Held 1.5 s at its 20th rename, the run meets the syncing thread's
+      // failure (a second after the journal was made) before its 21st, or
+      // before an earlier one on a loaded machine.
+      {"the syncing thread's sync fails while the run goes on", false, "EIO",
+       {"-e", "inject=renameat2:delay_enter=1500000:when=20"}, 0, 20, ": Input/output error; the run stopped there"},
+      {"another disk: the first batch's sync fails, before any rename", true, "ENOSPC", {}, 0, 0,
+       ": No space left on device; the run stopped there"},
+  };
+  const std::string image = SampleBytes("holiday");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.onAnotherDisk && !elsewhere) {
+      ADD_FAILURE() << "no tmpfs at /dev/shm on another file system than " << home_.path();
+      continue;
+    }
+    const std::string tree = (c.onAnotherDisk ? elsewhere->path() : home_.path()) + "/sync " + c.error + std::to_string(c.most);
+    MakeDir(tree);
+    for (int i = 0; i < 50; ++i) WriteFile(tree + "/photo " + std::to_string(i), image);
+    QProcess run;
+    run.setProcessEnvironment(UnderStrace(Environment()));
+    QStringList args = {"-f", "-o", "/dev/null", "-e", "trace=fdatasync,renameat2", "-e",
+                        QStringLiteral("inject=fdatasync:error=%1").arg(c.error)};
+    args << c.moreStrace << NAMOREX_BINARY << "--no-window" << QString::fromStdString(tree);
+    run.start("strace", args);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    const std::string err = run.readAllStandardError().toStdString();
+    int renamed = 0;
+    for (const std::string& name : Names(tree)) renamed += name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
+    EXPECT_EQ(run.exitCode(), 1) << err;
+    EXPECT_GE(renamed, c.fewest) << err;
+    EXPECT_LE(renamed, c.most) << err;
+    EXPECT_NE(err.find(std::string("namorex: cannot write the journal ") + state_), std::string::npos) << err;
+    EXPECT_NE(err.find(c.said), std::string::npos) << err;
+  }
+}
+
+// With the renames on another file system than the journal, no rename can
+// reach its disk before its line reaches the journal's: the run's thread
+// syncs the journal after writing lines and before the renames they name,
+// once for each batch of lines written ahead. On the journal's own disk,
+// whose journal keeps its own order, there is no such sync: the syncing
+// thread's once a second and the last one are all.
+TEST_F(TrustTest, LinesOnAnotherDiskAreSyncedBeforeTheirRenames) {
+  if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
+  std::unique_ptr<TempDir> elsewhere = OnAnotherFileSystem(home_.path());
+  if (!elsewhere) GTEST_SKIP() << "no tmpfs at /dev/shm on another file system than the journal's";
+  const std::string image = SampleBytes("holiday");
+  for (bool onAnotherDisk : {true, false}) {
+    SCOPED_TRACE(onAnotherDisk ? "on another disk" : "on the journal's disk");
+    const std::string tree = (onAnotherDisk ? elsewhere->path() : home_.path()) + "/synced";
+    MakeDir(tree);
+    for (int i = 0; i < 300; ++i) WriteFile(tree + "/photo " + std::to_string(i), image);
+    TempDir traceDir;
+    const std::string trace = traceDir / "trace";
+    QProcess run;
+    run.setProcessEnvironment(UnderStrace(Environment()));
+    run.start("strace", {"-f", "-y", "-o", QString::fromStdString(trace), "-e", "trace=write,fdatasync,renameat2",
+                         NAMOREX_BINARY, "--no-window", "--quiet", QString::fromStdString(tree)});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    // The run's thread is the one that renames; its journal writes, syncs
+    // and renames in order.
+    std::vector<std::pair<std::string, std::string>> calls;  // thread, call
+    {
+      std::istringstream lines(testing::ReadFile(trace));
+      for (std::string line; std::getline(lines, line);) {
+        // "PID call": strace pads the number to a width of its own.
+        size_t space = line.find(' '), call = line.find_first_not_of(' ', space);
+        if (call != std::string::npos) calls.emplace_back(line.substr(0, space), line.substr(call));
+      }
+    }
+    std::string runThread;
+    for (const auto& [thread, call] : calls)
+      if (call.rfind("renameat2(", 0) == 0) runThread = thread;
+    ASSERT_FALSE(runThread.empty());
+    bool unsynced = false;
+    int renames = 0, renamesBeforeTheirSync = 0, syncs = 0;
+    for (const auto& [thread, call] : calls) {
+      if (thread != runThread) continue;
+      const bool journal = call.find("/namorex/journal/") != std::string::npos && call.find(" = -1") == std::string::npos;
+      if (journal && call.rfind("write(", 0) == 0) unsynced = true;
+      if (journal && call.rfind("fdatasync(", 0) == 0) {
+        unsynced = false;
+        ++syncs;
+      }
+      if (call.rfind("renameat2(", 0) == 0 && call.find(tree) != std::string::npos) {
+        ++renames;
+        renamesBeforeTheirSync += unsynced;
+      }
+    }
+    EXPECT_EQ(renames, 300);
+    if (onAnotherDisk) {
+      EXPECT_EQ(renamesBeforeTheirSync, 0);
+      EXPECT_GE(syncs, 1);
+      EXPECT_LT(syncs, renames) << "a sync for every rename: the lines ahead were not synced together";
+    } else {
+      EXPECT_GT(renamesBeforeTheirSync, 0);
+      EXPECT_LE(syncs, 1) << "the run's thread synced on the journal's own disk";
+    }
+  }
 }
 
 // The run holds its own journal locked while it renames: held at its 50th

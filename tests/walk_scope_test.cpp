@@ -88,5 +88,46 @@ TEST(WalkTest, TheScopeDecidesWhatIsMet) {
   }
 }
 
+// What was named itself (a path given, a file chosen in a file manager)
+// is judged as an object of a walked folder's own level: the patterns on
+// names and on paths match its name, a folders-only pattern only a folder,
+// and no depth leaves it out. What matched is said as it was given.
+TEST(WalkTest, TheScopeJudgesANamedObjectByItsName) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> exclude;
+    bool skipHidden;
+    const char* name;
+    bool isFolder;
+    bool leftOut;
+    const char* by;
+  };
+  const Case cases[] = {
+      {"no scope", {}, false, "a.tmp", false, false, ""},
+      {"a pattern on names", {"*.jpg", "*.tmp"}, false, "a.tmp", false, true, "*.tmp"},
+      {"a pattern that does not match", {"*.tmp"}, false, "a.tmpx", false, false, ""},
+      {"a hidden file", {}, true, ".e", false, true, ""},
+      {"a hidden folder", {}, true, ".cache", true, true, ""},
+      {"hidden names kept without --skip-hidden", {"*.tmp"}, false, ".cache", true, false, ""},
+      {"folders only: a folder", {"cache/"}, false, "cache", true, true, "cache/"},
+      {"folders only: a file of that name is taken", {"cache/"}, false, "cache", false, false, ""},
+      {"a leading slash: an object of the top level", {"/cache"}, false, "cache", false, true, "/cache"},
+      {"a path of two levels never matches a name alone", {"2019/raw"}, false, "raw", true, false, ""},
+      {"the root has no name to match", {"*"}, true, "", true, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WalkScope scope;
+    scope.exclude = c.exclude;
+    scope.skipHidden = c.skipHidden;
+    scope.maxDepth = 1;  // never a reason to leave a named object out
+    std::string by = "unset";
+    EXPECT_EQ(ScopeLeavesOut(scope, c.name, c.isFolder, &by), c.leftOut);
+    if (c.leftOut) {
+      EXPECT_EQ(by, c.by);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace namorex

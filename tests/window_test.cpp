@@ -467,6 +467,30 @@ class WindowTest : public QObject {
   // away, the folder opened, the rows copied, and the run undone from there.
   // A run of more files than a screenful of thousands: every one listed and
   // counted where it belongs, none of the renamed counted as kept.
+  // The preferences' scope holds for files dropped themselves: one that it
+  // leaves out keeps its name, is counted in the summary, and the Details
+  // say what left it out.
+  void aDroppedFileTheScopeLeavesOutIsSaid() {
+    TempDir tree;
+    for (const char* name : {"a.tmp", "b", ".e"}) WriteFile(tree / name, SampleBytes("holiday"));
+    const WalkScope saved = WindowRunSettings().scope;
+    WindowRunSettings().scope.exclude = {"*.tmp"};
+    WindowRunSettings().scope.skipHidden = true;
+    RunItems({tree / "a.tmp", tree / "b", tree / ".e"});
+    WindowRunSettings().scope = saved;
+    QCOMPARE(Names(tree.path()), (std::vector<std::string>{".e", "a.tmp", "b.jpg"}));
+    QCOMPARE(RunSummaryText(), QStringLiteral("1 renamed, 2 left out"));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    details->findChild<QComboBox*>("showFiles")->setCurrentIndex(2);  // kept their names
+    QStringList kept = KeptRows();
+    kept.sort();
+    QCOMPARE(kept, QStringList({".e: left out by --skip-hidden", "a.tmp: left out by --exclude '*.tmp'"}));
+    details->findChild<QComboBox*>("showFiles")->setCurrentIndex(0);
+    details->hide();
+  }
+
   void theDetailsListEveryFileOfABigRun() {
     TempDir tree;
     std::string jpeg = SampleBytes("holiday");
@@ -919,17 +943,23 @@ class WindowTest : public QObject {
       for (const std::string& name : Names(folder.path())) n += name.find(".jpg") != std::string::npos;
       return n;
     };
-    // Given once the run has gone on for a while: a timer, like any input,
-    // is handled only where the run yields.
+    // Given once the run is among the folder's files, by its own counter
+    // (never after a time, which a loaded machine may spend still counting
+    // them): a timer, like any input, is handled only where the run yields.
+    // The counter keeps the last run's text until this run's first file is
+    // done, so only a text it changed to counts.
     size_t renamedAtCommand = 0;
     bool given = false, sheetShownDuringRun = false;
-    QElapsedTimer sinceStart;
+    std::optional<QString> counterAtStart;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       if (given || !WindowRuns().running()) return;
-      if (!sinceStart.isValid()) sinceStart.start();
-      if (sinceStart.elapsed() < 30) return;
+      const QString counter = RunText(Counter());
+      if (!counterAtStart) counterAtStart = counter;
+      static const QRegularExpression counted(QStringLiteral("^\\((\\d+) of "));
+      QRegularExpressionMatch done = counted.match(counter);
+      if (counter == *counterAtStart || !done.hasMatch() || done.captured(1).toInt() < 20) return;
       given = true;
       renamedAtCommand = renamedNow();
       if (command == "stop") QTest::mouseClick(Stop(), Qt::LeftButton);

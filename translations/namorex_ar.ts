@@ -117,6 +117,21 @@
         <translation>ليس كما في المعاينة</translation>
     </message>
     <message>
+        <source>left out</source>
+        <extracomment>Named by the user, but left out by the run&apos;s scope (--exclude, --skip-hidden or the same preferences).</extracomment>
+        <translation>مستبعَد</translation>
+    </message>
+    <message>
+        <source>left out by --skip-hidden</source>
+        <extracomment>Why a file or folder named by the user was not done. --skip-hidden is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>مستبعَد بسبب --skip-hidden</translation>
+    </message>
+    <message>
+        <source>left out by --exclude &apos;%1&apos;</source>
+        <extracomment>Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>مستبعَد بسبب --exclude &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
         <translation>موصول للقراءة فقط</translation>
@@ -828,6 +843,18 @@
             <numerusform>%n ملفات لم تعد موجودة</numerusform>
             <numerusform>%n ملفًا لم تعد موجودة</numerusform>
             <numerusform>%n ملف لم تعد موجودة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <extracomment>Files or folders named by the user that the run&apos;s scope (--exclude, --skip-hidden) leaves out.</extracomment>
+        <translation>
+            <numerusform>%n مستبعَد</numerusform>
+            <numerusform>%n مستبعَد</numerusform>
+            <numerusform>%n مستبعَدان</numerusform>
+            <numerusform>%n مستبعَدة</numerusform>
+            <numerusform>%n مستبعَدًا</numerusform>
+            <numerusform>%n مستبعَد</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -109,6 +109,21 @@
         <translation>nicht wie in der Vorschau</translation>
     </message>
     <message>
+        <source>left out</source>
+        <extracomment>Named by the user, but left out by the run&apos;s scope (--exclude, --skip-hidden or the same preferences).</extracomment>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>left out by --skip-hidden</source>
+        <extracomment>Why a file or folder named by the user was not done. --skip-hidden is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>ausgelassen wegen --skip-hidden</translation>
+    </message>
+    <message>
+        <source>left out by --exclude &apos;%1&apos;</source>
+        <extracomment>Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>ausgelassen wegen --exclude &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
         <translation>schreibgeschützt eingehängt</translation>
@@ -784,6 +799,14 @@
         <translation>
             <numerusform>%n nicht mehr da</numerusform>
             <numerusform>%n nicht mehr da</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <extracomment>Files or folders named by the user that the run&apos;s scope (--exclude, --skip-hidden) leaves out.</extracomment>
+        <translation>
+            <numerusform>%n ausgelassen</numerusform>
+            <numerusform>%n ausgelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -111,6 +111,21 @@
         <translation>niezgodny z podglądem</translation>
     </message>
     <message>
+        <source>left out</source>
+        <extracomment>Named by the user, but left out by the run&apos;s scope (--exclude, --skip-hidden or the same preferences).</extracomment>
+        <translation>pominięty</translation>
+    </message>
+    <message>
+        <source>left out by --skip-hidden</source>
+        <extracomment>Why a file or folder named by the user was not done. --skip-hidden is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>pominięty przez --skip-hidden</translation>
+    </message>
+    <message>
+        <source>left out by --exclude &apos;%1&apos;</source>
+        <extracomment>Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>pominięty przez --exclude &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
         <translation>zamontowano tylko do odczytu</translation>
@@ -795,6 +810,15 @@
             <numerusform>%n zniknął</numerusform>
             <numerusform>%n zniknęły</numerusform>
             <numerusform>%n zniknęło</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <extracomment>Files or folders named by the user that the run&apos;s scope (--exclude, --skip-hidden) leaves out.</extracomment>
+        <translation>
+            <numerusform>%n pominięty</numerusform>
+            <numerusform>%n pominięte</numerusform>
+            <numerusform>%n pominiętych</numerusform>
         </translation>
     </message>
     <message numerus="yes">

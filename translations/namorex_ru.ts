@@ -111,6 +111,21 @@
         <translation>не совпадает с предпросмотром</translation>
     </message>
     <message>
+        <source>left out</source>
+        <extracomment>Named by the user, but left out by the run&apos;s scope (--exclude, --skip-hidden or the same preferences).</extracomment>
+        <translation>пропущен</translation>
+    </message>
+    <message>
+        <source>left out by --skip-hidden</source>
+        <extracomment>Why a file or folder named by the user was not done. --skip-hidden is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>пропущен из-за --skip-hidden</translation>
+    </message>
+    <message>
+        <source>left out by --exclude &apos;%1&apos;</source>
+        <extracomment>Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>пропущен из-за --exclude &apos;%1&apos;</translation>
+    </message>
+    <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
         <translation>смонтировано только для чтения</translation>
@@ -795,6 +810,15 @@
             <numerusform>%n исчез</numerusform>
             <numerusform>%n исчезли</numerusform>
             <numerusform>%n исчезли</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <extracomment>Files or folders named by the user that the run&apos;s scope (--exclude, --skip-hidden) leaves out.</extracomment>
+        <translation>
+            <numerusform>%n пропущен</numerusform>
+            <numerusform>%n пропущено</numerusform>
+            <numerusform>%n пропущено</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -107,6 +107,21 @@
         <translation>与预览不符</translation>
     </message>
     <message>
+        <source>left out</source>
+        <extracomment>Named by the user, but left out by the run&apos;s scope (--exclude, --skip-hidden or the same preferences).</extracomment>
+        <translation>已排除</translation>
+    </message>
+    <message>
+        <source>left out by --skip-hidden</source>
+        <extracomment>Why a file or folder named by the user was not done. --skip-hidden is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>因 --skip-hidden 而排除</translation>
+    </message>
+    <message>
+        <source>left out by --exclude &apos;%1&apos;</source>
+        <extracomment>Why a file or folder named by the user was not done; %1 is the pattern. --exclude is the option&apos;s name: keep it as it is.</extracomment>
+        <translation>因 --exclude &apos;%1&apos; 而排除</translation>
+    </message>
+    <message>
         <source>mounted read-only</source>
         <extracomment>Why files kept their names: the disk they are on is mounted read-only.</extracomment>
         <translation>以只读方式挂载</translation>
@@ -773,6 +788,13 @@
         <extracomment>Files moved, removed or changed by someone else before the run reached them.</extracomment>
         <translation>
             <numerusform>已不存在 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left out</source>
+        <extracomment>Files or folders named by the user that the run&apos;s scope (--exclude, --skip-hidden) leaves out.</extracomment>
+        <translation>
+            <numerusform>已排除 %n 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -245,6 +245,8 @@ std::optional<QString> WhyKept(const FilePath& file, const FileReport& r) {
       return r.error.empty() ? say.translate("WhyKept", "error") : error;
     case FileOutcome::kNotAsPreviewed:
       return error;
+    case FileOutcome::kLeftOut:
+      return RunSummary::LeftOutReason(r, say);
     case FileOutcome::kFolderNotRead:
       //: Why a folder's files are missing from the run; %1 is the system's description of the error.
       return say.translate("WhyKept", "the folder could not be read, so its files were left out: %1")
