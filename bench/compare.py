@@ -339,7 +339,7 @@ if "tmpfs" in cases:
            "system calls and Namorex's own work only")
     shm = "/dev/shm"
     if os.path.isdir(shm) and os.access(shm, os.W_OK):
-        parent = os.path.join(shm, "namorex-bench-%d" % os.getpid())
+        parent = os.path.join(shm, "namorex-tmpfs-%d" % os.getpid())
         os.makedirs(parent, exist_ok=True)
         try:
             c = with_baseline(local_floors() + [namorex_run()])
