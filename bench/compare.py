@@ -8,7 +8,8 @@ nfs"), SLOW_MS (default "2 10"), SLOW_OPS (the slow medium's operations that
 sleep SLOW_MS, default "read lookup open rename"), SLOW_FILES (default 2000),
 SLOW_FIXED (the fixed depths Namorex is also timed at on the slow medium,
 default "16 64"), FLOOR_FOLDERS (the folders at once of the local cases'
-folder floors, default 4), SHARE_FILES (the sshfs and NFS trees' size,
+folder floors, default 4), REMOTE_FLOOR_FOLDERS (those of the slow, sshfs
+and NFS cases, default "4 FOLDERS"), SHARE_FILES (the sshfs and NFS trees' size,
 default 2000). NAMOREX_FOLDERS=P, when set, is passed to every Namorex run
 (Namorex ignores it today; the header says so).
 
@@ -81,6 +82,7 @@ slow_ops = os.environ.get("SLOW_OPS", "read lookup open rename").split()
 slow_files = int(os.environ.get("SLOW_FILES", "2000"))
 slow_fixed = os.environ.get("SLOW_FIXED", "16 64").split()
 floor_folders = int(os.environ.get("FLOOR_FOLDERS", "4"))
+remote_folders = [int(x) for x in os.environ.get("REMOTE_FLOOR_FOLDERS", f"4 {folders}").split()]
 share_files = int(os.environ.get("SHARE_FILES", "2000"))
 here = os.path.dirname(os.path.abspath(__file__))
 namorex = os.path.join(bin_dir, "namorex")
@@ -363,6 +365,13 @@ def fuse_missing():
     return None
 
 
+def remote_folder_floors():
+    """The folder floors of a medium whose every request is a round trip: at
+    each of REMOTE_FLOOR_FOLDERS, and the renames alone at the most."""
+    return [floor_run(folders=p) for p in remote_folders] + \
+        [floor_run(folders=max(remote_folders), renames_only=True)]
+
+
 def on_mount(contenders, backing, mount):
     """The contenders, each run on the copy's path within the mount of
     `backing` instead of the copy itself."""
@@ -416,8 +425,7 @@ if "slow" in cases:
                 time.sleep(0.01)
             return (0, 0, 0)
 
-        c = with_baseline([floor_run(4), floor_run(16), floor_run(64), floor_run(folders=folders),
-                           floor_run(folders=folders, renames_only=True), namorex_run()] +
+        c = with_baseline([floor_run(4), floor_run(16), floor_run(64)] + remote_folder_floors() + [namorex_run()] +
                           [namorex_run("namorex READ_AHEAD=" + d, extra_env={"NAMOREX_READ_AHEAD": d})
                            for d in slow_fixed])
         c = on_mount(c, backing, mount)
@@ -452,9 +460,8 @@ def share_case(case, missing, mounter, text):
     os.makedirs(backing, exist_ok=True)
     try:
         with mounter(work, backing) as mount:
-            c = with_baseline([floor_run(), floor_run(16), floor_run(folders=folders),
-                               floor_run(renames_only=True), floor_run(folders=folders, renames_only=True),
-                               namorex_run()])
+            c = with_baseline([floor_run(), floor_run(16)] + remote_folder_floors() +
+                              [floor_run(renames_only=True), namorex_run()])
             t, n, _, w = run_case(tree, on_mount(c, backing, mount), backing)
             report(case, share_files, c, t, n, w)
     except RuntimeError as e:
