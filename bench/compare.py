@@ -71,7 +71,8 @@ import subprocess
 import sys
 import time
 
-import shares
+sys.dont_write_bytecode = True  # no __pycache__ left in the checkout by the import below
+import shares  # noqa: E402
 
 bin_dir, work, samples, files, folders, rounds = sys.argv[1:7]
 files, folders, rounds = int(files), int(folders), int(rounds)
