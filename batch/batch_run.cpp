@@ -17,7 +17,7 @@
 #include "batch/read_ahead.h"
 #include "extension/process_file.h"
 #include "platform/mapping_files.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -37,7 +37,7 @@ void Disable(Control* c) { if (c) c->Disable(); }
 
 }  // namespace
 
-bool IsFolder(const FileRef& ref) { return IsDirectory(ref); }
+bool IsFolder(const FilePath& ref) { return IsDirectory(ref); }
 
 // ProcessFile with the file's plan; the outcome goes to the observer. A
 // rename whose journal line could not be written was not made, and no later
@@ -164,7 +164,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
 }
 
-void BatchRun::ProcessDroppedFile(const FileRef& item) {
+void BatchRun::ProcessDroppedFile(const FilePath& item) {
   FileEntry entry;
   if (!EntryForPath(item, &entry)) {
     FileReport report;
@@ -183,7 +183,7 @@ void BatchRun::RunItems(const DocumentList& items) {
       end_.itemsNotReached = count - k;
       return;
     }
-    const FileRef& item = items[size_t(k)];
+    const FilePath& item = items[size_t(k)];
     FileCount = 0;
     CollectedCount = 0;
     if (item.empty()) return;
@@ -236,7 +236,7 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   Show(controls.stopButton);
   if (run_.observer.WantsRunTotal()) {
     int64_t total = 0;
-    for (const FileRef& item : items) total += IsFolder(item) ? CountFilesQuietly(item, settings.scope) : 1;
+    for (const FilePath& item : items) total += IsFolder(item) ? CountFilesQuietly(item, settings.scope) : 1;
     run_.observer.RunTotal(total);
   }
 
@@ -262,10 +262,10 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   // A run that could not go on says why, where the idle text would stand.
   if (notes_.stopReason.empty()) {
     // The same text and context as the window's form, so one translation serves both.
-    SetControlCFString(controls.statusText, Speech::User().translate("MainWindow", kIdleText), true);
+    SetControlCFString(controls.statusText, Wording::User().translate("MainWindow", kIdleText), true);
     run_.shell.Yield();
   } else {
-    SetControlCFString(controls.statusText, Speech::User().translate("StopReason", notes_.stopReason.c_str()), true);
+    SetControlCFString(controls.statusText, Wording::User().translate("StopReason", notes_.stopReason.c_str()), true);
   }
   options_ = nullptr;
   return end_;

@@ -28,16 +28,16 @@ extern std::atomic<bool> CancelFlag;
 // run was stopped when it could not go on (the journal could not be
 // written, the memory ran out).
 struct RunNotes {
-  std::vector<FileRef> changedFolders;
+  std::vector<FilePath> changedFolders;
   std::string stopReason;
 };
 
 // True when the object is a folder (a volume's root counts as one).
-bool IsFolder(const FileRef& ref);
+bool IsFolder(const FilePath& ref);
 
-// One run over one list, on a context its front end made: the running look
+// One run over one list, on a context its front end made: the running state
 // (the indicators and Stop shown), the observer told of every item and file,
-// the journal begun and ended, the idle look back at the end (with the idle
+// the journal begun and ended, the idle state back at the end (with the idle
 // text, or why the run could not go on). It arms nothing: what comes after
 // it is for the run queue. Stop (CancelFlag) and Quit (QuitFlag) end it
 // before the next file.
@@ -58,7 +58,7 @@ class BatchRun {
   enum class ItemResult { kNext, kEndRun };
   void RunItems(const DocumentList& items);
   ItemResult ProcessFolder(DroppedFolder& item);
-  void ProcessDroppedFile(const FileRef& item);
+  void ProcessDroppedFile(const FilePath& item);
   FileReport Process(const FileEntry& file, const FilePlan& plan, int32_t done, int32_t total);
   void PassOver(const std::string& folderPath, const std::string& name, int error, int32_t done, int32_t total);
   void SayFolderNotRead(const std::string& path, const std::string& why);

@@ -15,7 +15,7 @@
 #include "batch/shell.h"
 #include "extension/extension_lookup.h"
 #include "platform/folder_walker.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -99,7 +99,7 @@ int16_t Pass(const RunContext& run, const DroppedFolder& folder, FolderTree& tre
   WalkMode = mode;
   std::optional<QString> name = CopyFileName(folder.path);
   if (!name) return -43;  // no name, no text, no walk
-  SetControlCFString(run.controls.statusText, Speech::User().translate("StatusLine", format).arg(*name), true);
+  SetControlCFString(run.controls.statusText, Wording::User().translate("StatusLine", format).arg(*name), true);
   run.shell.Yield();
   if (!folder.fd) return static_cast<int16_t>(-folder.error);
   // The tree gets a descriptor of its own: the dropped folder's stays open
@@ -118,7 +118,7 @@ int16_t Pass(const RunContext& run, const DroppedFolder& folder, FolderTree& tre
 }
 }  // namespace
 
-int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope) {
+int64_t CountFilesQuietly(const FilePath& folder, const WalkScope& scope) {
   Descriptor fd(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd) return 0;
   FolderTree tree;

@@ -80,7 +80,7 @@ struct FolderProblem {
 // A dropped folder, opened once as the user gave it (a link to a folder is
 // followed there, and only there).
 struct DroppedFolder {
-  FileRef path;
+  FilePath path;
   Descriptor fd;  // none when it could not be opened
   int error = 0;  // then the errno of the open
 };
@@ -100,7 +100,7 @@ int16_t CollectFolderFiles(const RunContext& run, const DroppedFolder& folder, F
 // The files at every depth below `folder`, counted by a walk as the count
 // pass walks, but with no text shown and no yield: for the whole run's
 // total. 0 when it cannot be walked.
-int64_t CountFilesQuietly(const FileRef& folder, const WalkScope& scope = WalkScope());
+int64_t CountFilesQuietly(const FilePath& folder, const WalkScope& scope = WalkScope());
 
 // What the walk's filter is handed: the mode it counts or collects by, and
 // the array it collects into.

@@ -4,7 +4,7 @@
 namespace namorex {
 
 CounterText::CounterText(int32_t total)
-    : say_(Speech::UserPlainNumbers()),
+    : say_(Wording::UserPlainNumbers()),
       //: The counter of a folder's files, after the status line in the terminal: %1 done of %2.
       text_(say_.translate("StatusLine", "(%1 of %2)")),
       total_(say_.Number(total)),
@@ -14,7 +14,7 @@ CounterText::CounterText(int32_t total)
 
 FileText::FileText()
     //: The status line during a run; %1 is the name of the file at hand.
-    : text_(Speech::User().translate("StatusLine", "File: %1")) {
+    : text_(Wording::User().translate("StatusLine", "File: %1")) {
   const qsizetype at = text_.indexOf(QLatin1Char('%'));
   cut_ = at >= 0 && text_.indexOf(QLatin1Char('%'), at + 1) < 0 && text_.mid(at + 1, 1) == QLatin1String("1") &&
          !(at + 2 < text_.size() && text_.at(at + 2).isDigit());

@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -18,7 +18,7 @@ class CounterText {
   }
 
  private:
-  const Speech say_;
+  const Wording say_;
   const QString text_, total_;
   const bool ascii_;
 };

@@ -14,13 +14,13 @@ namespace namorex {
 // A link in a dropped folder that led to a file this run renamed, and so
 // leads nowhere now (in a dry run: would).
 struct BrokenLink {
-  FileRef link;       // the link, by its name after the run
-  FileRef target;     // the path it leads to: the file's old one
-  FileRef renamedTo;  // the file's new path
+  FilePath link;       // the link, by its name after the run
+  FilePath target;     // the path it leads to: the file's old one
+  FilePath renamedTo;  // the file's new path
 };
 
 // The dropped items, in order.
-using DocumentList = std::vector<FileRef>;
+using DocumentList = std::vector<FilePath>;
 
 // What a run is started with: its list, and what it goes by beside the
 // settings (a dry run, a preview's renames).
@@ -53,18 +53,18 @@ class RunObserver {
   virtual void RunTotal(int64_t files) { (void)files; }
   // A dropped item is taken up: a folder (walked, then its files done) or a
   // file done by itself.
-  virtual void ItemBegan(const FileRef& item, bool isFolder) { (void)item, (void)isFolder; }
+  virtual void ItemBegan(const FilePath& item, bool isFolder) { (void)item, (void)isFolder; }
   // A dropped folder's files are about to be done: `files` of them.
-  virtual void FolderBegan(const FileRef& folder, int32_t files) { (void)folder, (void)files; }
+  virtual void FolderBegan(const FilePath& folder, int32_t files) { (void)folder, (void)files; }
   // One file is done, whatever became of it (`report.outcome`), and for a
   // file of a folder it is the `done`-th of `total`; a file dropped by itself
   // comes with 0 of 0. A folder that could not be read comes here too, as
   // kFolderNotRead. A file that ends up with a new name (or its own) has
   // `report.newPath`: the window's stand-in for the file manager's update.
-  virtual void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) {
+  virtual void FileDone(const FilePath& file, const FileReport& report, int32_t done, int32_t total) {
     (void)file, (void)report, (void)done, (void)total;
   }
-  // The run is over (its idle look is back).
+  // The run is over (its idle state is back).
   virtual void RunEnded(const RunEnd& end) { (void)end; }
   // An undo run has taken `done` of its `total` renames back.
   virtual void UndoStep(int64_t done, int64_t total) { (void)done, (void)total; }

@@ -9,7 +9,7 @@
 
 #include "batch/progress_texts.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -107,8 +107,8 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
   const JournalDescription& run = journal.description;
   SetControlCFString(controls.statusText,
                      //: The status line while a run is undone: %1 is when that run started, %2 its folder.
-                     Speech::User().translate("StatusLine", "Undoing the run of %1 in %2...")
-                         .arg(Speech::User().DateTime(run.started), DisplayName(run.folder)),
+                     Wording::User().translate("StatusLine", "Undoing the run of %1 in %2...")
+                         .arg(Wording::User().DateTime(run.started), DisplayName(run.folder)),
                      true);
   context_.shell.Yield();
   bool barShown = false;
@@ -150,7 +150,7 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
 
 void RunQueue::QuitAfterRun() {
   //: The status line as the program quits after a run.
-  SetControlCFString(context_.controls.statusText, Speech::User().translate("StatusLine", "Bye."), true);
+  SetControlCFString(context_.controls.statusText, Wording::User().translate("StatusLine", "Bye."), true);
   context_.shell.Yield();
   context_.shell.HideMainWindowWithFade();
   context_.shell.ExitToShell(0);

@@ -41,11 +41,11 @@ class RunQueue {
   // The quit timer's callback: "Bye.", the fade, the end of the process.
   void QuitAfterRun();
 
-  // An undo as a run of its own: the running look with Stop (which stops it
+  // An undo as a run of its own: the running state with Stop (which stops it
   // before the next rename back), the counter and the bar showing how far it
   // is, the events answered between renames, and lists that arrive meanwhile
   // held for the runs after it. `journal` is the one the question described,
-  // as loaded then. `done` is told the result before the idle look comes
+  // as loaded then. `done` is told the result before the idle state comes
   // back. A run under way refuses it (false, nothing done).
   bool RunUndo(LoadedJournal journal, std::function<void(const UndoResult&)> done);
 

@@ -14,9 +14,9 @@ bool RunSummary::IsFailure(FileOutcome o) {
          o == FileOutcome::kNotAsPreviewed;
 }
 
-std::string RunSummary::FailureReason(const FileReport& r) { return FailureReason(r, Speech::Log()).toStdString(); }
+std::string RunSummary::FailureReason(const FileReport& r) { return FailureReason(r, Wording::Log()).toStdString(); }
 
-QString RunSummary::OutcomeText(FileOutcome outcome, const Speech& say) {
+QString RunSummary::OutcomeText(FileOutcome outcome, const Wording& say) {
   switch (outcome) {
     case FileOutcome::kRenamed: return say.translate("FileOutcome", "renamed");
     //: The file's name already ends in the extension its content calls for.
@@ -41,7 +41,7 @@ QString RunSummary::OutcomeText(FileOutcome outcome, const Speech& say) {
   return say.translate("FileOutcome", "error");
 }
 
-QString RunSummary::FailureReason(const FileReport& r, const Speech& say) {
+QString RunSummary::FailureReason(const FileReport& r, const Wording& say) {
   // A rename that the file system or the folder refuses is refused for
   // every file there alike: said as what the place is, in plain words.
   if (r.outcome == FileOutcome::kError && r.renameError == EROFS)
@@ -82,10 +82,10 @@ int RunSummary::Count(FileOutcome o) const {
 }
 
 QString RunSummary::Text(bool dryRun, bool groupDigits) const {
-  return Text(groupDigits ? Speech::User() : Speech::UserPlainNumbers(), dryRun);
+  return Text(groupDigits ? Wording::User() : Wording::UserPlainNumbers(), dryRun);
 }
 
-QString RunSummary::Text(const Speech& say, bool dryRun) const {
+QString RunSummary::Text(const Wording& say, bool dryRun) const {
   QStringList parts;
   if (int n = Count(FileOutcome::kRenamed)) {
     //: A part of the run's summary: how many files got a new name.

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "extension/file_outcome.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -21,8 +21,8 @@ class RunSummary {
   // "would be renamed". With `groupDigits` the counts carry the default
   // locale's thousands separators ("15,000 renamed").
   QString Text(bool dryRun, bool groupDigits = false) const;
-  // The same in `speech`'s words and numbers (the system log's in English).
-  QString Text(const Speech& speech, bool dryRun) const;
+  // The same in `wording`'s words and numbers (the system log's in English).
+  QString Text(const Wording& wording, bool dryRun) const;
 
   // True when some image that needed a new name did not get it, or a file
   // or a folder could not be read.
@@ -32,11 +32,11 @@ class RunSummary {
   // "name taken", "mounted read-only" and "the folder is read-only" (a
   // rename refused with EROFS, EACCES), "error: Input/output error".
   static std::string FailureReason(const FileReport& report);
-  // The same in `speech`'s words.
-  static QString FailureReason(const FileReport& report, const Speech& speech);
+  // The same in `wording`'s words.
+  static QString FailureReason(const FileReport& report, const Wording& wording);
   // An outcome in the user's words ("name taken"); OutcomeName() is the
   // JSON report's and the system log's.
-  static QString OutcomeText(FileOutcome outcome, const Speech& speech);
+  static QString OutcomeText(FileOutcome outcome, const Wording& wording);
 
   int Count(FileOutcome outcome) const;
   int Total() const { return total_; }

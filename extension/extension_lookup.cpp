@@ -39,7 +39,7 @@ std::optional<QString> PathExtension(const std::string& name) {
   return DisplayName(name.substr(dot + 1));
 }
 
-std::optional<QString> CopyFileName(const FileRef& file) {
+std::optional<QString> CopyFileName(const FilePath& file) {
   // A reference is a path, so its name is its last component and no lookup
   // is made (the recogniser's open and the rename find a file that is gone).
   if (file.empty()) return std::nullopt;

@@ -25,7 +25,7 @@ std::optional<FixedString> FindMappedExtension(const FixedString& mimeType, cons
 
 // The name of the file, the last component of its path as text; nothing for
 // an empty reference.
-std::optional<QString> CopyFileName(const FileRef& file);
+std::optional<QString> CopyFileName(const FilePath& file);
 
 // The process-wide cache from MIME type to the image type table's extension,
 // for answers that passed `ignore`: it is emptied whenever it is asked under

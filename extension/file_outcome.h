@@ -31,7 +31,7 @@ struct FileReport {
   Recognition recognition;
   FixedString extension;  // the chosen one, with its dot
   ExtensionSource source = ExtensionSource::kNone;
-  FileRef newPath;        // set when the file ends up with a new name
+  FilePath newPath;        // set when the file ends up with a new name
   std::string error;      // the reason, for kError and the rename failures
   int renameError = 0;    // the errno of the rename when it was refused (EROFS, EACCES...), else 0
 };

@@ -107,7 +107,7 @@ std::string AbsolutePath(const std::string& path) {
   return base == "/" ? "/" + p : base + "/" + p;
 }
 
-bool IsDirectory(const FileRef& ref) {
+bool IsDirectory(const FilePath& ref) {
   struct stat st;
   return stat(ref.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

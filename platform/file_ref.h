@@ -13,7 +13,7 @@ namespace namorex {
 
 // A file reference: an absolute path, never re-encoded, so a name that is not
 // valid UTF-8 keeps every byte.
-using FileRef = std::string;
+using FilePath = std::string;
 
 // A file as a run reaches it: a name in a folder held open. Every step on it
 // (the look, the read, the check before the rename, the rename) is made
@@ -69,7 +69,7 @@ std::string MountPointOf(const std::string& path, uint64_t* mountId);
 
 // True when the object is a folder, following a link (a dropped link to a
 // folder is walked).
-bool IsDirectory(const FileRef& ref);
+bool IsDirectory(const FilePath& ref);
 
 // The user's home: $HOME when it is an absolute path, else the password
 // database's entry for the effective user; "" when neither has one.

@@ -4,7 +4,7 @@
 #include "platform/descriptor.h"
 #include "platform/file_ref.h"
 #include "platform/read_all.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ QString PathText(const std::string& path) { return QString::fromLocal8Bit(path.c
 
 QString NoObject(const std::string& path) {
   //: %1 is the preferences file's path; the file is empty, or is not JSON, or holds something else than an object.
-  return Speech::User().translate("PreferencesProblem", "%1 holds no JSON object of preferences").arg(PathText(path));
+  return Wording::User().translate("PreferencesProblem", "%1 holds no JSON object of preferences").arg(PathText(path));
 }
 }  // namespace
 
@@ -54,14 +54,14 @@ PreferencesDomain::FileState PreferencesDomain::Read(QJsonObject* out, QString* 
   if (!fd) {
     if (errno == ENOENT) return FileState::kMissing;
     //: %1 is the preferences file's path, %2 the system's reason.
-    *problem = Speech::User().translate("PreferencesProblem", "cannot read %1: %2")
+    *problem = Wording::User().translate("PreferencesProblem", "cannot read %1: %2")
                    .arg(PathText(path_), QString::fromLocal8Bit(strerror(errno)));
     return FileState::kCorrupt;
   }
   struct stat st;
   if (fstat(fd.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
     //: %1 is the preferences file's path, which is a folder or something else.
-    *problem = Speech::User().translate("PreferencesProblem", "%1 is not a file").arg(PathText(path_));
+    *problem = Wording::User().translate("PreferencesProblem", "%1 is not a file").arg(PathText(path_));
     return FileState::kCorrupt;
   }
   // An empty file is what a write cut short by a full disk leaves: the
@@ -87,7 +87,7 @@ bool PreferencesDomain::SetCorruptFileAside() {
   struct stat st;
   if (lstat(path_.c_str(), &st) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) {
-    lastError_ = Speech::User().translate("PreferencesProblem", "%1 is not a file").arg(PathText(path_));
+    lastError_ = Wording::User().translate("PreferencesProblem", "%1 is not a file").arg(PathText(path_));
     return false;
   }
   // link(2) never replaces: the first free of .corrupt, .corrupt.2... is taken,
@@ -98,7 +98,7 @@ bool PreferencesDomain::SetCorruptFileAside() {
     if (errno != EEXIST) break;
   }
   //: %1 is the system's reason.
-  lastError_ = Speech::User()
+  lastError_ = Wording::User()
                    .translate("PreferencesProblem", "cannot keep the unreadable preferences file aside: %1")
                    .arg(QString::fromLocal8Bit(strerror(errno)));
   return false;
@@ -121,7 +121,7 @@ bool PreferencesDomain::WriteWhole(const QByteArray& bytes) {
   QDir().mkpath(PathText(folder));
   auto fail = [this, &target](int error) {
     //: %1 is the preferences file's path, %2 the system's reason.
-    lastError_ = Speech::User()
+    lastError_ = Wording::User()
                      .translate("PreferencesProblem", "cannot write %1: %2")
                      .arg(PathText(target), QString::fromLocal8Bit(strerror(error)));
     return false;
@@ -157,7 +157,7 @@ bool PreferencesDomain::WriteWhole(const QByteArray& bytes) {
 PreferencesStatus PreferencesDomain::Synchronize() {
   bool ok = true;
   if (!pending_.empty() && path_.empty()) {
-    lastError_ = Speech::User().translate("PreferencesProblem",
+    lastError_ = Wording::User().translate("PreferencesProblem",
                                           "there is no home folder to keep the preferences in (HOME is not set)");
     return {false, lastError_};
   }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/mac_roman.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -81,12 +81,12 @@ std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
                          : c.isSpace()           ? QT_TRANSLATE_NOOP("PreferencesWindow", "“%1” holds a tab or a line break: separate the extensions with spaces only.")
                                                  : nullptr;
       if (what) {
-        if (problem) *problem = Speech::User().translate("PreferencesWindow", what).arg(Speech::User().Name(token));
+        if (problem) *problem = Wording::User().translate("PreferencesWindow", what).arg(Wording::User().Name(token));
         return std::nullopt;
       }
     }
     if (token == QLatin1String(".")) {
-      if (problem) *problem = Speech::User().translate("PreferencesWindow", "A dot alone is no extension: write its letters too, as in .tif.");
+      if (problem) *problem = Wording::User().translate("PreferencesWindow", "A dot alone is no extension: write its letters too, as in .tif.");
       return std::nullopt;
     }
     result += token.startsWith(QLatin1Char('.')) ? token : QLatin1Char('.') + token;
@@ -97,16 +97,16 @@ std::optional<QString> CheckIgnoreText(const QString& text, QString* problem) {
     if (!ToMacRoman(one, &bytes, 4)) {
       if (problem)
         //: The Preferences' problem with the extensions typed; %1 is the character that cannot be stored.
-        *problem = Speech::User().translate("PreferencesWindow", "“%1” cannot be stored: an extension here may hold only "
+        *problem = Wording::User().translate("PreferencesWindow", "“%1” cannot be stored: an extension here may hold only "
                                             "the letters, digits and signs of Western European languages.")
-                       .arg(Speech::User().Name(one));
+                       .arg(Wording::User().Name(one));
       return std::nullopt;
     }
   }
   if (!ToMacRoman(result, &bytes, 255)) {
     if (problem)
       //: The Preferences' problem with the extensions typed: %n is the length of the text typed.
-      *problem = Speech::User().translate("PreferencesWindow", "The text is %n characters long; at most 255 can be stored.",
+      *problem = Wording::User().translate("PreferencesWindow", "The text is %n characters long; at most 255 can be stored.",
                                           nullptr, int(result.size()));
     return std::nullopt;
   }
@@ -138,7 +138,7 @@ bool LoadScope(WalkScope& scope, QString* problem) {
   };
   if (!domain.readProblem().isEmpty()) return refuse(domain.readProblem());
   const QString file = QString::fromLocal8Bit(domain.path().c_str());
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   if (std::optional<QJsonValue> exclude = domain.CopyValue(kExcludeKey)) {
     bool ok = exclude->isArray();
     for (const QJsonValue& pattern : exclude->toArray()) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -69,7 +69,7 @@ const OptionSpec kOptions[] = {
 constexpr int kWordsColumn = 21;
 
 // The texts are marked where they stand, for lupdate, and translated here.
-QString Say(const char* text) { return Speech::User().translate("TerminalOptions", text); }
+QString Say(const char* text) { return Wording::User().translate("TerminalOptions", text); }
 
 // The option that `arg` names, with its "=VALUE" when it has one; null for none.
 const OptionSpec* Find(const char* arg, const char** joined) {
@@ -169,7 +169,7 @@ QString OptionHead(const OptionSpec& option) {
 }
 
 QString UsageText() {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   //: The head of --help, up to its list of options. Keep the option names (--no-window, -v), PATH and the
   //: line "Options:" last.
   QString text = say.translate("TerminalHelp",

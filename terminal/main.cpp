@@ -12,7 +12,7 @@
 #include "terminal/terminal_front_end.h"
 #include "platform/display.h"
 #include "platform/window_start.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 int ExecWindow(const char* self, const WindowStart& start) {
   // Qt would abort the window's start-up ("could not connect to display").
   if (!DisplayAvailable()) {
-    Tell(Speech::User().translate("TerminalOptions", kNoDisplayMessage).trimmed());
+    Tell(Wording::User().translate("TerminalOptions", kNoDisplayMessage).trimmed());
     return kExitUsage;
   }
   std::string window;
@@ -47,7 +47,7 @@ int ExecWindow(const char* self, const WindowStart& start) {
   args.push_back(nullptr);
   execv(window.c_str(), args.data());
   //: %1 is the window's program file, %2 the system's reason.
-  Tell(Speech::User()
+  Tell(Wording::User()
            .translate("TerminalOptions", "namorex: cannot start the window (%1): %2")
            .arg(QString::fromLocal8Bit(window.c_str()), QString::fromLocal8Bit(strerror(errno))));
   // Nothing was wrong with the command line: the installation is.

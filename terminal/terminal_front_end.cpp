@@ -28,7 +28,7 @@
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -75,16 +75,16 @@ int ExitStatus(const RunNotes& notes, const RunReport* report, int otherwise) {
 // The problems of a run that the summary does not carry, on standard error
 // even with --quiet: a failure must never pass for success.
 void ReportRunNotes(const RunNotes& notes) {
-  for (const FileRef& folder : notes.changedFolders)
+  for (const FilePath& folder : notes.changedFolders)
     //: %1 is the quoted folder.
-    Tell(Speech::UserPlainNumbers()
+    Tell(Wording::UserPlainNumbers()
              .translate("TerminalProblems", "namorex: %1 changed while it was read: its files were done as they were found.")
              .arg(Quoted(folder)));
   if (!notes.stopReason.empty())
     //: %1 is why the run stopped, e.g. "there was not enough memory to go on" (from the StopReason context).
-    Tell(Speech::UserPlainNumbers()
+    Tell(Wording::UserPlainNumbers()
              .translate("TerminalProblems", "namorex: %1; the run stopped there and renamed nothing more.")
-             .arg(EscapeControlCharacters(Speech::UserPlainNumbers().translate("StopReason", notes.stopReason.c_str()))));
+             .arg(EscapeControlCharacters(Wording::UserPlainNumbers().translate("StopReason", notes.stopReason.c_str()))));
 }
 
 class TerminalShell : public Shell {
@@ -137,18 +137,18 @@ bool CheckPaths(const std::vector<std::string>& paths) {
     QString problem;
     if (lstat(path.c_str(), &st) != 0) {
       //: %1 is the quoted path given, %2 the system's reason.
-      problem = Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot find %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+      problem = Wording::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot find %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
     } else if (stat(path.c_str(), &st) == 0 &&
                access(path.c_str(), S_ISDIR(st.st_mode) ? (R_OK | X_OK) : R_OK) != 0) {
       //: %1 is the quoted path given, %2 the system's reason.
-      problem = Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot read %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
+      problem = Wording::UserPlainNumbers().translate("TerminalProblems", "namorex: cannot read %1: %2").arg(Quoted(path), QString::fromLocal8Bit(strerror(errno)));
     }
     if (!problem.isEmpty()) {
       Tell(problem);
       ok = false;
     }
   }
-  if (!ok) Tell(Speech::UserPlainNumbers().translate("TerminalProblems", "namorex: nothing was renamed."));
+  if (!ok) Tell(Wording::UserPlainNumbers().translate("TerminalProblems", "namorex: nothing was renamed."));
   return ok;
 }
 
@@ -163,9 +163,9 @@ class TerminalListener : public RunObserver {
     status_->RunBegan(start);
     report_->RunBegan(start);
   }
-  void ItemBegan(const FileRef& item, bool isFolder) override { status_->ItemBegan(item, isFolder); }
-  void FolderBegan(const FileRef& folder, int32_t files) override { status_->FolderBegan(folder, files); }
-  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
+  void ItemBegan(const FilePath& item, bool isFolder) override { status_->ItemBegan(item, isFolder); }
+  void FolderBegan(const FilePath& folder, int32_t files) override { status_->FolderBegan(folder, files); }
+  void FileDone(const FilePath& file, const FileReport& report, int32_t done, int32_t total) override {
     status_->FileDone(file, report, done, total);
     report_->Add(file, report);
   }
@@ -188,7 +188,7 @@ int RunTerminal(int argc, char** argv, const TerminalOptions& options) {
   QString scopeProblem;
   if (!LoadScope(storedScope, &scopeProblem)) {
     //: %1 says which preference is wrong and in which file, or why the file cannot be read.
-    Tell(Speech::UserPlainNumbers()
+    Tell(Wording::UserPlainNumbers()
              .translate("TerminalProblems", "namorex: %1. Nothing was renamed: mend the preferences file (or move it "
                                             "away) and run again.")
              .arg(EscapeControlCharacters(scopeProblem)));

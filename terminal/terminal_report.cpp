@@ -12,7 +12,7 @@
 #include "journal/journal.h"
 #include "platform/system_log.h"
 #include "support/json_text.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -30,8 +30,8 @@ const char* SourceName(ExtensionSource source) {
 // Where a file is, for a line about it: the dropped item's own name, then the
 // path inside it ("Photos/2019/scan" for /home/u/Photos/2019/scan dropped as
 // /home/u/Photos), so that two files of one name in two folders tell apart.
-QString WhereInDrop(const DocumentList& items, const FileRef& file) {
-  for (const FileRef& item : items) {
+QString WhereInDrop(const DocumentList& items, const FilePath& file) {
+  for (const FilePath& item : items) {
     if (item == "/") return DisplayName(file);
     if (file == item) return DisplayName(LastComponent(item));
     if (file.size() > item.size() && file.compare(0, item.size(), item) == 0 && file[item.size()] == '/')
@@ -49,23 +49,23 @@ void WriteLine(FILE* out, const QByteArray& bytes) {
 RunReport::RunReport(bool json, bool dryRun, bool journal, FILE* out)
     : json_(json), dryRun_(dryRun), journal_(journal), out_(out), outIsTerminal_(isatty(fileno(out)) == 1) {}
 
-void RunReport::Add(const FileRef& file, const FileReport& r) {
+void RunReport::Add(const FilePath& file, const FileReport& r) {
   summary_.Add(r);
   if (r.outcome == FileOutcome::kFolderNotRead) {
-    auto line = [&](const Speech& say) {
+    auto line = [&](const Wording& say) {
       //: %1 is the folder's path inside what was dropped; %2 the system's reason, e.g. "Permission denied".
       return say.translate("TerminalProblems", "Left out \"%1\": the folder could not be read: %2")
           .arg(WhereInDrop(items_, file), QString::fromLocal8Bit(r.error.c_str()));
     };
-    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
+    LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
   } else if (RunSummary::IsFailure(r.outcome) && !SaidForItsPlace(file, r)) {
-    auto line = [&](const Speech& say) {
+    auto line = [&](const Wording& say) {
       //: %1 is the file's path inside what was dropped; %2 why it kept its name (from the FileOutcome context).
       return (dryRun_ ? say.translate("TerminalProblems", "Would leave \"%1\" as it was: %2")
                       : say.translate("TerminalProblems", "Left \"%1\" as it was: %2"))
           .arg(WhereInDrop(items_, file), RunSummary::FailureReason(r, say));
     };
-    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
+    LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
   }
   bool changes = r.outcome == FileOutcome::kRenamed;
   if (json_) {
@@ -83,7 +83,7 @@ void RunReport::Add(const FileRef& file, const FileReport& r) {
   }
 }
 
-bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
+bool RunReport::SaidForItsPlace(const FilePath& file, const FileReport& r) {
   if (r.renameError != EROFS && r.renameError != EACCES) return false;
   // The files of one folder come one after the other: the folder's place is
   // looked up once.
@@ -94,29 +94,29 @@ bool RunReport::SaidForItsPlace(const FileRef& file, const FileReport& r) {
     uint64_t mount = 0;
     std::string mountPoint = MountPointOf(folder, &mount);
     if (readOnlyMounts_.insert(mount).second) {
-      auto line = [&](const Speech& say) {
+      auto line = [&](const Wording& say) {
         //: %1 is the mount point, e.g. "/media/card". --dry-run is the option's name: keep it as it is.
         return say.translate("TerminalProblems", "\"%1\" is mounted read-only: nothing there can be renamed; "
                                                  "remount it read-write, or use --dry-run to see what would change")
             .arg(DisplayName(mountPoint));
       };
-      LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
+      LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
     }
   } else if (readOnlyFolders_.insert(folder).second) {
-    auto line = [&](const Speech& say) {
+    auto line = [&](const Wording& say) {
       //: %1 is the folder's path. --dry-run is the option's name: keep it as it is.
       return say.translate("TerminalProblems", "\"%1\" is read-only to this user: permission denied to rename in "
                                                "it; make it writable, or use --dry-run to see what would change")
           .arg(WhereInDrop(items_, folder));
     };
-    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
+    LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
   }
   return true;
 }
 
 // Written by hand, as the journal's lines are, since it is one line a file;
 // the keys in the order QJsonDocument gives them (by name).
-void RunReport::WriteJsonLine(const FileRef& file, const FileReport& r) const {
+void RunReport::WriteJsonLine(const FilePath& file, const FileReport& r) const {
   const ImageFormat* f = r.recognition.format;
   const bool changes = r.outcome == FileOutcome::kRenamed;
   const char* source = SourceName(r.source);
@@ -172,7 +172,7 @@ void RunReport::Write(const QByteArray& line) const {
   }
 }
 
-QString RunReport::Counts(const Speech& say) const {
+QString RunReport::Counts(const Wording& say) const {
   QString text = summary_.Text(say, dryRun_);
   if (int n = int(end_.brokenLinks.size())) {
     //: Follows the run's summary: symbolic links that led to a renamed file.
@@ -183,7 +183,7 @@ QString RunReport::Counts(const Speech& say) const {
   return text;
 }
 
-QString RunReport::Summary(const Speech& say) const {
+QString RunReport::Summary(const Wording& say) const {
   if (!end_.stopped) return Counts(say);
   const bool nothingDone = summary_.counts().empty();
   //: The summary of a run stopped by Ctrl-C or a signal; %1 is the run's summary ("3 renamed, 1 gone").
@@ -209,7 +209,7 @@ QString RunReport::Summary(const Speech& say) const {
   return text;
 }
 
-QString RunReport::NextStep(const Speech& say) const {
+QString RunReport::NextStep(const Wording& say) const {
   if (!end_.stopped || (end_.notReached == 0 && end_.itemsNotReached == 0)) return QString();
   if (dryRun_) return say.translate("TerminalSummary", "To see the rest, run the same command again.");
   if (journal_ && summary_.Count(FileOutcome::kRenamed) > 0) {
@@ -228,7 +228,7 @@ void RunReport::WriteJsonSummary() const {
     counts.insert(QString::fromLatin1(dryRun_ && outcome == FileOutcome::kRenamed ? "would be renamed" : OutcomeName(outcome)), n);
   QJsonObject summary;
   summary.insert("summary", counts);
-  summary.insert("text", Summary(Speech::Log()));
+  summary.insert("text", Summary(Wording::Log()));
   if (!end_.brokenLinks.empty()) {
     QJsonArray links;
     for (const BrokenLink& b : end_.brokenLinks) {
@@ -253,7 +253,7 @@ void RunReport::Finish() const {
   // Each link left leading nowhere, with the file's new name: so that it
   // can be mended.
   for (const BrokenLink& b : end_.brokenLinks) {
-    auto line = [&](const Speech& say) {
+    auto line = [&](const Wording& say) {
       //: %1 is the symbolic link, %2 the file it leads to, %3 that file's new name.
       return (dryRun_ ? say.translate("TerminalProblems", "Link \"%1\" would lead nowhere: it leads to \"%2\", "
                                                           "which would be renamed \"%3\"")
@@ -261,15 +261,15 @@ void RunReport::Finish() const {
                                                           "which this run renamed \"%3\""))
           .arg(WhereInDrop(items_, b.link), WhereInDrop(items_, b.target), DisplayName(LastComponent(b.renamedTo)));
     };
-    LogProblem(line(Speech::Log()), line(Speech::UserPlainNumbers()));
+    LogProblem(line(Wording::Log()), line(Wording::UserPlainNumbers()));
   }
   if (json_) WriteJsonSummary();
   fflush(out_);
-  QString summary = Summary(Speech::UserPlainNumbers());
+  QString summary = Summary(Wording::UserPlainNumbers());
   FlushLog();  // the problems come first
   fprintf(stderr, "%s\n", summary.toUtf8().constData());
-  SystemLogOnly(Summary(Speech::Log()));
-  if (QString next = NextStep(Speech::UserPlainNumbers()); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
+  SystemLogOnly(Summary(Wording::Log()));
+  if (QString next = NextStep(Wording::UserPlainNumbers()); !next.isEmpty()) fprintf(stderr, "%s\n", next.toUtf8().constData());
 }
 
 bool RunReport::SomethingFailed() const { return summary_.SomethingFailed(); }

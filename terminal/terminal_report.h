@@ -9,7 +9,7 @@
 #include <string>
 #include "batch/run_events.h"
 #include "batch/run_summary.h"
-#include "support/speech.h"
+#include "support/wording.h"
 #include "extension/file_outcome.h"
 
 namespace namorex {
@@ -25,7 +25,7 @@ class RunReport {
   // to do: a read-only mount ("\"/media/card\" is mounted read-only: ...")
   // and a folder this user may not rename in; its files are counted under
   // it in the summary, and each still has its line in the JSON report.
-  void Add(const FileRef& file, const FileReport& report);
+  void Add(const FilePath& file, const FileReport& report);
   // The run's dropped items, from which its files' paths are said.
   void RunBegan(const RunStart& start) { items_ = start.items; }
   // How the run ended, for the summary.
@@ -35,10 +35,10 @@ class RunReport {
   // items" (the items: dropped ones never started, whose files were never
   // counted); "..., 2 links lead nowhere now" when links in the dropped
   // folders led to files the run renamed.
-  QString Summary(const Speech& speech) const;
+  QString Summary(const Wording& wording) const;
   // What to do after a stopped run that left something undone, or "": run
   // the same command again, and `namorex --undo` to put back what it renamed.
-  QString NextStep(const Speech& speech) const;
+  QString NextStep(const Wording& wording) const;
   // The end of the report: a problem line for each link left leading
   // nowhere, the JSON summary line (with --json, the links listed in it) on
   // its stream, then the summary line on standard error and in the system
@@ -52,10 +52,10 @@ class RunReport {
   void OnOutputClosed(std::function<void()> call) { onOutputClosed_ = std::move(call); }
 
  private:
-  bool SaidForItsPlace(const FileRef& file, const FileReport& report);
+  bool SaidForItsPlace(const FilePath& file, const FileReport& report);
   // The counts of the summary, the links left leading nowhere among them.
-  QString Counts(const Speech& speech) const;
-  void WriteJsonLine(const FileRef& file, const FileReport& report) const;
+  QString Counts(const Wording& wording) const;
+  void WriteJsonLine(const FilePath& file, const FileReport& report) const;
   void Write(const QByteArray& line) const;
   void WriteJsonSummary() const;
   bool json_, dryRun_, journal_;

@@ -16,7 +16,7 @@
 
 #include "batch/batch_run.h"
 #include "platform/system_log.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -116,7 +116,7 @@ bool TerminalStatus::CanDrawOn(int fd) {
 }
 
 TerminalStatus::TerminalStatus(bool isTerminal) : isTerminal_(isTerminal) {
-  // The first look matches the window's: idle, nothing running.
+  // The first state matches the window's: idle, nothing running.
   controls_[kStatus] = std::make_unique<TerminalControl>(this, true);
   controls_[kStatus]->text_ = QString::fromLatin1(kIdleText);
   controls_[kRun] = std::make_unique<TerminalControl>(this, false);
@@ -151,19 +151,19 @@ void TerminalStatus::RunBegan(const RunStart&) {
   done_ = total_ = 0;
 }
 
-void TerminalStatus::ItemBegan(const FileRef&, bool isFolder) {
+void TerminalStatus::ItemBegan(const FilePath&, bool isFolder) {
   // Over files given one by one the status text stays the window's
   // instruction, which says nothing here: the spinner alone shows the run.
   folderText_ = isFolder;
 }
 
-void TerminalStatus::FolderBegan(const FileRef&, int32_t files) {
+void TerminalStatus::FolderBegan(const FilePath&, int32_t files) {
   counterSince_ = Clock::now();
   done_ = 0;
   total_ = files;
 }
 
-void TerminalStatus::FileDone(const FileRef&, const FileReport&, int32_t done, int32_t total) {
+void TerminalStatus::FileDone(const FilePath&, const FileReport&, int32_t done, int32_t total) {
   if (total <= 0) return;  // a file given by itself, or a folder not read
   done_ = done;
   total_ = total;
@@ -196,7 +196,7 @@ QString TerminalStatus::Compose(int columns, Clock::time_point now) const {
       double seconds = std::chrono::duration<double>(now - counterSince_).count();
       if (now - counterSince_ >= kLongRun && done > 0 && done < total) {
         double perSecond = done / seconds;
-        const Speech say = Speech::User();
+        const Wording say = Wording::User();
         //: The status line's rate; %1 is a number of files a second, e.g. "12" or "2.5".
         rate = say.translate("TerminalStatus", "%1 files/s")
                    .arg(QString::number(perSecond, 'f', perSecond >= 10 ? 0 : 1));

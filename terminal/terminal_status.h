@@ -55,9 +55,9 @@ class TerminalStatus : public RunObserver {
   QString Compose(int columns, Clock::time_point now) const;
 
   void RunBegan(const RunStart& start) override;
-  void ItemBegan(const FileRef& item, bool isFolder) override;
-  void FolderBegan(const FileRef& folder, int32_t files) override;
-  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override;
+  void ItemBegan(const FilePath& item, bool isFolder) override;
+  void FolderBegan(const FilePath& folder, int32_t files) override;
+  void FileDone(const FilePath& file, const FileReport& report, int32_t done, int32_t total) override;
   void RunEnded(const RunEnd& end) override;
 
  private:

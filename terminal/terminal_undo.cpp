@@ -12,7 +12,7 @@
 #include "journal/journal_format.h"
 #include "platform/file_ref.h"
 #include "platform/system_log.h"
-#include "support/speech.h"
+#include "support/wording.h"
 #include "terminal/tell.h"
 #include "terminal/terminal_front_end.h"
 
@@ -27,15 +27,15 @@ QString Quoted(const std::string& path) {
 QByteArray Utf8(const QString& text) { return text.toUtf8(); }
 
 // Numbers plain, as in the terminal's other lines.
-Speech Say() { return Speech::UserPlainNumbers(); }
+Wording Say() { return Wording::UserPlainNumbers(); }
 
 // When a run started, in the user's local time: in a translation's
 // language as its locale writes a date; in English a stamp that sorts.
-QString StartedText(const QDateTime& started) { return Speech::User().DateTime(started); }
+QString StartedText(const QDateTime& started) { return Wording::User().DateTime(started); }
 
 // Why a journal is not undone at all, in the user's words.
 QString RefusalText(const UndoProblem& p) {
-  const Speech say = Say();
+  const Wording say = Say();
   using Reason = UndoProblem::Reason;
   switch (p.reason) {
     case Reason::kNotAPlainFile:
@@ -57,7 +57,7 @@ QString RefusalText(const UndoProblem& p) {
 // Why one file was not renamed back (or the journal not read), in the
 // user's words.
 QString ProblemText(const UndoProblem& p) {
-  const Speech say = Say();
+  const Wording say = Say();
   using Reason = UndoProblem::Reason;
   switch (p.reason) {
     case Reason::kFolderGone:
@@ -79,7 +79,7 @@ QString ProblemText(const UndoProblem& p) {
 
 // Why the renames back are done and the journal still not marked undone.
 QString NotMarkedText(const UndoProblem& p) {
-  const Speech say = Say();
+  const Wording say = Say();
   using Reason = UndoProblem::Reason;
   const QString why = QString::fromLocal8Bit(strerror(p.error));
   switch (p.reason) {
@@ -100,7 +100,7 @@ QString NotMarkedText(const UndoProblem& p) {
 // one, with the command that does it.
 QString StateText(const RunListing& run) {
   const QString name = EscapeControlCharacters(DisplayName(LastComponent(run.journal)));
-  const Speech say = Say();
+  const Wording say = Say();
   switch (run.state) {
     case RunListing::State::kUndoable:
       //: A run in --undo --list: all its renames can be undone; %1 is the command that does it (not translated).
@@ -203,7 +203,7 @@ int UndoFromTerminal(const TerminalOptions& options) {
     Tell(Say().translate("TerminalUndo", "namorex: cannot undo %1: %2")
              .arg(EscapeControlCharacters(DisplayName(problem.path)), ProblemText(problem)));
   // The numbers as the locale groups them, as everywhere else ("1,705").
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   const int undone = PluralCount(qint64(result.undone));
   //: %1 names the run: "the run of 2026-03-01 10:00:00 in "Photos"".
   QString summary = (result.preview ? say.translate("UndoSummary", "Would undo %n rename(s) of %1.", nullptr, undone)
@@ -237,7 +237,7 @@ int ListRunsFromTerminal() {
     return kExitOk;
   }
   for (const RunListing& run : runs) {
-    const Speech say = Say();
+    const Wording say = Say();
     const QString when = !run.run.started.isValid() ? Quoted(run.journal) : StartedText(run.run.started);
     //: A line of --undo --list: %1 is when the run started, %2 its quoted folder, %3 what can be done.
     QString line = run.run.folder.empty() ? say.translate("TerminalUndo", "%1: %3")

@@ -242,7 +242,7 @@ TEST_F(BatchTest, AFileReplacedAfterItWasReadKeepsItsName) {
   WriteFile(dir_ / "album/photo", SampleBytes("holiday"));
   WriteFile(dir_ / "other", "a text that took its place");
   std::vector<FileReport> reports;
-  testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+  testing::FileDoneRecorder recorder(runs_.observers, [&](const FilePath&, const FileReport& r) { reports.push_back(r); });
   {
     LogCapture log(runs_.settings);
     SetLogSink([&](const QString& line) {
@@ -882,7 +882,7 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
     }
     std::vector<FileReport> reports;
     {
-      testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef&, const FileReport& r) { reports.push_back(r); });
+      testing::FileDoneRecorder recorder(runs_.observers, [&](const FilePath&, const FileReport& r) { reports.push_back(r); });
       Run({t / "tree"});
     }
     runs_.fs.beforeRename = nullptr;
@@ -1217,15 +1217,15 @@ TEST(RunContextTest, TwoRunsLiveInOneProcessEachOnWhatItWasHanded) {
   TestShell shellA, shellB;
   testing::TestRuns runA(windowA, shellA), runB(windowB, shellB);
   runB.settings.journal = false;
-  std::vector<FileRef> heardA, heardB;
-  testing::FileDoneRecorder recordA(runA.observers, [&](const FileRef& f, const FileReport&) { heardA.push_back(f); });
-  testing::FileDoneRecorder recordB(runB.observers, [&](const FileRef& f, const FileReport&) { heardB.push_back(f); });
+  std::vector<FilePath> heardA, heardB;
+  testing::FileDoneRecorder recordA(runA.observers, [&](const FilePath& f, const FileReport&) { heardA.push_back(f); });
+  testing::FileDoneRecorder recordB(runB.observers, [&](const FilePath& f, const FileReport&) { heardB.push_back(f); });
   runA.queue.HandleOpenDocuments({a.path()});
   runB.queue.HandleOpenDocuments({b.path()});
   ASSERT_TRUE(shellA.WaitForRuns());
   if (shellB.runsFinished == 0) ASSERT_TRUE(shellB.WaitForRuns());
-  EXPECT_EQ(heardA, std::vector<FileRef>{a / "photo"});
-  EXPECT_EQ(heardB, std::vector<FileRef>{b / "shot"});
+  EXPECT_EQ(heardA, std::vector<FilePath>{a / "photo"});
+  EXPECT_EQ(heardB, std::vector<FilePath>{b / "shot"});
   EXPECT_EQ(Names(a.path()), std::vector<std::string>{"photo.jpg"});
   EXPECT_EQ(Names(b.path()), std::vector<std::string>{"shot.png"});
   EXPECT_EQ(windowA.counter.texts, std::vector<QString>{"(1 of 1)"});
@@ -1269,7 +1269,7 @@ TEST_F(BatchTest, ASettingChangedDuringARunHoldsFromTheNextFileForPlansMadeAhead
     LoadIgnoreList(runs_.settings.ignore);
     runs_.settings.SetAcceptSynonyms(false);
     std::vector<std::string> order;  // the files by their turns
-    testing::FileDoneRecorder recorder(runs_.observers, [&](const FileRef& f, const FileReport&) {
+    testing::FileDoneRecorder recorder(runs_.observers, [&](const FilePath& f, const FileReport&) {
       order.push_back(LastComponent(f));
     });
     // At a file's turn, before it is done (its status shown, not yet its

@@ -28,7 +28,7 @@ struct Result {
   bool ok;
   std::vector<std::string> names;
   FileReport report;
-  FileRef newRef;
+  FilePath newRef;
 };
 
 // A file system that refuses RENAME_NOREPLACE, as some network and FUSE
@@ -211,7 +211,7 @@ TEST(RenameTest, AReadOnlyFolderLeavesTheFile) {
 // rename, and after a name kept as it is; never after a failure.
 TEST(RenameTest, TheNewPathIsToldAfterASuccessOnly) {
   TempDir dir;
-  std::vector<FileRef> told;
+  std::vector<FilePath> told;
   for (const char* name : {"photo", "kept.jpg"}) {
     Result r = Rename(dir, name, ".jpg");
     told.push_back(r.report.newPath);
@@ -219,7 +219,7 @@ TEST(RenameTest, TheNewPathIsToldAfterASuccessOnly) {
   WriteFile(dir / "x", "1");
   WriteFile(dir / "x.png", "2");
   told.push_back(Rename(dir, "x", ".png").report.newPath);  // fails: nothing told
-  EXPECT_EQ(told, (std::vector<FileRef>{dir / "photo.jpg", dir / "kept.jpg", ""}));
+  EXPECT_EQ(told, (std::vector<FilePath>{dir / "photo.jpg", dir / "kept.jpg", ""}));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class ResolutionTest : public ::testing::Test {
   }
 
   // ProcessFile over the file at `path` under the current settings.
-  bool Process(const std::string& path, FileRef* renamed, FileReport* report) {
+  bool Process(const std::string& path, FilePath* renamed, FileReport* report) {
     testing::PathRun run = testing::ProcessPath(path, settings_);
     if (report) *report = run.report;
     if (run.ok) *renamed = run.newPath;
@@ -70,7 +70,7 @@ class ResolutionTest : public ::testing::Test {
 
 TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   FileReport report;
   EXPECT_TRUE(Process(Put("icon", "r0067"), &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({
@@ -89,7 +89,7 @@ TEST_F(ResolutionTest, TableFirstMappingLastEveryTypeResolvedFirstApplied) {
 TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
   Ignore(".x");
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   EXPECT_TRUE(Process(Put("icon", "r0067"), &renamed, nullptr));
   EXPECT_EQ(log.lines(), QStringList({
                              "Finding extension for \"icon\"",
@@ -100,7 +100,7 @@ TEST_F(ResolutionTest, AnIgnoredTableExtensionFallsToTheMappingTable) {
 }
 
 TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce) {
-  FileRef renamed;
+  FilePath renamed;
   FileReport report;
   Process(Put("first", "r0067"), &renamed, &report);
   EXPECT_EQ(report.source, ExtensionSource::kImageTypeTable);
@@ -127,7 +127,7 @@ TEST_F(ResolutionTest, AnIgnoreListChangeEmptiesTheCacheSoTheNewListHoldsAtOnce)
 TEST_F(ResolutionTest, TheSameExtensionTwiceIsAppliedOnce) {
   WriteFile(dir_ / "mime.types", "image/x-icon x\n");
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   Process(Put("icon", "r0067"), &renamed, nullptr);
   EXPECT_EQ(log.lines().size(), 4);
   EXPECT_EQ(Names(dir_.path()), (std::vector<std::string>{"icon.x", "mime.types"}));
@@ -136,7 +136,7 @@ TEST_F(ResolutionTest, TheSameExtensionTwiceIsAppliedOnce) {
 TEST_F(ResolutionTest, ANonImageShowsOnlyTheFindingLine) {
   WriteFile(dir_ / "notes", "just some text\n");
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   FileReport report;
   EXPECT_FALSE(Process(dir_ / "notes", &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"notes\""}));
@@ -146,7 +146,7 @@ TEST_F(ResolutionTest, ANonImageShowsOnlyTheFindingLine) {
 
 TEST_F(ResolutionTest, AnImageWhoseTypesResolveNowhereKeepsItsName) {
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   FileReport report;
   EXPECT_FALSE(Process(Put("picture", "r0007"), &renamed, &report));  // a GIF
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"picture\""}));
@@ -155,7 +155,7 @@ TEST_F(ResolutionTest, AnImageWhoseTypesResolveNowhereKeepsItsName) {
 
 TEST_F(ResolutionTest, AVanishedFileIsNoImageAndNothingIsCreated) {
   LogCapture log(settings_);
-  FileRef renamed;
+  FilePath renamed;
   FileReport report;
   EXPECT_FALSE(Process(dir_ / "gone", &renamed, &report));
   EXPECT_EQ(log.lines(), QStringList({"Finding extension for \"gone\""}));

@@ -122,7 +122,7 @@ LogCapture::~LogCapture() {
   settings_.verbose = wasVerbose_;
 }
 
-FileDoneRecorder::FileDoneRecorder(ObserverList& list, std::function<void(const FileRef&, const FileReport&)> onFile)
+FileDoneRecorder::FileDoneRecorder(ObserverList& list, std::function<void(const FilePath&, const FileReport&)> onFile)
     : list_(list), onFile_(std::move(onFile)) {
   list_.Attach(this);
 }

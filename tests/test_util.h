@@ -82,9 +82,9 @@ class ObserverList : public RunObserver {
     return false;
   }
   void RunTotal(int64_t n) override { for (RunObserver* o : list_) o->RunTotal(n); }
-  void ItemBegan(const FileRef& i, bool f) override { for (RunObserver* o : list_) o->ItemBegan(i, f); }
-  void FolderBegan(const FileRef& f, int32_t n) override { for (RunObserver* o : list_) o->FolderBegan(f, n); }
-  void FileDone(const FileRef& f, const FileReport& r, int32_t d, int32_t t) override {
+  void ItemBegan(const FilePath& i, bool f) override { for (RunObserver* o : list_) o->ItemBegan(i, f); }
+  void FolderBegan(const FilePath& f, int32_t n) override { for (RunObserver* o : list_) o->FolderBegan(f, n); }
+  void FileDone(const FilePath& f, const FileReport& r, int32_t d, int32_t t) override {
     for (RunObserver* o : list_) o->FileDone(f, r, d, t);
   }
   void RunEnded(const RunEnd& e) override { for (RunObserver* o : list_) o->RunEnded(e); }
@@ -97,13 +97,13 @@ class ObserverList : public RunObserver {
 // Told of every file a run is done with while it lives, attached to `list`.
 class FileDoneRecorder : public RunObserver {
  public:
-  FileDoneRecorder(ObserverList& list, std::function<void(const FileRef&, const FileReport&)> onFile);
+  FileDoneRecorder(ObserverList& list, std::function<void(const FilePath&, const FileReport&)> onFile);
   ~FileDoneRecorder() override;
-  void FileDone(const FileRef& file, const FileReport& report, int32_t, int32_t) override { onFile_(file, report); }
+  void FileDone(const FilePath& file, const FileReport& report, int32_t, int32_t) override { onFile_(file, report); }
 
  private:
   ObserverList& list_;
-  std::function<void(const FileRef&, const FileReport&)> onFile_;
+  std::function<void(const FilePath&, const FileReport&)> onFile_;
 };
 
 // The real file system, with a test's own step run just before each rename
@@ -120,7 +120,7 @@ class HookedFileSystem : public FileSystem {
 // What became of one file handed to ProcessFile or ApplyPlan by its path.
 struct PathRun {
   bool ok = false;  // renamed, to a new name or its own
-  FileRef newPath;
+  FilePath newPath;
   FileReport report;
 };
 // ProcessFile over the file at `path`, through the folder that holds it,

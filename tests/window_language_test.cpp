@@ -27,7 +27,7 @@
 #include <memory>
 
 #include "batch/batch_run.h"
-#include "support/speech.h"
+#include "support/wording.h"
 #include "test_util.h"
 #include "window/commands.h"
 #include "window/interface_file.h"
@@ -245,7 +245,7 @@ class WindowLanguageTest : public QObject {
     QCOMPARE(MainWindow()->layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     // A name in a sentence keeps its own direction in Arabic, and carries
     // nothing invisible elsewhere.
-    QCOMPARE(Speech::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
+    QCOMPARE(Wording::User().Name(QStringLiteral("photo.jpg")).startsWith(QChar(0x2068)), rightToLeft);
     // So do the names and folders in the lists of Details and the preview.
     RunRowsModel rows;
     rows.SetRows({RunRow{"/tmp/photos/a", QStringLiteral("a.jpg"), true, QString()}});
@@ -281,8 +281,8 @@ class WindowLanguageTest : public QObject {
       clipped = Clipped(sheet);
       sheet->hide();
     } else if (window == "details") {
-      std::vector<RunRow> rows = {{FileRef("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
-                                  {FileRef("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
+      std::vector<RunRow> rows = {{FilePath("/tmp/holiday/photo"), QStringLiteral("photo.jpg"), true, {}},
+                                  {FilePath("/tmp/holiday/scan"), QStringLiteral("the name “scan.tif” is taken"), false, {}}};
       RunCounts counts;
       counts.renamed = 1;
       counts.kept = 1;
@@ -297,11 +297,11 @@ class WindowLanguageTest : public QObject {
       FileReport renamed;
       renamed.outcome = FileOutcome::kRenamed;
       renamed.newPath = "/tmp/holiday/photo.jpg";
-      PreviewFileDone(FileRef("/tmp/holiday/photo"), renamed);
+      PreviewFileDone(FilePath("/tmp/holiday/photo"), renamed);
       FileReport taken;
       taken.outcome = FileOutcome::kNameTaken;
       taken.extension = FixedString(".tif");
-      PreviewFileDone(FileRef("/tmp/holiday/scan"), taken);
+      PreviewFileDone(FilePath("/tmp/holiday/scan"), taken);
       PreviewRunEnded(false);
       QWidget* preview = PreviewWindow();
       QVERIFY(preview);

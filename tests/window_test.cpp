@@ -317,7 +317,7 @@ class WindowTest : public QObject {
   // the sheet.
   void everyControlHasAnAccessibleNameAndDescription() {
     QStringList missing = UnnamedControls(MainWindow());
-    // And in the running look, with the indicator, the bar and Stop shown.
+    // And in the running state, with the indicator, the bar and Stop shown.
     std::string folder = *dir_ / "named";
     MakeDir(folder);
     for (const char* n : {"a", "b"}) WriteFile(folder + "/" + n, SampleBytes("holiday"));
@@ -873,7 +873,7 @@ class WindowTest : public QObject {
     QVERIFY(KeptFilesWindow() && KeptFilesWindow()->isVisible());
     QCOMPARE(KeptRows(), kept);
     KeptFilesWindow()->hide();
-    // The next run brings the idle look back, without the old summary.
+    // The next run brings the idle state back, without the old summary.
     std::string photo = tree / "next";
     WriteFile(photo, SampleBytes("holiday"));
     QString during = QStringLiteral("not looked at");

@@ -25,7 +25,7 @@
 #include "journal/journal.h"
 #include "platform/file_ref.h"
 #include "window/preferences_sheet.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -52,8 +52,8 @@ void OpenPage(const char* address, std::function<void()> onFailure) { g_opener(a
 void SayNoBrowser() {
   //: The status line when Help > View in Corvane Website found no browser; %1 is the web page's address.
   SetControlCFString(WindowControls().statusText,
-                     Speech::User().translate("StatusLine", "No web browser could open %1")
-                         .arg(Speech::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))),
+                     Wording::User().translate("StatusLine", "No web browser could open %1")
+                         .arg(Wording::User().Name(QString::fromUtf8(NAMOREX_WEB_PAGE))),
                      true);
 }
 
@@ -95,12 +95,12 @@ int32_t HandleCommand(uint32_t command) {
       // The status line says how it went.
       if (WindowRuns().running()) {
         SetControlCFString(WindowControls().statusText,
-                           Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
+                           Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
         return 0;
       }
       std::string journal = LatestJournal();
       if (journal.empty()) {
-        SetControlCFString(WindowControls().statusText, Speech::User().translate("StatusLine", "There is no run to undo."), true);
+        SetControlCFString(WindowControls().statusText, Wording::User().translate("StatusLine", "There is no run to undo."), true);
         return 0;
       }
       UndoRunAsked(journal);
@@ -114,7 +114,7 @@ int32_t HandleCommand(uint32_t command) {
 void UndoRunAsked(const std::string& journal) {
   if (WindowRuns().running()) {
     SetControlCFString(WindowControls().statusText,
-                       Speech::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
+                       Wording::User().translate("StatusLine", "A run is under way: undo the last run once it has ended."), true);
     return;
   }
   // Opened once: the run the question describes is the run undone, whatever
@@ -132,7 +132,7 @@ void UndoRunAsked(const std::string& journal) {
 
 namespace {
 // Why a journal is not undone at all.
-QString RefusalText(const UndoProblem& p, const Speech& say) {
+QString RefusalText(const UndoProblem& p, const Wording& say) {
   using Reason = UndoProblem::Reason;
   switch (p.reason) {
     case Reason::kNotAPlainFile:
@@ -152,7 +152,7 @@ QString RefusalText(const UndoProblem& p, const Speech& say) {
 }
 
 // Why the renames back are done and the journal still not marked undone.
-QString NotMarkedText(const UndoProblem& p, const Speech& say) {
+QString NotMarkedText(const UndoProblem& p, const Wording& say) {
   using Reason = UndoProblem::Reason;
   const QString why = QString::fromLocal8Bit(strerror(p.error));
   //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
@@ -172,7 +172,7 @@ QString NotMarkedText(const UndoProblem& p, const Speech& say) {
 }  // namespace
 
 QString UndoResultText(const UndoResult& result) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   if (result.locked) return say.translate("UndoSummary", "A run is still writing that journal: nothing was undone.");
   if (result.refused)
     //: %1 is why the journal is refused ("others may write it").
@@ -194,7 +194,7 @@ QString UndoResultText(const UndoResult& result) {
 }
 
 QString UndoQuestion(const JournalDescription& run) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   // The folder on a line of its own, never broken at its slashes; a very
   // long one is cut in its middle, its last folders kept.
   QString folder = DisplayName(run.folder);
@@ -214,10 +214,10 @@ QString UndoQuestion(const JournalDescription& run) {
 }
 
 bool ConfirmUndo(const JournalDescription& run) {
-  QMessageBox box(QMessageBox::Question, Speech::User().translate("UndoQuestion", "Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
+  QMessageBox box(QMessageBox::Question, Wording::User().translate("UndoQuestion", "Undo Last Run"), UndoQuestion(run), QMessageBox::Cancel,
                   QApplication::activeWindow());
   box.setTextFormat(Qt::RichText);
-  QPushButton* undo = box.addButton(Speech::User().translate("UndoQuestion", "&Undo Run"), QMessageBox::AcceptRole);
+  QPushButton* undo = box.addButton(Wording::User().translate("UndoQuestion", "&Undo Run"), QMessageBox::AcceptRole);
   // Undoing is a second rename of every file: not what Enter does by itself.
   box.setDefaultButton(QMessageBox::Cancel);
   box.setObjectName(QStringLiteral("undoQuestion"));
@@ -251,10 +251,10 @@ int32_t SetUpHelpMenu(QMenuBar* menuBar) {
   };
   QList<QAction*> existing = help->actions();
   // Each with its mnemonic (the underlined letter), as every menu item has.
-  add(Speech::User().translate("MenuBar", "&View in Corvane Website..."), "WEB1", existing.isEmpty() ? nullptr : existing.first());
+  add(Wording::User().translate("MenuBar", "&View in Corvane Website..."), "WEB1", existing.isEmpty() ? nullptr : existing.first());
   // Where the desktops put it: last, after a separator.
   help->addSeparator();
-  QAction* about = add(Speech::User().translate("MenuBar", "&About Namorex"), "abou", nullptr);
+  QAction* about = add(Wording::User().translate("MenuBar", "&About Namorex"), "abou", nullptr);
   about->setMenuRole(QAction::AboutRole);
   return 0;
 }

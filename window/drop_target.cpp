@@ -88,8 +88,8 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
-std::vector<FileRef> LocalItems(const QMimeData* drag) {
-  std::vector<FileRef> items;
+std::vector<FilePath> LocalItems(const QMimeData* drag) {
+  std::vector<FilePath> items;
   if (!drag || !drag->hasUrls()) return items;
   for (const QUrl& url : drag->urls())
     if (url.isLocalFile()) items.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
@@ -147,7 +147,7 @@ int32_t InstallDropTarget(QWidget* window) {
 
 bool IsAcceptableDrag(const QMimeData* drag) {
   bool acceptable = false;
-  for (const FileRef& item : LocalItems(drag))
+  for (const FilePath& item : LocalItems(drag))
     if (Exists(item)) acceptable = true;  // the loop still goes through every item
   return acceptable;
 }
@@ -159,11 +159,11 @@ int32_t DragReceiveHandler(const QMimeData* drag) {
   return status;
 }
 
-int32_t SendOpenDocumentsToSelf(const std::vector<FileRef>& items) {
+int32_t SendOpenDocumentsToSelf(const std::vector<FilePath>& items) {
   if (items.empty()) return -50;
   DocumentList list;
   // An item gone since the drag began is left out; the rest keep their order.
-  for (const FileRef& item : items)
+  for (const FilePath& item : items)
     if (Exists(item)) list.push_back(AbsolutePath(item));
   if (list.empty()) return -43;
   QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(std::move(list)));

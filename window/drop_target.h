@@ -27,7 +27,7 @@ int32_t DragReceiveHandler(const QMimeData* drag);
 bool IsAcceptableDrag(const QMimeData* drag);
 // Posts one open-documents event with the items that still exist, in order.
 // -50 for none given; -43 when none of them exists any more.
-int32_t SendOpenDocumentsToSelf(const std::vector<FileRef>& items);
+int32_t SendOpenDocumentsToSelf(const std::vector<FilePath>& items);
 
 // The highlight's rectangle (the content area inset by 2 px), or an empty one
 // while nothing is highlighted.

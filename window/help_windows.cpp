@@ -18,7 +18,7 @@
 #include "window/window_front_end.h"
 #include "journal/journal.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -29,7 +29,7 @@ QPointer<QDialog> g_manual;
 // A path shown as a link that opens its folder in the file manager.
 QString FolderLink(const QString& shown, const QString& folder) {
   return QStringLiteral("<a href=\"%1\">%2</a>")
-      .arg(QUrl::fromLocalFile(folder).toString().toHtmlEscaped(), Speech::User().Name(shown).toHtmlEscaped());
+      .arg(QUrl::fromLocalFile(folder).toString().toHtmlEscaped(), Wording::User().Name(shown).toHtmlEscaped());
 }
 }  // namespace
 
@@ -37,7 +37,7 @@ void ShowAboutBox() {
   if (!g_about) {
     g_about = new QMessageBox(MainWindow());
     g_about->setObjectName(QStringLiteral("aboutBox"));
-    g_about->setWindowTitle(Speech::User().translate("About", "About Namorex"));
+    g_about->setWindowTitle(Wording::User().translate("About", "About Namorex"));
     g_about->setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     g_about->setStandardButtons(QMessageBox::Close);
     g_about->setTextFormat(Qt::RichText);
@@ -48,7 +48,7 @@ void ShowAboutBox() {
   // moved the preferences.
   QString preferences = QString::fromLocal8Bit(StoreDomain().path().c_str());
   QString journals = QString::fromLocal8Bit(JournalFolder().c_str());
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   g_about->setText(QStringLiteral("<h3>Namorex %1</h3><p>%2</p><p>%3</p><p>%4<br>%5</p><p><a href=\"%6\">%6</a></p>")
                        .arg(QStringLiteral(NAMOREX_VERSION),
                             say.translate("About", "Gives image files the filename extension their content calls for.")
@@ -71,7 +71,7 @@ void ShowManual() {
   if (!g_manual) {
     g_manual = new QDialog(MainWindow());
     g_manual->setObjectName(QStringLiteral("manualWindow"));
-    g_manual->setWindowTitle(Speech::User().translate("Help", "Namorex Help"));
+    g_manual->setWindowTitle(Wording::User().translate("Help", "Namorex Help"));
     g_manual->resize(640, 520);
     auto* layout = new QVBoxLayout(g_manual);
     auto* text = new QTextBrowser(g_manual);

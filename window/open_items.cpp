@@ -11,7 +11,7 @@
 #include "window/drop_target.h"
 #include "window/open_documents_event.h"
 #include "window/window_front_end.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -19,7 +19,7 @@ namespace {
 QPointer<QFileDialog> g_chooser;
 
 void Open(const QStringList& chosen, bool preview) {
-  std::vector<FileRef> items;
+  std::vector<FilePath> items;
   for (const QString& path : chosen) items.push_back(QFile::encodeName(path).toStdString());
   if (preview) {
     QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(items, OpenDocumentsEvent::Mode::kPreview));
@@ -34,15 +34,15 @@ void ChooseItemsToOpen(bool folder, bool preview) {
   // folder chooser; it opens where the user chose last.
   static QString lastFolder = QDir::homePath();
   if (g_chooser) g_chooser->close();
-  QString title = preview ? (folder ? Speech::User().translate("OpenChooser", "Preview Folder") : Speech::User().translate("OpenChooser", "Preview Files"))
-                          : (folder ? Speech::User().translate("OpenChooser", "Open Folder") : Speech::User().translate("OpenChooser", "Open Files"));
+  QString title = preview ? (folder ? Wording::User().translate("OpenChooser", "Preview Folder") : Wording::User().translate("OpenChooser", "Preview Files"))
+                          : (folder ? Wording::User().translate("OpenChooser", "Open Folder") : Wording::User().translate("OpenChooser", "Open Files"));
   g_chooser = new QFileDialog(MainWindow(), title, lastFolder);
   g_chooser->setObjectName(QStringLiteral("openChooser"));
   g_chooser->setAttribute(Qt::WA_DeleteOnClose);
   g_chooser->setWindowModality(Qt::WindowModal);
   g_chooser->setFileMode(folder ? QFileDialog::Directory : QFileDialog::ExistingFiles);
   g_chooser->setOption(QFileDialog::ShowDirsOnly, folder);
-  g_chooser->setLabelText(QFileDialog::Accept, preview ? Speech::User().translate("OpenChooser", "Preview") : Speech::User().translate("OpenChooser", "Open"));
+  g_chooser->setLabelText(QFileDialog::Accept, preview ? Wording::User().translate("OpenChooser", "Preview") : Wording::User().translate("OpenChooser", "Open"));
   QObject::connect(g_chooser, &QFileDialog::filesSelected, g_chooser, [preview](const QStringList& chosen) {
     if (g_chooser) lastFolder = g_chooser->directory().absolutePath();
     Open(chosen, preview);

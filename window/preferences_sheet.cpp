@@ -20,7 +20,7 @@
 #include "batch/batch_run.h"
 #include "batch/main_controls.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -40,7 +40,7 @@ void SynchronizeOrSay() {
   if (status) return;
   SetControlCFString(WindowControls().statusText,
                      //: The status line when the preferences could not be written; %1 is the system's reason.
-                     Speech::User().translate("StatusLine", "Preferences not saved: %1").arg(status.problem), true);
+                     Wording::User().translate("StatusLine", "Preferences not saved: %1").arg(status.problem), true);
 }
 // The desktop orders the button box's buttons; each still sends its command.
 void GiveButtonsTheirCommands(QDialog* sheet) {
@@ -59,7 +59,7 @@ void GiveButtonsTheirCommands(QDialog* sheet) {
     if (QPushButton* button = box->button(b.which)) {
       button->setObjectName(QString::fromLatin1(b.name));
       button->setProperty("command", QString::fromLatin1(b.command));
-      button->setAccessibleDescription(Speech::User().translate("PreferencesWindow", b.description));
+      button->setAccessibleDescription(Wording::User().translate("PreferencesWindow", b.description));
     }
   }
 }
@@ -122,7 +122,7 @@ int32_t OpenPreferencesSheet() {
       }
     }
   }
-  SetControlCFString(WindowControls().statusText, Speech::User().translate("MainWindow", kIdleText), true);
+  SetControlCFString(WindowControls().statusText, Wording::User().translate("MainWindow", kIdleText), true);
   if (!g_sheet) return -1;
   if (g_box) g_box->setChecked(ReadQuitWhenDone());
   if (g_synonymsBox) g_synonymsBox->setChecked(ReadAcceptSynonyms());

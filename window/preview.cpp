@@ -22,7 +22,7 @@
 #include "batch/run_queue.h"
 #include "batch/main_controls.h"
 #include "settings/preferences_store.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -50,10 +50,10 @@ void ShowPreview() {
   auto* dialog = new QDialog(MainWindow());
   g_window = dialog;
   dialog->setObjectName(QStringLiteral("previewWindow"));
-  dialog->setWindowTitle(Speech::User().translate("Preview", "Preview"));
+  dialog->setWindowTitle(Wording::User().translate("Preview", "Preview"));
   auto* layout = new QVBoxLayout(dialog);
   size_t renamed = size_t(std::count_if(g_rows.begin(), g_rows.end(), [](const RunRow& r) { return r.renamed; }));
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   const size_t kept = g_rows.size() - renamed;
   //: The Preview window's heading: how many files a run would rename.
   QString renames = say.translate("Preview", "%n file(s) would be renamed", nullptr, PluralCount(qint64(renamed)));
@@ -70,13 +70,13 @@ void ShowPreview() {
   g_rows.clear();
   layout->addWidget(MakeRunFilesView(dialog, model), 1);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, dialog);
-  QPushButton* rename = buttons->addButton(Speech::User().translate("Preview", "&Rename"), QDialogButtonBox::AcceptRole);
+  QPushButton* rename = buttons->addButton(Wording::User().translate("Preview", "&Rename"), QDialogButtonBox::AcceptRole);
   rename->setObjectName(QStringLiteral("renameButton"));
   rename->setEnabled(renamed > 0);
-  rename->setAccessibleDescription(Speech::User().translate("Preview", "Makes the renames shown here, each file checked again first"));
+  rename->setAccessibleDescription(Wording::User().translate("Preview", "Makes the renames shown here, each file checked again first"));
   QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel);
   cancel->setObjectName(QStringLiteral("cancelPreviewButton"));
-  cancel->setAccessibleDescription(Speech::User().translate("Preview", "Closes the preview, renaming nothing"));
+  cancel->setAccessibleDescription(Wording::User().translate("Preview", "Closes the preview, renaming nothing"));
   // A whole run of renames is not what Enter does by itself.
   cancel->setDefault(true);
   rename->setAutoDefault(false);
@@ -121,13 +121,13 @@ void PreviewItems(const DocumentList& items) {
   g_shown.clear();
   RunOptions options;
   options.dryRun = true;
-  Say(Speech::User().translate("StatusLine", "Previewing: nothing is renamed yet."));
+  Say(Wording::User().translate("StatusLine", "Previewing: nothing is renamed yet."));
   QCoreApplication::postEvent(qApp, new OpenDocumentsEvent(items, OpenDocumentsEvent::Mode::kRun, options));
 }
 
 bool Previewing() { return g_previewing; }
 
-void PreviewFileDone(const FileRef& file, const FileReport& report) {
+void PreviewFileDone(const FilePath& file, const FileReport& report) {
   if (report.outcome == FileOutcome::kRenamed) {
     std::string newName = LastComponent(report.newPath);
     g_rows.push_back({file, DisplayName(newName), true, {}});
@@ -140,7 +140,7 @@ void PreviewFileDone(const FileRef& file, const FileReport& report) {
 void PreviewRunEnded(bool stopped) {
   g_previewing = false;
   if (stopped) {
-    Say(Speech::User().translate("StatusLine", "Preview stopped: nothing was renamed."));
+    Say(Wording::User().translate("StatusLine", "Preview stopped: nothing was renamed."));
     return;
   }
   ShowPreview();

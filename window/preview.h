@@ -20,7 +20,7 @@ void PreviewItems(const DocumentList& items);
 // True from PreviewItems until its dry run has ended.
 bool Previewing();
 // What the window's listener hands on while a preview's dry run goes.
-void PreviewFileDone(const FileRef& file, const FileReport& report);
+void PreviewFileDone(const FilePath& file, const FileReport& report);
 void PreviewRunEnded(bool stopped);
 
 // The Preview window, or null before the first preview.

@@ -23,7 +23,7 @@
 #include <algorithm>
 
 #include "window/commands.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -80,7 +80,7 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::ToolTipRole) return DisplayName(r.path);
   if (role != Qt::DisplayRole) return {};
   // Names and paths keep their own direction in a right-to-left list.
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   switch (index.column()) {
     case kName: return say.Name(DisplayName(LastComponent(r.path)));
     case kResult: return r.renamed ? say.Name(r.result) : r.result;
@@ -92,9 +92,9 @@ QVariant RunRowsModel::data(const QModelIndex& index, int role) const {
 QVariant RunRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
-    case kName: return Speech::User().translate("RunDetails", "Name");
-    case kResult: return Speech::User().translate("RunDetails", "New name, or why it kept its name");
-    case kFolder: return Speech::User().translate("RunDetails", "Folder");
+    case kName: return Wording::User().translate("RunDetails", "Name");
+    case kResult: return Wording::User().translate("RunDetails", "New name, or why it kept its name");
+    case kFolder: return Wording::User().translate("RunDetails", "Folder");
   }
   return {};
 }
@@ -112,8 +112,8 @@ QTreeView* MakeRunFilesView(QWidget* parent, RunRowsModel* model) {
   // A long path keeps its start and its end, where the folder that tells
   // two apart usually is.
   view->setTextElideMode(Qt::ElideMiddle);
-  view->setAccessibleName(Speech::User().translate("RunDetails", "Files of the run"));
-  view->setAccessibleDescription(Speech::User().translate("RunDetails", "Each file with its new name, or why it kept its name, and its folder"));
+  view->setAccessibleName(Wording::User().translate("RunDetails", "Files of the run"));
+  view->setAccessibleDescription(Wording::User().translate("RunDetails", "Each file with its new name, or why it kept its name, and its folder"));
   auto* proxy = new RowFilter(view);
   proxy->setSourceModel(model);
   proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
@@ -143,11 +143,11 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& 
   auto* dialog = new QDialog(parent);
   g_details = dialog;
   dialog->setObjectName(QStringLiteral("runDetailsWindow"));
-  dialog->setWindowTitle(Speech::User().translate("RunDetails", "What the Run Did"));
+  dialog->setWindowTitle(Wording::User().translate("RunDetails", "What the Run Did"));
   auto* layout = new QVBoxLayout(dialog);
   auto* heading = new QLabel(dialog);
   heading->setObjectName(QStringLiteral("detailsHeading"));
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   //: The Details window's heading: how many of the run's files got a new name.
   QString renamed = say.translate("RunDetails", "%n file(s) renamed", nullptr, Count(counts.renamed));
   //: The Details window's heading: how many of the run's files kept their names.
@@ -166,18 +166,18 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& 
   auto* filters = new QHBoxLayout;
   auto* show = new QComboBox(dialog);
   show->setObjectName(QStringLiteral("showFiles"));
-  show->addItems({Speech::User().translate("RunDetails", "Every file"), Speech::User().translate("RunDetails", "Renamed"), Speech::User().translate("RunDetails", "Kept their names")});
-  show->setAccessibleName(Speech::User().translate("RunDetails", "Show"));
-  show->setAccessibleDescription(Speech::User().translate("RunDetails", "Which of the run's files the list shows"));
-  auto* showLabel = new QLabel(Speech::User().translate("RunDetails", "&Show:"), dialog);
+  show->addItems({Wording::User().translate("RunDetails", "Every file"), Wording::User().translate("RunDetails", "Renamed"), Wording::User().translate("RunDetails", "Kept their names")});
+  show->setAccessibleName(Wording::User().translate("RunDetails", "Show"));
+  show->setAccessibleDescription(Wording::User().translate("RunDetails", "Which of the run's files the list shows"));
+  auto* showLabel = new QLabel(Wording::User().translate("RunDetails", "&Show:"), dialog);
   showLabel->setBuddy(show);
   auto* filter = new QLineEdit(dialog);
   filter->setObjectName(QStringLiteral("filterFiles"));
-  filter->setPlaceholderText(Speech::User().translate("RunDetails", "Filter by name or folder"));
+  filter->setPlaceholderText(Wording::User().translate("RunDetails", "Filter by name or folder"));
   filter->setClearButtonEnabled(true);
-  filter->setAccessibleName(Speech::User().translate("RunDetails", "Filter"));
-  filter->setAccessibleDescription(Speech::User().translate("RunDetails", "Lists only the files whose name or folder holds this text"));
-  auto* filterLabel = new QLabel(Speech::User().translate("RunDetails", "&Filter:"), dialog);
+  filter->setAccessibleName(Wording::User().translate("RunDetails", "Filter"));
+  filter->setAccessibleDescription(Wording::User().translate("RunDetails", "Lists only the files whose name or folder holds this text"));
+  auto* filterLabel = new QLabel(Wording::User().translate("RunDetails", "&Filter:"), dialog);
   filterLabel->setBuddy(filter);
   filters->addWidget(showLabel);
   filters->addWidget(show);
@@ -199,23 +199,23 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const RunCounts& 
   });
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  auto* open = buttons->addButton(Speech::User().translate("RunDetails", "&Open Folder"), QDialogButtonBox::ActionRole);
+  auto* open = buttons->addButton(Wording::User().translate("RunDetails", "&Open Folder"), QDialogButtonBox::ActionRole);
   open->setObjectName(QStringLiteral("openFolderButton"));
-  open->setAccessibleDescription(Speech::User().translate("RunDetails", "Shows the selected file's folder in the file manager"));
-  auto* copy = buttons->addButton(Speech::User().translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
+  open->setAccessibleDescription(Wording::User().translate("RunDetails", "Shows the selected file's folder in the file manager"));
+  auto* copy = buttons->addButton(Wording::User().translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
   copy->setObjectName(QStringLiteral("copyButton"));
-  copy->setAccessibleDescription(Speech::User().translate("RunDetails", "Puts the selected rows on the clipboard as text"));
+  copy->setAccessibleDescription(Wording::User().translate("RunDetails", "Puts the selected rows on the clipboard as text"));
   if (!journal.empty()) {
-    auto* undo = buttons->addButton(Speech::User().translate("RunDetails", "&Undo This Run…"), QDialogButtonBox::ActionRole);
+    auto* undo = buttons->addButton(Wording::User().translate("RunDetails", "&Undo This Run…"), QDialogButtonBox::ActionRole);
     undo->setObjectName(QStringLiteral("undoRunButton"));
-    undo->setAccessibleDescription(Speech::User().translate("RunDetails", "Asks, then gives every renamed file its old name back"));
+    undo->setAccessibleDescription(Wording::User().translate("RunDetails", "Asks, then gives every renamed file its old name back"));
     QObject::connect(undo, &QPushButton::clicked, dialog, [dialog, journal] {
       dialog->hide();
       UndoRunAsked(journal);
     });
   }
   QPushButton* close = buttons->button(QDialogButtonBox::Close);
-  close->setAccessibleDescription(Speech::User().translate("RunDetails", "Closes this window"));
+  close->setAccessibleDescription(Wording::User().translate("RunDetails", "Closes this window"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   // The selected rows, in the order shown; none selected: every row shown.
   auto shownRows = [view, proxy, model]() {

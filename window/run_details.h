@@ -18,7 +18,7 @@ namespace namorex {
 // One file of a run: renamed (or, in a preview, to be renamed) to a new
 // name, or kept with the reason why.
 struct RunRow {
-  FileRef path;
+  FilePath path;
   QString result;  // the new name, or why it kept its name
   bool renamed = false;
   QString why;  // an item that could not be read: the system's reason alone

@@ -21,7 +21,7 @@
 #include "window/run_details.h"
 #include "platform/file_ref.h"
 #include "recogniser/image_formats.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -48,12 +48,12 @@ QPointer<QWidget> g_window;
 // A name inside a sentence keeps its own direction (a Latin name in an
 // Arabic sentence, a Hebrew one in an English sentence).
 //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
-QString Quoted(const QString& name) { return Speech::User().translate("Quoted", "“%1”").arg(Speech::User().Name(name)); }
+QString Quoted(const QString& name) { return Wording::User().translate("Quoted", "“%1”").arg(Wording::User().Name(name)); }
 
 }  // namespace
 
-std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
-  const Speech say = Speech::User();
+std::optional<QString> WhyKept(const FilePath& file, const FileReport& r) {
+  const Wording say = Wording::User();
   QString name = DisplayName(LastComponent(file));
   QString extension = QString::fromUtf8(r.extension.c_str());
   // The run's own reasons are its English source texts (the report's);
@@ -99,7 +99,7 @@ std::optional<QString> WhyKept(const FileRef& file, const FileReport& r) {
 
 namespace {
 
-void Observe(const FileRef& file, const FileReport& report) {
+void Observe(const FilePath& file, const FileReport& report) {
   g_run.summary.Add(report);
   std::optional<QString> why = WhyKept(file, report);
   bool renamed = report.outcome == FileOutcome::kRenamed;
@@ -124,7 +124,7 @@ std::optional<QString> WhyUnreadable(const std::string& path) {
 }
 
 QString SummaryText(bool stopped) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   QStringList parts;
   if (g_run.summary.Total() > 0) parts << g_run.summary.Text(false, true);
   size_t unreadable = g_run.unreadable.size();
@@ -146,7 +146,7 @@ QString SummaryText(bool stopped) {
 
 }  // namespace
 
-std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window) {
+std::function<void(const FilePath&, const FileReport&)> InstallRunSummary(QWidget* window) {
   g_window = window;
   g_line = window ? window->findChild<QLabel*>(QStringLiteral("summaryText")) : nullptr;
   g_button = window ? window->findChild<QPushButton*>(QStringLiteral("keptFilesButton")) : nullptr;
@@ -180,10 +180,10 @@ void NoteRunEnded(bool stopped, const std::string& journal) {
 
 DocumentList SetAsideUnreadable(const DocumentList& items) {
   DocumentList readable;
-  for (const FileRef& item : items) {
+  for (const FilePath& item : items) {
     if (std::optional<QString> why = WhyUnreadable(item)) {
       //: Why an item given to the run is in its Details; %1 is the system's reason.
-      g_setAside.push_back({item, Speech::User().translate("WhyKept", "could not be read: %1").arg(*why), false, *why});
+      g_setAside.push_back({item, Wording::User().translate("WhyKept", "could not be read: %1").arg(*why), false, *why});
     } else {
       readable.push_back(item);
     }

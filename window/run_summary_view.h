@@ -19,9 +19,9 @@ namespace namorex {
 // ("keptFilesButton") in `window`; the function it returns, which the
 // window's listener calls for each file a run is done with, tells it about
 // the files of every run. Called once at start-up.
-std::function<void(const FileRef&, const FileReport&)> InstallRunSummary(QWidget* window);
+std::function<void(const FilePath&, const FileReport&)> InstallRunSummary(QWidget* window);
 
-// A run begins: the last run's summary goes, and the idle look is
+// A run begins: the last run's summary goes, and the idle state is
 // back. The items set aside since the last run belong to this one.
 void NoteRunBegan();
 // A run ends; `stopped` when Stop or Quit cut it short; `journal` is its
@@ -33,7 +33,7 @@ void NoteRunEnded(bool stopped, const std::string& journal = {});
 
 // Why a file of a run kept its name, in words; nothing for the outcomes that
 // need no word (renamed, already right, not an image).
-std::optional<QString> WhyKept(const FileRef& file, const FileReport& report);
+std::optional<QString> WhyKept(const FilePath& file, const FileReport& report);
 
 // The last run's summary goes (an undo has taken its renames back).
 void HideRunSummary();

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "platform/instance_message.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -98,7 +98,7 @@ ForwardResult ForwardToRunningInstance(const std::vector<std::string>& paths, st
     }
     if (!said && waited.elapsed() >= kBusyAfterMs) {
       fprintf(stderr, "%s\n",
-              qPrintable(Speech::User().translate(
+              qPrintable(Wording::User().translate(
                   "WindowStart", "namorex: the running window is busy; its paths go to it as soon as it answers")));
       said = true;
     }

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <algorithm>
 
-#include "support/speech.h"
+#include "support/wording.h"
 
 namespace namorex {
 
@@ -15,7 +15,7 @@ namespace {
 // Whether `text` is one of the status texts that name a file or a folder
 // (in the user's language): the part of each before its name.
 bool NamesAnItem(const QString& text) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   for (const char* format : {"File: %1", "Counting files in %1...", "Collecting files in %1.."}) {
     QString before = say.translate("StatusLine", format).section(QLatin1String("%1"), 0, 0);
     if (!before.isEmpty() && text.startsWith(before)) return true;
@@ -60,7 +60,7 @@ void StatusTextControl::Fit() {
 }
 
 QString CounterTextControl::Shown(int64_t done, int64_t total) {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   //: The counter under the status line: %1 files of the %n done so far.
   return say.translate("Counter", "%1 of %n file(s)", nullptr, PluralCount(qint64(total)))
       .arg(say.Number(done));
@@ -91,7 +91,7 @@ void OverallProgress::Begin(int64_t total, Clock::time_point now) {
 }
 
 QString OverallProgress::Text(Clock::time_point now) const {
-  const Speech say = Speech::User();
+  const Wording say = Wording::User();
   //: The whole run's progress, over every item given: %1 files done of the %n.
   QString text = say.translate("Counter", "%1 of %n file(s) in all", nullptr, PluralCount(qint64(total_)))
                      .arg(say.Number(done_));

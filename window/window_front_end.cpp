@@ -21,7 +21,7 @@
 #include <memory>
 #include <unistd.h>
 
-#include "support/speech.h"
+#include "support/wording.h"
 #include "window/commands.h"
 #include "window/drop_target.h"
 #include "window/fit_wrapped_text.h"
@@ -107,7 +107,7 @@ QString g_scopeProblem;
 // A run with a scope other than the one asked for could rename what the user
 // left out, so the window says why it will not run instead.
 void SayScopeProblem() {
-  const QString text = Speech::User()
+  const QString text = Wording::User()
                            //: In the status line and on standard error; %1 says which preference is wrong and in which file, or why the file cannot be read.
                            .translate("WindowStart", "%1. Nothing is renamed until the preferences file is mended.")
                            .arg(g_scopeProblem);
@@ -126,7 +126,7 @@ class WindowListener : public RunObserver {
   }
   bool WantsRunTotal() const override { return true; }
   void RunTotal(int64_t files) override { overall.Begin(files, OverallProgress::Clock::now()); }
-  void FileDone(const FileRef& file, const FileReport& report, int32_t done, int32_t total) override {
+  void FileDone(const FilePath& file, const FileReport& report, int32_t done, int32_t total) override {
     if (preview) {
       PreviewFileDone(file, report);
     } else if (observeFile) {
@@ -149,7 +149,7 @@ class WindowListener : public RunObserver {
     if (counter) counter->Count(done, total);
   }
 
-  std::function<void(const FileRef&, const FileReport&)> observeFile;
+  std::function<void(const FilePath&, const FileReport&)> observeFile;
   CounterTextControl* counter = nullptr;
   OverallProgress overall;
   bool preview = false;  // the run under way is a preview's dry run
@@ -288,7 +288,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   QApplication::setWindowIcon(ApplicationIcon());
   QString folder;
   if (!OpenInterfaceFile(&folder)) {
-    fprintf(stderr, "%s\n", qPrintable(Speech::User().translate("WindowStart", "namorex: the interface file is missing")));
+    fprintf(stderr, "%s\n", qPrintable(Wording::User().translate("WindowStart", "namorex: the interface file is missing")));
     return kStatusInterfaceMissing;
   }
   // Start-up goes on without a menu bar; only the main window is required.
@@ -297,7 +297,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
   if (!window) {
     delete menuBar;
     fprintf(stderr, "%s\n",
-            qPrintable(Speech::User().translate("WindowStart",
+            qPrintable(Wording::User().translate("WindowStart",
                                                 "namorex: the main window cannot be made from the interface file")));
     return kStatusWindowMissing;
   }
@@ -306,7 +306,7 @@ int StartUp(const std::vector<std::string>& paths, bool verbose, Shell* shell) {
     window->setMenuBar(menuBar);
     g_menuBar = menuBar;
   }
-  // Hidden until the controls are found, so the first paint shows the idle look.
+  // Hidden until the controls are found, so the first paint shows the idle state.
   window->hide();
   FindControls(window);
   if (auto* icon = qobject_cast<QLabel*>(FindControlById(window, 4)))
@@ -363,7 +363,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
         break;
       case ForwardResult::kInstanceGone:
         //: On standard error when the running window could not be given the items; %1 is why.
-        fprintf(stderr, "%s\n", Speech::User().translate("WindowStart", "namorex: %1; this launch opens a window of its own for them")
+        fprintf(stderr, "%s\n", Wording::User().translate("WindowStart", "namorex: %1; this launch opens a window of its own for them")
                                     .arg(QString::fromLocal8Bit(error.c_str())).toUtf8().constData());
         break;
     }
@@ -384,7 +384,7 @@ int RunWindow(int argc, char** argv, const std::vector<std::string>& paths, bool
   std::string error;
   if (!listener.Listen(&error))
     //: On standard error when this window cannot take later launches' items; %1 is why.
-    fprintf(stderr, "%s\n", Speech::User().translate("WindowStart", "namorex: later launches will open a window of their own: %1")
+    fprintf(stderr, "%s\n", Wording::User().translate("WindowStart", "namorex: later launches will open a window of their own: %1")
                                 .arg(QString::fromLocal8Bit(error.c_str())).toUtf8().constData());
   // Until Quit; closing the window is Quit.
   app.exec();

@@ -5,7 +5,7 @@
 #include "window/window_front_end.h"
 #include "platform/display.h"
 #include "platform/window_start.h"
-#include "support/speech.h"
+#include "support/wording.h"
 
 int main(int argc, char** argv) {
   const namorex::WindowStart start = namorex::ReadWindowStart(argc, argv);
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     // No application yet: the translation is loaded for this one line.
     namorex::LoadTranslations(false);
     fprintf(stderr, "%s\n",
-            namorex::Speech::User().translate("TerminalOptions", namorex::kNoDisplayMessage).trimmed().toUtf8().constData());
+            namorex::Wording::User().translate("TerminalOptions", namorex::kNoDisplayMessage).trimmed().toUtf8().constData());
     return 2;
   }
   // Qt takes the arguments it knows wherever they stand ("-platform X",

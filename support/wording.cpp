@@ -1,5 +1,5 @@
 // The user's language: the translations, the locale's order of asking.
-#include "support/speech.h"
+#include "support/wording.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,7 +14,7 @@ namespace namorex {
 
 namespace {
 // The program's own translation first, then Qt's. Kept here as well as in
-// the application: a Speech looks the raw text up in them, the %n still in
+// the application: a Wording looks the raw text up in them, the %n still in
 // it, to write the number its own way.
 std::vector<std::unique_ptr<QTranslator>>& Translators() {
   static std::vector<std::unique_ptr<QTranslator>> translators;
@@ -52,15 +52,15 @@ QString LanguageOf(QString locale) {
 }
 }  // namespace
 
-Speech Speech::User() { return Speech(true, QLocale()); }
-Speech Speech::UserPlainNumbers() {
+Wording Wording::User() { return Wording(true, QLocale()); }
+Wording Wording::UserPlainNumbers() {
   QLocale plain;
   plain.setNumberOptions(QLocale::OmitGroupSeparator);
-  return Speech(true, plain);
+  return Wording(true, plain);
 }
-Speech Speech::Log() { return Speech(false, QLocale::c()); }
+Wording Wording::Log() { return Wording(false, QLocale::c()); }
 
-QString Speech::translate(const char* context, const char* source, const char* disambiguation, int n) const {
+QString Wording::translate(const char* context, const char* source, const char* disambiguation, int n) const {
   QString text;
   if (translated_) {
     for (const auto& t : Translators()) {
@@ -73,15 +73,15 @@ QString Speech::translate(const char* context, const char* source, const char* d
   return n >= 0 ? ReplaceCount(text, Number(n)) : text;
 }
 
-QString Speech::Number(qint64 n) const { return numbers_.toString(n); }
+QString Wording::Number(qint64 n) const { return numbers_.toString(n); }
 
-QString Speech::DateTime(const QDateTime& when) const {
+QString Wording::DateTime(const QDateTime& when) const {
   const QDateTime local = when.toLocalTime();
   if (!translated_ || LoadedLanguage().isEmpty()) return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
   return numbers_.toString(local, QLocale::ShortFormat);
 }
 
-QString Speech::Name(const QString& name) const {
+QString Wording::Name(const QString& name) const {
   return translated_ && RightToLeftLanguage() ? Isolated(name) : name;
 }
 

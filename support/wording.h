@@ -15,37 +15,37 @@ class QTranslator;
 namespace namorex {
 
 // Who a text is for. A function that makes a text for both the user and
-// the system log takes a Speech and calls its `translate` (lupdate finds
+// the system log takes a Wording and calls its `translate` (lupdate finds
 // such calls by that name, as it finds QCoreApplication::translate).
-class Speech {
+class Wording {
  public:
   // The user's: the loaded translations, numbers as the default QLocale
   // writes them ("1.705" in German; the C locale "1705").
-  static Speech User();
+  static Wording User();
   // The user's words with plain numbers ("15000").
-  static Speech UserPlainNumbers();
+  static Wording UserPlainNumbers();
   // The system log's: the source texts as they are, numbers plain.
-  static Speech Log();
+  static Wording Log();
 
-  // The text `source` of `context` in this speech's language. With `n` of
+  // The text `source` of `context` in this wording's language. With `n` of
   // 0 or more the plural form for `n` is chosen and each "%n" (and "%Ln")
   // becomes `n` written as Number() writes it.
   QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                     int n = -1) const;
   QString Number(qint64 n) const;
   // A moment (`when`, in any time spec) in the user's local time, to the
-  // second: as this speech's locale writes a date and time, short, once a
-  // translation is loaded; in English (and in the log's speech)
+  // second: as this wording's locale writes a date and time, short, once a
+  // translation is loaded; in English (and in the log's wording)
   // "2026-12-18 19:26:22", which sorts.
   QString DateTime(const QDateTime& when) const;
-  // A file or folder name to put in one of this speech's sentences: in a
+  // A file or folder name to put in one of this wording's sentences: in a
   // language written right to left, Isolated(); else as it is, so that an
   // English or German text holds no invisible character.
   QString Name(const QString& name) const;
   bool translated() const { return translated_; }
 
  private:
-  Speech(bool translated, const QLocale& numbers) : translated_(translated), numbers_(numbers) {}
+  Wording(bool translated, const QLocale& numbers) : translated_(translated), numbers_(numbers) {}
   bool translated_;
   QLocale numbers_;
 };
@@ -75,7 +75,7 @@ QStringList RequestedLanguages();
 // ("de", "pt_BR"), or an empty text for English. Called once, at start-up.
 QString LoadTranslations(bool qtToo);
 
-// Puts `translation` before those loaded, for the texts of both Speech and
+// Puts `translation` before those loaded, for the texts of both Wording and
 // the application (a translation made at run time, as a test's).
 void InstallTranslation(std::unique_ptr<QTranslator> translation);
 
