@@ -3,21 +3,34 @@
 
     compare.py BIN_DIR WORK_DIR SAMPLES_DIR FILES FOLDERS ROUNDS [BASELINE]
 
-Environment: CASES (default "warm cold tmpfs slow svgz syslog window"),
-SLOW_MS (default "2 10"), SLOW_FILES (default 10000), SLOW_FIXED (the fixed
-depths Namorex is also timed at on the slow medium, default "16 64").
+Environment: CASES (default "warm cold tmpfs slow svgz syslog window sshfs
+nfs"), SLOW_MS (default "2 10"), SLOW_OPS (the slow medium's operations that
+sleep SLOW_MS, default "read lookup open rename"), SLOW_FILES (default 2000),
+SLOW_FIXED (the fixed depths Namorex is also timed at on the slow medium,
+default "16 64"), FLOOR_FOLDERS (the folders at once of the local cases'
+folder floors, default 4), REMOTE_FLOOR_FOLDERS (those of the slow, sshfs
+and NFS cases, default "4 FOLDERS"), SHARE_FILES (the sshfs and NFS trees' size,
+default 2000). NAMOREX_FOLDERS=P, when set, is passed to every Namorex run
+(Namorex ignores it today; the header says so).
 
 The floors are bench/floor.cpp: the walk, open, read and rename through
-folder descriptors that any tool must do, nothing more; "floor" on one
-thread, "floor N" with N readers ahead of one renamer in walk order.
+folder descriptors that any tool must do, nothing more, with the link and
+unlink fallback where RENAME_NOREPLACE is refused; "floor" on one thread,
+"floor N" with N readers ahead of one renamer in walk order, "floor P
+folders" with P threads each taking whole folders (look and rename in walk
+order within each); "renames" and "renames P folders" rename every file to
+name.jpg without reading it: the renames alone.
 
 Each contender of a case runs ROUNDS times, every run on its own fresh copy
 of the same tree, in alternating order: the listed order in even rounds,
 the reverse in odd ones. Each case prints every contender's median time,
 its time per file and the spread of its runs (lowest to highest), then the
 ratio of Namorex's median to each floor's with the spread of the ratios of
-single rounds, and how many files each contender renamed (a contender that
-renamed a different number did different work, and the case says so).
+single rounds, and how many files each contender renamed. After every run
+the copy's names are checked against the names the files call for (for
+the renames alone, name.jpg): a contender that left a file out or gave one
+a wrong name fails the case, which says so on a line of its own ("FAILED"),
+and compare.py exits with 1 after the last case.
 
 The cases (each also says what it measures when it runs):
   warm    ext4 (the work folder's file system), the tree just copied: its
@@ -29,9 +42,10 @@ The cases (each also says what it measures when it runs):
           nothing of the tree (root only; else it says so and is skipped)
   tmpfs   the tree on a tmpfs (/dev/shm)
   slow    the tree on bench/slow_fs.cpp, a FUSE pass-through that sleeps
-          MS milliseconds in every read (SLOW_MS), multithreaded, so that
-          concurrent reads sleep side by side; also Namorex at fixed
-          depths, NAMOREX_READ_AHEAD=16 and 64 (SLOW_FIXED)
+          MS milliseconds (SLOW_MS) in every read, lookup, open and rename
+          (SLOW_OPS), multithreaded, so that concurrent requests sleep side
+          by side; also Namorex at fixed depths, NAMOREX_READ_AHEAD=16 and
+          64 (SLOW_FIXED)
   svgz    a tree of real gzip'd SVG drawings with no extension, which
           Namorex and the floor both rename .svgz
   syslog  with a system-log socket listening and without, both in a private
@@ -39,7 +53,16 @@ The cases (each also says what it measures when it runs):
   window  the window's run (offscreen) against the terminal's, each less
           its own run over an empty folder, so that start-up and the quit's
           delay count for neither
+  sshfs   the tree served by an sshd of the bench's own on 127.0.0.1 and
+          mounted with sshfs (bench/shares.py): a real network file system
+          whose every rename and missed lookup is a round trip, and which
+          refuses RENAME_NOREPLACE (every contender links and unlinks)
+  nfs     the same over NFS version 4 on 127.0.0.1 (root only), where the
+          kernel has an NFS server and client; else it says so and is skipped
 """
+import atexit
+import collections
+import gzip
 import os
 import shutil
 import signal
@@ -48,20 +71,27 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the checkout by the import below
+import shares  # noqa: E402
+
 bin_dir, work, samples, files, folders, rounds = sys.argv[1:7]
 files, folders, rounds = int(files), int(folders), int(rounds)
 baseline = sys.argv[7] if len(sys.argv) > 7 and sys.argv[7] else None
-cases = os.environ.get("CASES", "warm cold tmpfs slow svgz syslog window").split()
+cases = os.environ.get("CASES", "warm cold tmpfs slow svgz syslog window sshfs nfs").split()
 slow_ms = [float(x) for x in os.environ.get("SLOW_MS", "2 10").split()]
-slow_files = int(os.environ.get("SLOW_FILES", "10000"))
+slow_ops = os.environ.get("SLOW_OPS", "read lookup open rename").split()
+slow_files = int(os.environ.get("SLOW_FILES", "2000"))
 slow_fixed = os.environ.get("SLOW_FIXED", "16 64").split()
+floor_folders = int(os.environ.get("FLOOR_FOLDERS", "4"))
+remote_folders = [int(x) for x in os.environ.get("REMOTE_FLOOR_FOLDERS", f"4 {folders}").split()]
+share_files = int(os.environ.get("SHARE_FILES", "2000"))
 here = os.path.dirname(os.path.abspath(__file__))
 namorex = os.path.join(bin_dir, "namorex")
 window = os.path.join(bin_dir, "namorex-window")
 floor = os.path.join(bin_dir, "bench", "namorex_floor")
 slow_fs = os.path.join(bin_dir, "bench", "namorex_slow_fs")
 is_root = os.geteuid() == 0
-EXTENSIONS = (".jpg", ".png", ".gif", ".bmp", ".tif", ".webp", ".svgz")
+
 
 state = os.path.join(work, "state")
 config = os.path.join(work, "config")
@@ -71,6 +101,19 @@ os.makedirs(empty, exist_ok=True)
 base_env = dict(os.environ, XDG_STATE_HOME=state, XDG_CONFIG_HOME=config,
                 NAMOREX_MIME_TYPES=os.path.join(work, "none"))
 base_env.pop("NAMOREX_READ_AHEAD", None)
+folders_env = os.environ.get("NAMOREX_FOLDERS")
+failures = []
+
+
+def stopped(signum, frame):
+    raise SystemExit(128 + signum)
+
+
+# Mounts and servers come down on any exit: the last case's, an error's, a
+# signal's.
+for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+    signal.signal(sig, stopped)
+atexit.register(shares.take_all_down)
 
 
 def say(text=""):
@@ -97,11 +140,71 @@ def fresh_copy(tree, parent):
     return where
 
 
-def renamed_in(root):
-    n = 0
-    for _, _, names in os.walk(root):
-        n += sum(1 for name in names if name.endswith(EXTENSIONS))
-    return n
+def extension_called_for(head):
+    """The extension the floor and Namorex give a file of the benches' trees
+    with these first bytes, told here on its own, or None."""
+    if head[:3] == b"\xff\xd8\xff":
+        return "jpg"
+    if head[:8] == b"\x89PNG\r\n\x1a\n":
+        return "png"
+    if head[:6] in (b"GIF87a", b"GIF89a"):
+        return "gif"
+    if head[:2] == b"BM":
+        return "bmp"
+    if head[:4] in (b"II*\0", b"MM\0*"):
+        return "tif"
+    if head[:4] == b"RIFF" and head[8:12] == b"WEBP":
+        return "webp"
+    if head[:3] == b"\x1f\x8b\x08":
+        try:
+            if b"<svg" in gzip.decompress(head):
+                return "svgz"
+        except (OSError, EOFError):
+            return None
+    return None
+
+
+expectations = {}
+
+
+def expected_names(tree):
+    """{folder relative to the tree: {name: extension}} for every file of
+    the tree as made, none with an extension."""
+    if tree not in expectations:
+        want = {}
+        for folder, _, names in os.walk(tree):
+            rel = os.path.relpath(folder, tree)
+            for name in names:
+                with open(os.path.join(folder, name), "rb") as f:
+                    want.setdefault(rel, {})[name] = extension_called_for(f.read())
+        expectations[tree] = want
+    return expectations[tree]
+
+
+def check_names(tree, copy, renames_only):
+    """(renamed right, the files, what went wrong) for a copy after a run: each
+    file must bear the extension its content calls for, or .jpg for the
+    renames alone, and nothing else may be there."""
+    want = expected_names(tree)
+    right, total, wrong = 0, 0, []
+    for rel, files in want.items():
+        total += len(files)
+        try:
+            have = set(os.listdir(os.path.join(copy, rel)))
+        except OSError as e:
+            wrong.append(f"{rel}: {e.strerror}")
+            continue
+        have -= {n for n in have if os.path.isdir(os.path.join(copy, rel, n))}
+        for name, extension in files.items():
+            target = f"{name}.{'jpg' if renames_only else extension}"
+            if target in have:
+                right += 1
+                have.discard(target)
+            elif len(wrong) < 5:
+                wrong.append(f"{os.path.join(rel, name)} not renamed {target}")
+        if have and len(wrong) < 5:
+            wrong.append(f"{rel}: unexpected {sorted(have)[:3]}")
+    return right, total, wrong
 
 
 def timed(cmd, env=None):
@@ -110,18 +213,38 @@ def timed(cmd, env=None):
     return time.perf_counter() - t
 
 
-# A contender: (name, is_floor, builder); the builder takes the folder to
-# run on and gives (command, environment).
-def floor_run(threads=0):
+# A contender: its name, whether it is a floor, its builder (which takes the
+# folder to run on and gives (command, environment)), and whether it renames
+# alone (every file to name.jpg) rather than by content.
+Contender = collections.namedtuple("Contender", "name is_floor build renames_only")
+
+
+def floor_run(threads=0, folders=0, renames_only=False):
+    options = (["--renames-only"] if renames_only else []) + (["--threads", str(threads)] if threads else []) + \
+        (["--folders", str(folders)] if folders else [])
+    name = "renames" if renames_only else "floor"
+    name += f" {threads}" if threads else ""
+    name += f" {folders} folders" if folders else ""
+
     def build(folder):
-        return ([floor, "--threads", str(threads), folder] if threads else [floor, folder]), base_env
-    return ("floor %d" % threads if threads else "floor", True, build)
+        return [floor] + options + [folder], base_env
+    return Contender(name, True, build, renames_only)
 
 
 def namorex_run(name="namorex", binary=None, extra_env=None):
+    env = dict(base_env, **(extra_env or {}))
+
     def build(folder):
-        return [binary or namorex, "--no-window", folder], dict(base_env, **(extra_env or {}))
-    return (name, False, build)
+        return [binary or namorex, "--no-window", folder], env
+    return Contender(name, False, build, False)
+
+
+def local_floors(p=None):
+    """The floors of the cases on a local file system: one thread, 4 readers
+    ahead, P folders at once, and the renames alone on one thread and P."""
+    p = p or floor_folders
+    return [floor_run(), floor_run(4), floor_run(folders=p), floor_run(renames_only=True),
+            floor_run(folders=p, renames_only=True)]
 
 
 def with_baseline(contenders):
@@ -131,43 +254,49 @@ def with_baseline(contenders):
 def run_case(tree, contenders, parent, prepare=None, after=None):
     """Runs every contender ROUNDS times; gives {name: [seconds]}, {name:
     [renamed]} and {name: [what `after` gave]}."""
-    times = {c[0]: [] for c in contenders}
-    renamed = {c[0]: [] for c in contenders}
-    notes = {c[0]: [] for c in contenders}
+    times = {c.name: [] for c in contenders}
+    renamed = {c.name: [] for c in contenders}
+    notes = {c.name: [] for c in contenders}
+    wrongs = {c.name: [] for c in contenders}
     for r in range(rounds):
         order = contenders if r % 2 == 0 else list(reversed(contenders))
-        for name, _, build in order:
+        for c in order:
             copy = fresh_copy(tree, parent)
             subprocess.run(["sync"], check=True)
             if prepare:
-                prepare(build)
-            cmd, env = build(copy)
-            times[name].append(timed(cmd, env))
+                prepare(c.build)
+            cmd, env = c.build(copy)
+            times[c.name].append(timed(cmd, env))
             if after:
-                notes[name].append(after())
-            renamed[name].append(renamed_in(copy))
+                notes[c.name].append(after())
+            right, _, wrong = check_names(tree, copy, c.renames_only)
+            renamed[c.name].append(right)
+            wrongs[c.name] += wrong[:5 - len(wrongs[c.name])]
             shutil.rmtree(copy, ignore_errors=True)
-    return times, renamed, notes
+    return times, renamed, notes, wrongs
 
 
-def report(case, count, contenders, times, renamed):
+def report(case, count, contenders, times, renamed, wrongs):
     med = {k: statistics.median(v) for k, v in times.items() if v}
-    for name, _, _ in contenders:
+    for name, _, _, _ in contenders:
         v = times[name]
         say(f"  {case:6s} {name:24s} median {med[name]:7.3f} s  {med[name] * 1e6 / count:8.1f} us/file"
             f"  spread {min(v):.3f} to {max(v):.3f} s  renamed {'/'.join(str(x) for x in sorted(set(renamed[name])))}"
             f" of {count}")
-    floors = [c[0] for c in contenders if c[1]]
-    for name, is_floor, _ in contenders:
+    floors = [c.name for c in contenders if c.is_floor]
+    for name, is_floor, _, _ in contenders:
         if is_floor:
             continue
         for f in floors:
             per_round = [a / b for a, b in zip(times[name], times[f])]
             say(f"  {case:6s} ratio {name} / {f}: {med[name] / med[f]:.2f}"
                 f"  (rounds {min(per_round):.2f} to {max(per_round):.2f})")
-    counts = {tuple(sorted(set(v))) for v in renamed.values()}
-    if len(counts) > 1:
-        say(f"  {case:6s} NOTE: the contenders renamed different numbers of files; the times compare unlike work")
+    short = [name for name, _, _, _ in contenders if min(renamed[name]) < count or wrongs[name]]
+    for name in short:
+        say(f"  {case:6s} FAILED: {name} renamed {min(renamed[name])} of {count} files right in its worst run"
+            + "".join(f"\n  {case:6s}   {w}" for w in wrongs[name]))
+    if short:
+        failures.append(f"{case}: {', '.join(short)} did not rename every file right; its times compare unlike work")
 
 
 def header(case, text):
@@ -179,6 +308,8 @@ images = os.path.join(work, "images")
 make_tree(images, files)
 say(f"Tree: {files} files in {folders} folders, six image formats, no extensions; {os.cpu_count()} cores"
     + (f"; baseline {baseline}" if baseline else ""))
+if folders_env:
+    say(f"NAMOREX_FOLDERS={folders_env} is passed to every Namorex run; Namorex ignores it today")
 
 ext4_parent = os.path.join(work, "runs")
 os.makedirs(ext4_parent, exist_ok=True)
@@ -186,9 +317,9 @@ os.makedirs(ext4_parent, exist_ok=True)
 if "warm" in cases:
     header("warm", "the whole run on the work folder's file system with the tree's folders, inodes "
            "and pages in memory: Namorex's own cost over the floor's")
-    c = with_baseline([floor_run(), floor_run(4), namorex_run()])
-    t, n, _ = run_case(images, c, ext4_parent)
-    report("warm", files, c, t, n)
+    c = with_baseline(local_floors() + [namorex_run()])
+    t, n, _, w = run_case(images, c, ext4_parent)
+    report("warm", files, c, t, n, w)
 
 if "cold" in cases:
     header("cold", "the same after sync and drop_caches (folder entries, inodes and pages) before each run "
@@ -201,21 +332,22 @@ if "cold" in cases:
                 f.write("3\n")
             cmd, env = build(empty)
             timed(cmd, env)
-        c = with_baseline([floor_run(), floor_run(4), floor_run(16), floor_run(64), namorex_run()])
-        t, n, _ = run_case(images, c, ext4_parent, prepare=drop)
-        report("cold", files, c, t, n)
+        c = with_baseline([floor_run(), floor_run(4), floor_run(16), floor_run(64), floor_run(folders=floor_folders),
+                           namorex_run()])
+        t, n, _, w = run_case(images, c, ext4_parent, prepare=drop)
+        report("cold", files, c, t, n, w)
 
 if "tmpfs" in cases:
     header("tmpfs", "the tree on a tmpfs (/dev/shm): no disk, no journal block device; "
            "system calls and Namorex's own work only")
     shm = "/dev/shm"
     if os.path.isdir(shm) and os.access(shm, os.W_OK):
-        parent = os.path.join(shm, "namorex-bench-%d" % os.getpid())
+        parent = os.path.join(shm, "namorex-tmpfs-%d" % os.getpid())
         os.makedirs(parent, exist_ok=True)
         try:
-            c = with_baseline([floor_run(), floor_run(4), namorex_run()])
-            t, n, _ = run_case(images, c, parent)
-            report("tmpfs", files, c, t, n)
+            c = with_baseline(local_floors() + [namorex_run()])
+            t, n, _, w = run_case(images, c, parent)
+            report("tmpfs", files, c, t, n, w)
         finally:
             shutil.rmtree(parent, ignore_errors=True)
     else:
@@ -234,13 +366,28 @@ def fuse_missing():
     return None
 
 
+def remote_folder_floors():
+    """The folder floors of a medium whose every request is a round trip: at
+    each of REMOTE_FLOOR_FOLDERS, and the renames alone at the most."""
+    return [floor_run(folders=p) for p in remote_folders] + \
+        [floor_run(folders=max(remote_folders), renames_only=True)]
+
+
+def on_mount(contenders, backing, mount):
+    """The contenders, each run on the copy's path within the mount of
+    `backing` instead of the copy itself."""
+    def moved(build):
+        return lambda folder: build(os.path.join(mount, os.path.relpath(folder, backing)))
+    return [c._replace(build=moved(c.build)) for c in contenders]
+
+
 if "slow" in cases:
     for ms in slow_ms:
         header(f"slow {ms:g} ms", f"the tree ({slow_files} files in {folders} folders) over a FUSE pass-through "
-               f"(bench/slow_fs.cpp) that sleeps {ms:g} ms in every read request, up to 256 at once; "
-               f"lookups, opens and renames do not sleep but each is a round trip to the FUSE daemon. "
-               f"It measures how many reads are kept in flight. The one-thread floor is left out "
-               f"(it would take {slow_files} x {ms:g} ms). 'deepest' is the most reads that slept at once in a run")
+               f"(bench/slow_fs.cpp) that sleeps {ms:g} ms in every {', '.join(slow_ops)} request, up to 256 at "
+               f"once, so that each is a round trip as on a share. The one-thread floors are left out "
+               f"(each would take {slow_files} x {ms:g} ms at least). 'deepest' is the most reads that slept at "
+               f"once in a run; 'renames' counts renames and links, each of which sleeps")
         why = fuse_missing()
         if why:
             say(f"  slow: {why}: skipped")
@@ -253,13 +400,19 @@ if "slow" in cases:
         stats = os.path.join(work, "slow-stats")
         os.makedirs(backing, exist_ok=True)
         os.makedirs(mount, exist_ok=True)
-        daemon = subprocess.Popen([slow_fs, "--read-ms", str(ms), "--stats", stats, backing, mount],
+        sleeps = [x for op in slow_ops for x in (f"--{op}-ms", str(ms))]
+        daemon = subprocess.Popen([slow_fs] + sleeps + ["--stats", stats, backing, mount],
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def take_down(daemon=daemon, mount=mount):
+            shares._unmount_fuse(mount)
+            shares._stop(daemon)
+        shares.cleanup.append(take_down)
         deadline = time.time() + 10
         while not os.path.ismount(mount) and time.time() < deadline and daemon.poll() is None:
             time.sleep(0.05)
         if not os.path.ismount(mount):
-            daemon.kill()
+            shares._undo_last(take_down)
             say("  slow: the FUSE file system could not be mounted: skipped")
             continue
 
@@ -271,43 +424,70 @@ if "slow" in cases:
                 if os.path.exists(stats) and os.path.getsize(stats) > 0:
                     return tuple(int(x) for x in open(stats).read().split())
                 time.sleep(0.01)
-            return (0, 0)
+            return (0, 0, 0)
 
-        class OnMount:
-            """Runs the builder's command on the copy's path within the mount."""
-            def __init__(self, build):
-                self.build = build
-
-            def __call__(self, folder):
-                return self.build(os.path.join(mount, os.path.relpath(folder, backing)))
-
-        c = with_baseline([floor_run(4), floor_run(16), floor_run(64), namorex_run()] +
+        c = with_baseline([floor_run(4), floor_run(16), floor_run(64)] + remote_folder_floors() + [namorex_run()] +
                           [namorex_run("namorex READ_AHEAD=" + d, extra_env={"NAMOREX_READ_AHEAD": d})
                            for d in slow_fixed])
-        c = [(name, is_floor, OnMount(build)) for name, is_floor, build in c]
+        c = on_mount(c, backing, mount)
         try:
             depth()  # the copies' reads do not count
-            t, n, notes = run_case(tree, c, backing, prepare=lambda build: depth(), after=depth)
+            t, n, notes, w = run_case(tree, c, backing, prepare=lambda build: depth(), after=depth)
             case = f"slow{ms:g}"
-            report(case, slow_files, c, t, n)
-            for name, _, _ in c:
+            report(case, slow_files, c, t, n, w)
+            for name, _, _, _ in c:
                 d = [x[1] for x in notes[name]]
                 reads = [x[0] for x in notes[name]]
+                renames = [x[2] for x in notes[name]]
                 say(f"  {case:6s} {name:24s} deepest {min(d)} to {max(d)} reads at once, "
-                    f"{statistics.median(reads) / slow_files:.2f} reads a file")
+                    f"{statistics.median(reads) / slow_files:.2f} reads and "
+                    f"{statistics.median(renames) / slow_files:.2f} renames a file")
         finally:
-            subprocess.run(["fusermount3", "-u", mount], stderr=subprocess.DEVNULL)
-            daemon.wait(timeout=30)
+            shares._undo_last(take_down)
             shutil.rmtree(backing, ignore_errors=True)
+
+
+def share_case(case, missing, mounter, text):
+    header(case, f"{share_files} images in {folders} folders {text}. Every contender renames through "
+           f"link and unlink where the share refuses RENAME_NOREPLACE")
+    why = missing()
+    if why:
+        say(f"  {case}: {why}: skipped")
+        return
+    tree = os.path.join(work, "share-tree")
+    if not os.path.exists(tree):
+        make_tree(tree, share_files)
+    backing = os.path.join(work, case + "-backing")
+    os.makedirs(backing, exist_ok=True)
+    try:
+        with mounter(work, backing) as mount:
+            c = with_baseline([floor_run(), floor_run(16)] + remote_folder_floors() +
+                              [floor_run(renames_only=True), namorex_run()])
+            t, n, _, w = run_case(tree, on_mount(c, backing, mount), backing)
+            report(case, share_files, c, t, n, w)
+    except RuntimeError as e:
+        say(f"  {case}: {e}: skipped")
+    finally:
+        shutil.rmtree(backing, ignore_errors=True)
+
+
+if "sshfs" in cases:
+    share_case("sshfs", shares.sshfs_missing, shares.sshfs_mount,
+               "served by an sshd of the bench's own on 127.0.0.1 and mounted with sshfs (default caches): "
+               "each rename, and each lookup its caches miss, is a round trip to the server")
+
+if "nfs" in cases:
+    share_case("nfs", shares.nfs_missing, shares.nfs_mount,
+               "exported over NFS version 4 to 127.0.0.1 and mounted from there (default options)")
 
 if "svgz" in cases:
     header("svgz", "a tree of real SVG drawings compressed with gzip, named without an extension, warm: "
            "both Namorex and the floors inflate the first bytes and rename every file .svgz")
     svgz = os.path.join(work, "svgz")
     make_tree(svgz, files, "svgz")
-    c = with_baseline([floor_run(), floor_run(4), namorex_run()])
-    t, n, _ = run_case(svgz, c, ext4_parent)
-    report("svgz", files, c, t, n)
+    c = with_baseline([floor_run(), floor_run(4), floor_run(folders=floor_folders), namorex_run()])
+    t, n, _, w = run_case(svgz, c, ext4_parent)
+    report("svgz", files, c, t, n, w)
     shutil.rmtree(svgz, ignore_errors=True)
 
 # The system log: both variants in a private mount namespace whose /dev is a
@@ -388,3 +568,9 @@ if "window" in cases:
     per_round = [a / b for a, b in zip(win["window"], win["terminal"])]
     say(f"  window ratio window / terminal: {med['window'] / med['terminal']:.2f}"
         f"  (rounds {min(per_round):.2f} to {max(per_round):.2f})")
+
+if failures:
+    say("\nFAILED cases:")
+    for f in failures:
+        say("  " + f)
+    sys.exit(1)

@@ -1,23 +1,28 @@
 // A slow medium for the benches: a FUSE pass-through of a backing folder
-// that sleeps a set time on every read, as a disk or a share whose every
-// read is a round trip.
+// that sleeps a set time on the operations a share answers from its server,
+// so that every read, lookup, open and rename is a round trip.
 //
-//   namorex_slow_fs --read-ms MS [--open-ms MS] [--stats FILE] BACKING MOUNTPOINT [FUSE options]
+//   namorex_slow_fs [--ms MS] [--read-ms MS] [--lookup-ms MS] [--open-ms MS]
+//                   [--rename-ms MS] [--stats FILE] BACKING MOUNTPOINT [FUSE options]
 //
-// --read-ms sleeps that long in every read request before reading the
-// backing file. --open-ms (0 unless given) sleeps as long in every lookup
-// and stat (getattr), open and folder open as well. Listing, renaming,
-// closing and writing never sleep. The loop is multithreaded, with up to
-// 256 threads and the kernel allowed 1024 requests in the background, so
-// that concurrent reads sleep side by side: the queue is as deep as the
-// callers make it. Pages are cached as by any FUSE file system, but every
-// open drops the file's cached pages (no keep_cache), so each run's first
-// read of a file reaches the sleep. Runs in the foreground until unmounted
-// (fusermount3 -u MOUNTPOINT).
+// --ms sets all four times at once; the others set one each, and the last
+// given wins. --read-ms sleeps in every read request; --lookup-ms in every
+// lookup and stat (getattr; the kernel asks only when its entry and
+// attribute caches, one second each, miss); --open-ms in every open of a
+// file or folder; --rename-ms in every rename, and in every link and unlink
+// too, which a tool whose rename the medium refuses does in its place.
+// Listing, closing and writing never sleep. All are 0 unless given. The loop
+// is multithreaded, with up to 256 threads and the kernel allowed 1024
+// requests in the background, so that concurrent requests sleep side by
+// side: the queue is as deep as the callers make it. Pages are cached as by
+// any FUSE file system, but every open drops the file's cached pages (no
+// keep_cache), so each run's first read of a file reaches the sleep. Runs in
+// the foreground until unmounted (fusermount3 -u MOUNTPOINT).
 //
-// With --stats, each SIGUSR1 writes "READS DEEPEST" to FILE (the reads since
-// the last signal and the most that slept at once among them) and starts
-// counting anew: a bench signals after each run to show the depth it reached.
+// With --stats, each SIGUSR1 writes "READS DEEPEST RENAMES" to FILE (the
+// reads since the last signal, the most that slept at once among them, and
+// the renames, links counted as renames) and starts counting anew: a bench
+// signals after each run to show the depth it reached.
 #define FUSE_USE_VERSION 312
 #include <dirent.h>
 #include <errno.h>
@@ -37,9 +42,9 @@
 #include <thread>
 
 static int g_root = -1;
-static long g_readNs = 0, g_openNs = 0;
-// How many reads came, and the most that slept at once.
-static std::atomic<long> g_reads{0};
+static long g_readNs = 0, g_lookupNs = 0, g_openNs = 0, g_renameNs = 0;
+// How many reads came, and the most that slept at once; how many renames.
+static std::atomic<long> g_reads{0}, g_renames{0};
 static std::atomic<int> g_inFlight{0}, g_deepest{0};
 
 static void Pause(long ns) {
@@ -70,19 +75,21 @@ static void WriteStatsOnSignal(const char* file) {
   for (int sig; sigwait(&set, &sig) == 0;) {
     long reads = g_reads.exchange(0);
     int deepest = g_deepest.exchange(0);
+    long renames = g_renames.exchange(0);
     FILE* f = fopen(file, "w");
     if (!f) continue;
-    fprintf(f, "%ld %d\n", reads, deepest);
+    fprintf(f, "%ld %d %ld\n", reads, deepest, renames);
     fclose(f);
   }
 }
 
 static void Destroy(void*) {
-  fprintf(stderr, "slow_fs: %ld reads, at most %d at once\n", g_reads.load(), g_deepest.load());
+  fprintf(stderr, "slow_fs: %ld reads, at most %d at once; %ld renames\n", g_reads.load(), g_deepest.load(),
+          g_renames.load());
 }
 
 static int GetAttr(const char* path, struct stat* st, struct fuse_file_info* fi) {
-  Pause(g_openNs);
+  Pause(g_lookupNs);
   int r = fi ? fstat((int)fi->fh, st) : fstatat(g_root, Rel(path), st, AT_SYMLINK_NOFOLLOW);
   return r == 0 ? 0 : -errno;
 }
@@ -172,14 +179,21 @@ static int Release(const char* path, struct fuse_file_info* fi) {
 }
 
 static int Rename(const char* from, const char* to, unsigned int flags) {
+  ++g_renames;
+  Pause(g_renameNs);
   return renameat2(g_root, Rel(from), g_root, Rel(to), flags) == 0 ? 0 : -errno;
 }
 
 static int Link(const char* from, const char* to) {
+  ++g_renames;
+  Pause(g_renameNs);
   return linkat(g_root, Rel(from), g_root, Rel(to), 0) == 0 ? 0 : -errno;
 }
 
-static int Unlink(const char* path) { return unlinkat(g_root, Rel(path), 0) == 0 ? 0 : -errno; }
+static int Unlink(const char* path) {
+  Pause(g_renameNs);
+  return unlinkat(g_root, Rel(path), 0) == 0 ? 0 : -errno;
+}
 static int RmDir(const char* path) { return unlinkat(g_root, Rel(path), AT_REMOVEDIR) == 0 ? 0 : -errno; }
 static int MkDir(const char* path, mode_t mode) { return mkdirat(g_root, Rel(path), mode) == 0 ? 0 : -errno; }
 static int SymLink(const char* target, const char* path) {
@@ -246,13 +260,18 @@ int main(int argc, char** argv) {
   int i = 1;
   for (; i + 1 < argc && strncmp(argv[i], "--", 2) == 0; i += 2) {
     long ns = (long)(atof(argv[i + 1]) * 1e6);
-    if (strcmp(argv[i], "--read-ms") == 0) g_readNs = ns;
+    if (strcmp(argv[i], "--ms") == 0) g_readNs = g_lookupNs = g_openNs = g_renameNs = ns;
+    else if (strcmp(argv[i], "--read-ms") == 0) g_readNs = ns;
+    else if (strcmp(argv[i], "--lookup-ms") == 0) g_lookupNs = ns;
     else if (strcmp(argv[i], "--open-ms") == 0) g_openNs = ns;
+    else if (strcmp(argv[i], "--rename-ms") == 0) g_renameNs = ns;
     else if (strcmp(argv[i], "--stats") == 0) stats = argv[i + 1];
     else break;
   }
   if (argc - i < 2) {
-    fprintf(stderr, "usage: namorex_slow_fs --read-ms MS [--open-ms MS] BACKING MOUNTPOINT [FUSE options]\n");
+    fprintf(stderr,
+            "usage: namorex_slow_fs [--ms MS] [--read-ms MS] [--lookup-ms MS] [--open-ms MS] [--rename-ms MS]"
+            " [--stats FILE] BACKING MOUNTPOINT [FUSE options]\n");
     return 2;
   }
   g_root = open(argv[i], O_RDONLY | O_DIRECTORY | O_CLOEXEC);

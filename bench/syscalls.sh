@@ -40,13 +40,15 @@ for line in open(path):
 total = sum(calls.values())
 parts = ", ".join(f"{k} {v / files:.2f}" for k, v in sorted(calls.items(), key=lambda kv: -kv[1])
                   if v / files >= 0.01)
-print(f"{name:10s} {total / files:5.2f} calls a file ({renamed} of {files} renamed): {parts}")
+print(f"{name:16s} {total / files:5.2f} calls a file ({renamed} of {files} renamed): {parts}")
 PY
 }
 
 echo "System calls per file (strace -c -f), $FILES files in $FOLDERS folders, warm:"
 count floor "$BIN/bench/namorex_floor"
 count "floor 4" "$BIN/bench/namorex_floor" --threads 4
+count "floor 4 folders" "$BIN/bench/namorex_floor" --folders 4
+count "renames" "$BIN/bench/namorex_floor" --renames-only
 count namorex "$BIN/namorex" --no-window
 [ -n "${NAMOREX_BASELINE:-}" ] && count baseline "$NAMOREX_BASELINE" --no-window
 exit 0
