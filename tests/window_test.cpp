@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
+#include <thread>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QTreeView>
@@ -1906,6 +1907,60 @@ class WindowTest : public QObject {
     QCOMPARE(ForwardToRunningInstance({"/x"}), ForwardResult::kNoInstance);
     InstanceListener listener([](std::vector<std::string>) {});
     QVERIFY(listener.Listen());
+  }
+
+  // A window that lets the connection go without taking the paths (it
+  // closed meanwhile) is no success: the launch is told the window went, and
+  // opens one of its own for them.
+  void aSecondLaunchIsNoSuccessUnlessTheWindowTookItsPaths() {
+    TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    testing::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    const std::string path = InstanceSocketPath();
+    QVERIFY(mkdir(path.substr(0, path.rfind('/')).c_str(), 0700) == 0);
+    int server = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    strncpy(addr.sun_path, path.c_str(), sizeof addr.sun_path - 1);
+    QCOMPARE(bind(server, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    QCOMPARE(listen(server, 1), 0);
+    // Another process's window, on a thread: it reads the message, then goes.
+    std::thread window([server] {
+      int peer = accept(server, nullptr, nullptr);
+      char buffer[4096];
+      if (peer >= 0) {
+        (void)!read(peer, buffer, sizeof buffer);
+        close(peer);
+      }
+    });
+    std::string error;
+    const ForwardResult result = ForwardToRunningInstance({"/a/photo"}, &error);
+    window.join();
+    close(server);
+    QCOMPARE(result, ForwardResult::kInstanceGone);
+    QCOMPARE(error, std::string("the running window went away without taking the paths"));
+  }
+
+  // A window that finds another listening leaves it its socket: the one
+  // that listens still takes what later launches send.
+  void aNewWindowLeavesTheSocketOfOneThatListens() {
+    TempDir runtime;
+    chmod(runtime.path().c_str(), 0700);
+    testing::ScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    std::vector<std::vector<std::string>> received;
+    InstanceListener first([&](std::vector<std::string> paths) { received.push_back(paths); });
+    QVERIFY(first.Listen());
+    InstanceListener second([](std::vector<std::string>) { QFAIL("the second window took a launch"); });
+    std::string error;
+    QVERIFY(!second.Listen(&error));
+    QCOMPARE(error, std::string("another instance is listening"));
+    QLocalSocket launch;
+    launch.connectToServer(QString::fromStdString(InstanceSocketPath()));
+    QVERIFY(launch.waitForConnected(2000));
+    launch.write(EncodeInstanceMessage({"/later/photo"}));
+    launch.flush();
+    QTRY_COMPARE(received.size(), size_t(1));
+    QCOMPARE(received[0], std::vector<std::string>{"/later/photo"});
   }
 
   void closingTheWindowIsQuit() {

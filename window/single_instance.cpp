@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +120,16 @@ InstanceListener::InstanceListener(std::function<void(std::vector<std::string>)>
 bool InstanceListener::Listen(std::string* error) {
   std::string path = InstanceSocketPath();
   if (!PrivateFolder(path.substr(0, path.rfind('/')), error)) return false;
+  // QLocalServer makes the socket under another name and renames it into
+  // place, which would take the name from an instance that still listens:
+  // the one that listens holds a lock beside it, which the kernel lets go
+  // when that process ends, however it ends.
+  lock_ = Descriptor(open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+  if (!lock_ || flock(lock_.fd(), LOCK_EX | LOCK_NB) != 0) {
+    if (error) *error = lock_ && errno == EWOULDBLOCK ? "another instance is listening" : strerror(errno);
+    lock_.Reset();
+    return false;
+  }
   QString name = QString::fromLocal8Bit(path.c_str());
   if (server_->listen(name)) return true;
   // A socket left by an instance that crashed: nobody answers on it.
@@ -125,6 +137,7 @@ bool InstanceListener::Listen(std::string* error) {
   probe.connectToServer(name);
   if (probe.waitForConnected(kConnectTimeoutMs)) {
     if (error) *error = "another instance is listening";
+    lock_.Reset();
     return false;
   }
   QLocalServer::removeServer(name);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+
+#include "platform/descriptor.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,13 +34,16 @@ class InstanceListener : public QObject {
  public:
   explicit InstanceListener(std::function<void(std::vector<std::string>)> onPaths,
                             QObject* parent = nullptr);
-  // False when the socket cannot be had (another instance won the race).
+  // False when the socket cannot be had: another instance listens (it
+  // holds the lock beside the socket for as long as it lives), or the
+  // socket cannot be made.
   bool Listen(std::string* error = nullptr);
 
  private:
   void Accept();
   std::function<void(std::vector<std::string>)> onPaths_;
   QLocalServer* server_;
+  Descriptor lock_;  // held while listening
 };
 
 }  // namespace namorex
