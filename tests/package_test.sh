@@ -30,8 +30,9 @@ state() { dpkg-query -W -f='${db:Status-Abbrev}' namorex 2>/dev/null || true; }
 cleanup() {
   # Whatever failed, the package does not stay installed.
   if [ "$installing" = 1 ]; then
-    case "$(state)" in "" | un* | pn*) ;; *) dpkg --purge namorex >/dev/null 2>&1 || true ;; esac
-    rm -f "$mark"
+    case "$(state)" in "" | un* | pn*) ;; *) dpkg_turn --purge namorex >/dev/null 2>&1 || true ;; esac
+    # The mark stays while the package does: the next run purges it.
+    case "$(state)" in "" | un* | pn*) rm -f "$mark" ;; esac
   fi
   rm -rf "$work"
 }
@@ -114,6 +115,20 @@ fi
 [ "$(id -u)" -eq 0 ] || skip "$summary; installing it system-wide with dpkg needs root"
 for tool in dpkg dpkg-query; do command -v "$tool" >/dev/null || skip "$tool is missing (Debian package dpkg)"; done
 
+# dpkg, waiting its turn (up to 5 minutes) while another package tool
+# (apt, an unattended upgrade) holds dpkg's own lock.
+dpkg_turn() {
+  local tries=0
+  until dpkg "$@" 2>"$work/dpkg.err"; do
+    if ! grep -q 'lock' "$work/dpkg.err" || [ "$tries" -ge 300 ]; then
+      cat "$work/dpkg.err" >&2
+      return 1
+    fi
+    tries=$((tries + 1))
+    sleep 1
+  done
+}
+
 # One system-wide install at a time on this machine, whichever suite runs it.
 exec 9>/tmp/namorex-package-test.lock
 flock -w 600 9 || fail "another package test held /tmp/namorex-package-test.lock for 10 minutes"
@@ -121,7 +136,7 @@ flock -w 600 9 || fail "another package test held /tmp/namorex-package-test.lock
 # A state other than "not installed" (or "purged") is the machine's own,
 # unless a run of this test that was killed left the mark of its install.
 if [ -e "$mark" ]; then
-  dpkg --purge namorex >/dev/null 2>&1 || true
+  dpkg_turn --purge namorex >/dev/null 2>&1 || true
   rm -f "$mark"
 fi
 case "$(state)" in
@@ -141,7 +156,7 @@ named_before="$(find /usr /etc /opt /var/lib/dpkg/info -xdev -iname '*namorex*' 
 
 installing=1
 touch "$mark"
-dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i refused the package"; }
+dpkg_turn -i "$deb" >"$work/dpkg-i.log" || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i refused the package"; }
 dpkg-query -L namorex | sort >"$work/owned"
 missing="$(comm -23 "$work/contents" "$work/owned")"
 [ -z "$missing" ] || fail "dpkg does not list what the package holds: $missing"
@@ -162,7 +177,7 @@ out="$(run QT_QPA_PLATFORM=offscreen timeout 60 /usr/bin/namorex "$work/pictures
   fail "the installed window ended with $?: $out"
 [ "$(names)" = "$renamed" ] || fail "the installed window left: $(names | tr '\n' '|')"
 
-dpkg --purge namorex >"$work/dpkg-purge.log" 2>&1 || { cat "$work/dpkg-purge.log" >&2; fail "dpkg --purge failed"; }
+dpkg_turn --purge namorex >"$work/dpkg-purge.log" || { cat "$work/dpkg-purge.log" >&2; fail "dpkg --purge failed"; }
 installing=0
 rm -f "$mark"
 case "$(state)" in "" | un* | pn*) ;; *) fail "after the purge the package is $(state)" ;; esac
