@@ -66,7 +66,7 @@ void FileFeed::PlanAhead(ReadAhead::Task& current) {
   ReadAhead::Task* tasks[kSyncedLines];
   tasks[0] = &current;
   RunJournal& journal = tools_.journal;
-  const bool synced = journal.SyncsBefore(tree_.Id(files_.Get(current.slot).folder).device);
+  const bool synced = journal.SyncsBefore(tree_.Id(files_.Get(current.slot).folder).device, current.folder->fd());
   size_t n = 1 + ahead_.Ready(tasks + 1, (synced ? kSyncedLines : kLines) - 1);
   for (size_t k = 0; k < n; ++k) {
     ReadAhead::Task& t = *tasks[k];

@@ -3,7 +3,9 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QString>
@@ -116,6 +118,7 @@ void RunJournal::BeginRun(bool enabled) {
   // first rename, which it then stops.
   folderError_.clear();
   deviceKnown_ = false;
+  inMemory_.clear();
   aheadElsewhere_ = false;
   syncError_ = 0;
   if (enabled_) OpenFolder();
@@ -128,9 +131,19 @@ void RunJournal::OpenFolder() {
   if (deviceKnown_) device_ = st.st_dev;
 }
 
-bool RunJournal::ElsewhereThanJournal(uint64_t device) const {
+bool RunJournal::ElsewhereThanJournal(uint64_t device, int folder) const {
   // Unknown counts as elsewhere: a sync too many costs time, not renames.
-  return !deviceKnown_ || dev_t(device) != device_;
+  if (deviceKnown_ && dev_t(device) == device_) return false;
+  // A file system in memory loses its renames with the power, and with
+  // them any need of their lines: asked once a device and run.
+  auto known = inMemory_.find(device);
+  if (known == inMemory_.end()) {
+    struct statfs fs;
+    const bool memory = folder >= 0 && fstatfs(folder, &fs) == 0 &&
+                        (fs.f_type == TMPFS_MAGIC || fs.f_type == RAMFS_MAGIC);
+    known = inMemory_.emplace(device, memory).first;
+  }
+  return !known->second;
 }
 
 bool RunJournal::SyncNow(std::string* error) {
@@ -222,7 +235,7 @@ void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
 size_t RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
   if (!enabled_ || failed_) return SIZE_MAX;
   AppendLines(file, newName, identity, &aheadText_);
-  if (ElsewhereThanJournal(file.folderId.device)) aheadElsewhere_ = true;
+  if (ElsewhereThanJournal(file.folderId.device, file.fd())) aheadElsewhere_ = true;
   return aheadEnd_++;
 }
 
@@ -266,7 +279,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   AppendLines(file, newName, identity, &line_);
   if (!Write(line_, error)) return false;
-  return !ElsewhereThanJournal(file.folderId.device) || SyncNow(error);
+  return !ElsewhereThanJournal(file.folderId.device, file.fd()) || SyncNow(error);
 }
 
 void RunJournal::Unmade() {

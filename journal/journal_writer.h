@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <thread>
 #include <vector>
 
@@ -67,9 +68,11 @@ class RunJournal {
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
   bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == aheadEnd_; }
-  // True when the lines of renames in a folder on `device` are synced
-  // before the renames are made: the journal is kept, on another device.
-  bool SyncsBefore(uint64_t device) const { return enabled_ && ElsewhereThanJournal(device); }
+  // True when the lines of renames in the folder `folder` (a descriptor),
+  // on `device`, are synced before the renames are made: the journal is
+  // kept, on another device, and the folder's keeps what it is told past a
+  // power cut (a tmpfs keeps nothing, so its renames need no line first).
+  bool SyncsBefore(uint64_t device, int folder) const { return enabled_ && ElsewhereThanJournal(device, folder); }
   // Adds the line of a rename expected to come, after those added before;
   // returns its ticket for Announce (SIZE_MAX when no line is kept).
   size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
@@ -100,8 +103,9 @@ class RunJournal {
   bool SyncNow(std::string* error);
   // Fails the journal when the syncing thread's last sync failed.
   bool SyncsHeld(std::string* error);
-  // True when `device` is another file system's than the journal's.
-  bool ElsewhereThanJournal(uint64_t device) const;
+  // True when `device` (of the folder `folder`) is another file system's
+  // than the journal's, and one whose writes outlive a power cut.
+  bool ElsewhereThanJournal(uint64_t device, int folder) const;
   void OpenFolder();
   void StartSyncing();
   void StopSyncing();
@@ -116,6 +120,7 @@ class RunJournal {
   bool aheadElsewhere_ = false;  // one of them is of a rename on another file system
   dev_t device_ = 0;             // of the journal folder, when known
   bool deviceKnown_ = false;
+  mutable std::unordered_map<uint64_t, bool> inMemory_;  // devices whose file system keeps nothing past a power cut
   bool enabled_ = true;
   Descriptor folder_;
   std::string folderError_;  // why the folder could not be opened when the run began

@@ -743,14 +743,43 @@ TEST_F(TrustTest, AJournalThatCannotGrowStopsTheRunAndEverythingIsUndone) {
   EXPECT_EQ(Snapshot(tree_), start) << undo.err.toStdString();
 }
 
-// A folder on another file system than the journal's (a tmpfs, as a USB
-// stick would be): made in /dev/shm, removed at the end. Null when there
-// is no such place here.
-std::unique_ptr<TempDir> OnAnotherFileSystem(const std::string& than) {
-  struct stat shm, other;
-  if (stat("/dev/shm", &shm) != 0 || stat(than.c_str(), &other) != 0 || shm.st_dev == other.st_dev) return nullptr;
-  testing::ScopedEnv tmp("TMPDIR", "/dev/shm");
-  return std::make_unique<TempDir>();
+// A second disk, as a USB stick would be: an ext4 image of the test's own
+// mounted through a loop device (root only), unmounted and removed at the
+// end. A tmpfs would not do: it keeps nothing past a power cut, so its
+// renames need no journal line first.
+class OtherDisk {
+ public:
+  OtherDisk() {
+    if (geteuid() != 0) return;
+    const std::string image = dir_ / "disk.img";
+    int fd = open(image.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    const bool sized = ftruncate(fd, 64 << 20) == 0;
+    close(fd);
+    if (!sized) return;
+    MakeDir(dir_ / "mnt");
+    if (QProcess::execute("mkfs.ext4", {"-q", "-F", QString::fromStdString(image)}) != 0) return;
+    mounted_ = QProcess::execute("mount", {"-o", "loop", QString::fromStdString(image),
+                                           QString::fromStdString(dir_ / "mnt")}) == 0;
+  }
+  ~OtherDisk() {
+    if (mounted_) QProcess::execute("umount", {QString::fromStdString(dir_ / "mnt")});
+  }
+  bool mounted() const { return mounted_; }
+  std::string path() const { return dir_ / "mnt"; }
+
+ private:
+  TempDir dir_;
+  bool mounted_ = false;
+};
+
+std::unique_ptr<OtherDisk> OnAnotherFileSystem(const std::string& than) {
+  auto disk = std::make_unique<OtherDisk>();
+  struct stat there, other;
+  if (!disk->mounted() || stat(disk->path().c_str(), &there) != 0 || stat(than.c_str(), &other) != 0 ||
+      there.st_dev == other.st_dev)
+    return nullptr;
+  return disk;
 }
 
 // A journal sync that fails (EIO; ENOSPC or EDQUOT, which a network file
@@ -761,7 +790,7 @@ std::unique_ptr<TempDir> OnAnotherFileSystem(const std::string& than) {
 // renames, so that not one of them is made.
 TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
   if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
-  std::unique_ptr<TempDir> elsewhere = OnAnotherFileSystem(home_.path());
+  std::unique_ptr<OtherDisk> elsewhere = OnAnotherFileSystem(home_.path());
   struct Case {
     const char* what;
     bool onAnotherDisk;
@@ -786,8 +815,7 @@ TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.onAnotherDisk && !elsewhere) {
-      ADD_FAILURE() << "no tmpfs at /dev/shm on another file system than " << home_.path();
-      continue;
+      GTEST_SKIP() << "no second disk here (a loop-mounted ext4 image needs root)";
     }
     const std::string tree = (c.onAnotherDisk ? elsewhere->path() : home_.path()) + "/sync " + c.error + std::to_string(c.most);
     MakeDir(tree);
@@ -818,12 +846,24 @@ TEST_F(TrustTest, AFailedJournalSyncStopsTheRunAndIsSaid) {
 // thread's once a second and the last one are all.
 TEST_F(TrustTest, LinesOnAnotherDiskAreSyncedBeforeTheirRenames) {
   if (QProcess::execute("strace", {"-o", "/dev/null", "true"}) != 0) GTEST_SKIP() << "no strace here";
-  std::unique_ptr<TempDir> elsewhere = OnAnotherFileSystem(home_.path());
-  if (!elsewhere) GTEST_SKIP() << "no tmpfs at /dev/shm on another file system than the journal's";
+  std::unique_ptr<OtherDisk> elsewhere = OnAnotherFileSystem(home_.path());
+  if (!elsewhere) GTEST_SKIP() << "no second disk here (a loop-mounted ext4 image needs root)";
   const std::string image = SampleBytes("holiday");
-  for (bool onAnotherDisk : {true, false}) {
-    SCOPED_TRACE(onAnotherDisk ? "on another disk" : "on the journal's disk");
-    const std::string tree = (onAnotherDisk ? elsewhere->path() : home_.path()) + "/synced";
+  // A tmpfs keeps no rename past a power cut: its renames need no line first.
+  struct stat shm, home;
+  const bool tmpfs = stat("/dev/shm", &shm) == 0 && stat(home_.path().c_str(), &home) == 0 && shm.st_dev != home.st_dev;
+  std::unique_ptr<TempDir> inMemory;
+  if (tmpfs) {
+    testing::ScopedEnv tmp("TMPDIR", "/dev/shm");
+    inMemory = std::make_unique<TempDir>();
+  }
+  enum Place { kAnotherDisk, kJournalsDisk, kMemory };
+  for (Place place : {kAnotherDisk, kJournalsDisk, kMemory}) {
+    if (place == kMemory && !inMemory) continue;
+    const bool onAnotherDisk = place == kAnotherDisk;
+    SCOPED_TRACE(onAnotherDisk ? "on another disk" : place == kMemory ? "on a tmpfs" : "on the journal's disk");
+    const std::string tree =
+        (onAnotherDisk ? elsewhere->path() : place == kMemory ? inMemory->path() : home_.path()) + "/synced";
     MakeDir(tree);
     for (int i = 0; i < 300; ++i) WriteFile(tree + "/photo " + std::to_string(i), image);
     TempDir traceDir;
@@ -871,7 +911,7 @@ TEST_F(TrustTest, LinesOnAnotherDiskAreSyncedBeforeTheirRenames) {
       EXPECT_LT(syncs, renames) << "a sync for every rename: the lines ahead were not synced together";
     } else {
       EXPECT_GT(renamesBeforeTheirSync, 0);
-      EXPECT_LE(syncs, 1) << "the run's thread synced on the journal's own disk";
+      EXPECT_LE(syncs, 1) << "the run's thread synced for renames that need no line on disk first";
     }
   }
 }
