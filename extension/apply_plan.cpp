@@ -116,8 +116,13 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
     // renames would have left it.
     int error = ProbeTarget(file.fd(), rename.newName);
     if (tools.dryRunNames) error = tools.dryRunNames->Probe(file, rename.newName, error);
+    // A folder this user may not write in (or one on a disk mounted
+    // read-only) refuses the rename whatever the name: said as the rename's
+    // own refusal, so that a preview of it reads as the run will.
+    if (!error && faccessat(file.fd(), ".", W_OK, AT_EACCESS) != 0) error = errno;
     if (error) {
       SetOutcome(report, OutcomeOfErrno(error), strerror(error));
+      if (report && (error == EACCES || error == EROFS)) report->renameError = error;
     } else {
       if (tools.dryRunNames) tools.dryRunNames->Renamed(file, rename.newName);
       SetOutcome(report, FileOutcome::kRenamed);

@@ -189,21 +189,27 @@ TEST(RenameTest, AVanishedFileIsAFailure) {
 }
 
 // Root writes into read-only folders: the binary runs as an ordinary user.
+// A dry run foretells the refusal the real run meets, file for file.
 TEST(RenameTest, AReadOnlyFolderLeavesTheFile) {
-  TempDir home, tree;
-  MakeDir(tree / "read-only");
-  WriteFile(tree / "read-only/photo", testing::SampleBytes("holiday"));
-  chmod((tree / "read-only").c_str(), 0555);
-  testing::BinaryRun r = testing::RunAsOrdinaryUser(
-      home, {tree.path()}, {"--no-window", "--json", QString::fromStdString(tree / "read-only")});
-  EXPECT_EQ(r.status, 1) << r.err.toStdString();
-  QJsonObject photo = r.Report(tree / "read-only/photo");
-  EXPECT_EQ(photo.value("outcome").toString(), "error") << r.out.toStdString();
-  EXPECT_EQ(photo.value("reason").toString(), "Permission denied");
-  EXPECT_TRUE(photo.value("newPath").isNull());
-  EXPECT_EQ(Names(tree / "read-only"), std::vector<std::string>{"photo"});
-  EXPECT_EQ(ReadFile(tree / "read-only/photo"), testing::SampleBytes("holiday"));
-  EXPECT_TRUE(Names(home / "state/namorex/journal").empty());  // nothing to undo
+  for (bool dryRun : {false, true}) {
+    SCOPED_TRACE(dryRun ? "dry run" : "run");
+    TempDir home, tree;
+    MakeDir(tree / "read-only");
+    WriteFile(tree / "read-only/photo", testing::SampleBytes("holiday"));
+    chmod((tree / "read-only").c_str(), 0555);
+    QStringList args{"--no-window", "--json"};
+    if (dryRun) args << "--dry-run";
+    args << QString::fromStdString(tree / "read-only");
+    testing::BinaryRun r = testing::RunAsOrdinaryUser(home, {tree.path()}, args);
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    QJsonObject photo = r.Report(tree / "read-only/photo");
+    EXPECT_EQ(photo.value("outcome").toString(), "error") << r.out.toStdString();
+    EXPECT_EQ(photo.value("reason").toString(), "Permission denied");
+    EXPECT_TRUE(photo.value("newPath").isNull());
+    EXPECT_EQ(Names(tree / "read-only"), std::vector<std::string>{"photo"});
+    EXPECT_EQ(ReadFile(tree / "read-only/photo"), testing::SampleBytes("holiday"));
+    EXPECT_TRUE(Names(home / "state/namorex/journal").empty());  // nothing to undo
+  }
 }
 
 // The renamed file's path goes out with its outcome (the run hands it to
