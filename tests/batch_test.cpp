@@ -32,6 +32,7 @@
 #include "platform/system_log.h"
 #include "recogniser/file_look.h"
 #include "settings/preferences_store.h"
+#include "deep_tree.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -1067,27 +1068,6 @@ TEST(WalkTest, AFolderSwappedForALinkAsItIsMetIsNotEntered) {
   EXPECT_TRUE(problems[0].error == ENOTDIR || problems[0].error == ELOOP) << problems[0].error;
 }
 
-// Makes `depth` nested folders below `top` through descriptors (the whole
-// path is far past PATH_MAX), with an image at every `every`-th level.
-int MakeDeepTree(const std::string& top, int depth, int every) {
-  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
-  std::string image = SampleBytes("holiday");
-  int images = 0;
-  for (int level = 1; level <= depth; ++level) {
-    if (level % every == 0) {
-      int f = openat(fd, "photo", O_WRONLY | O_CREAT | O_EXCL, 0644);
-      EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
-      close(f);
-      ++images;
-    }
-    EXPECT_EQ(mkdirat(fd, "d", 0755), 0);
-    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
-    close(fd);
-    fd = next;
-  }
-  close(fd);
-  return images;
-}
 
 // A lower limit of open files for this process, while it lives.
 class ScopedOpenFileLimit {
@@ -1117,26 +1097,6 @@ int CountFiles(const std::string& top) {
   return g_files;
 }
 
-// Removes a chain that MakeDeepTree made, one level at a time from the top,
-// each step a constant cost: the chain below is moved up a level, so no
-// path ever grows long (rm -rf takes minutes on 100,000 levels).
-void RemoveDeepTree(const std::string& top) {
-  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  for (;;) {
-    int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
-    if (child < 0) break;
-    for (const char* name : {"photo", "photo.jpg"}) unlinkat(child, name, 0);
-    bool deeper = renameat(child, "d", fd, "next") == 0;
-    close(child);
-    ASSERT_EQ(unlinkat(fd, "d", AT_REMOVEDIR), 0);
-    if (!deeper) break;
-    ASSERT_EQ(renameat(fd, "next", fd, "d"), 0);
-  }
-  for (const char* name : {"photo", "photo.jpg"}) unlinkat(fd, name, 0);
-  close(fd);
-  rmdir(top.c_str());
-}
 
 int CountRenamed(const std::string& top) {
   int renamed = 0;
@@ -1156,25 +1116,25 @@ int CountRenamed(const std::string& top) {
 // subfolders, on the way back up.
 TEST_F(BatchTest, ATreeFiveThousandFoldersDeepIsDoneWithFewDescriptors) {
   MakeDir(dir_ / "deep");
-  int images = MakeDeepTree(dir_ / "deep", 5000, 50);
+  int images = testing::MakeDeepTree(dir_ / "deep", 5000, 50);
   {
     ScopedOpenFileLimit low(200);
     Run({dir_ / "deep"});
   }
   EXPECT_EQ(CountRenamed(dir_ / "deep"), images);
   EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
-  RemoveDeepTree(dir_ / "deep");
+  testing::RemoveDeepTree(dir_ / "deep");
 }
 
 // The walk keeps its place on a stack of its own: a tree 100,000 folders
 // deep (which once overflowed the call stack at about 60,000) is done whole.
 TEST_F(BatchTest, ATreeAHundredThousandFoldersDeepIsDone) {
   MakeDir(dir_ / "deeper");
-  int images = MakeDeepTree(dir_ / "deeper", 100000, 10000);
+  int images = testing::MakeDeepTree(dir_ / "deeper", 100000, 10000);
   Run({dir_ / "deeper"});
   EXPECT_EQ(CountRenamed(dir_ / "deeper"), images);
   EXPECT_EQ(window_.counter.texts.back(), QStringLiteral("(%1 of %1)").arg(images));
-  RemoveDeepTree(dir_ / "deeper");
+  testing::RemoveDeepTree(dir_ / "deeper");
 }
 
 // Each folder of the files ahead of the run stays open until their turns:

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "journal/journal.h"
+#include "deep_tree.h"
 #include "test_util.h"
 
 namespace namorex {
@@ -244,63 +245,6 @@ TEST_F(UndoTest, WhatStoodInTheWayIsSaidInTheUsersLanguage) {
 namespace namorex {
 namespace {
 
-// Makes `depth` nested folders "d" below `top` through descriptors (the
-// whole path is far past PATH_MAX), with an image "photo" at every
-// `every`-th level; returns how many.
-int MakeDeepTree(const std::string& top, int depth, int every) {
-  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
-  const std::string image = SampleBytes("holiday");
-  int images = 0;
-  for (int level = 1; level <= depth; ++level) {
-    if (level % every == 0) {
-      int f = openat(fd, "photo", O_WRONLY | O_CREAT | O_EXCL, 0644);
-      EXPECT_EQ(write(f, image.data(), image.size()), ssize_t(image.size()));
-      close(f);
-      ++images;
-    }
-    EXPECT_EQ(mkdirat(fd, "d", 0755), 0);
-    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
-    close(fd);
-    fd = next;
-  }
-  close(fd);
-  return images;
-}
-
-// How many levels of such a tree hold `name`.
-int CountDeep(const std::string& top, const char* name) {
-  int n = 0;
-  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
-  while (fd >= 0) {
-    struct stat st;
-    n += fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
-    int next = openat(fd, "d", O_RDONLY | O_DIRECTORY);
-    close(fd);
-    fd = next;
-  }
-  return n;
-}
-
-// Removes such a tree a level at a time from the top, so that no path
-// grows long: the chain below is moved up a level at each step.
-void RemoveDeepTree(const std::string& top) {
-  int fd = open(top.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  for (;;) {
-    int child = openat(fd, "d", O_RDONLY | O_DIRECTORY);
-    if (child < 0) break;
-    for (const char* name : {"photo", "photo.jpg"}) unlinkat(child, name, 0);
-    bool deeper = renameat(child, "d", fd, "next") == 0;
-    close(child);
-    ASSERT_EQ(unlinkat(fd, "d", AT_REMOVEDIR), 0);
-    if (!deeper) break;
-    ASSERT_EQ(renameat(fd, "next", fd, "d"), 0);
-  }
-  for (const char* name : {"photo", "photo.jpg"}) unlinkat(fd, name, 0);
-  close(fd);
-  rmdir(top.c_str());
-}
-
 // A run renames at any depth, through descriptors: its undo reaches every
 // folder it renamed in however long the folder's path (here some 40,000
 // characters, ten times PATH_MAX), puts every file back, and marks the run
@@ -308,20 +252,20 @@ void RemoveDeepTree(const std::string& top) {
 TEST_F(UndoTest, ATreeDeeperThanAnyPathIsUndoneInFull) {
   const std::string top = tree_ / "deep";
   testing::MakeDir(top);
-  const int images = MakeDeepTree(top, 20000, 40);
+  const int images = testing::MakeDeepTree(top, 20000, 40);
   ASSERT_EQ(images, 500);
   testing::BinaryRun run = Namorex({"--no-window", "--quiet", QString::fromStdString(top)});
   ASSERT_EQ(run.status, 0) << run.err.toStdString();
-  ASSERT_EQ(CountDeep(top, "photo.jpg"), images);
+  ASSERT_EQ(testing::CountDeep(top, "photo.jpg"), images);
   testing::BinaryRun undo = Namorex({"--undo"});
   EXPECT_EQ(undo.status, 0) << undo.err.left(2000).toStdString();
   EXPECT_TRUE(undo.err.startsWith("Undid 500 renames of the run of ")) << undo.err.left(2000).toStdString();
-  EXPECT_EQ(CountDeep(top, "photo"), images);
-  EXPECT_EQ(CountDeep(top, "photo.jpg"), 0);
+  EXPECT_EQ(testing::CountDeep(top, "photo"), images);
+  EXPECT_EQ(testing::CountDeep(top, "photo.jpg"), 0);
   ASSERT_EQ(Journals().size(), 1u);
   EXPECT_TRUE(Journals()[0].ends_with(".jsonl.undone"));
   EXPECT_EQ(Namorex({"--undo"}).err, "namorex: there is no run to undo.\n");
-  RemoveDeepTree(top);
+  testing::RemoveDeepTree(top);
 }
 
 // A run partly undone (an old name taken) is not marked undone: once the
