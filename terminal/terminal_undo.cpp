@@ -1,6 +1,8 @@
 // Undo from the terminal: the run named in every message, the preview, the list of runs.
 #include "terminal/terminal_undo.h"
 
+#include "batch/undo_texts.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,28 +37,7 @@ Wording Say() { return Wording::UserPlainNumbers(); }
 // language as its locale writes a date; in English a stamp that sorts.
 QString StartedText(const QDateTime& started) { return Wording::User().DateTime(started); }
 
-// Why a journal is not undone at all, in the user's words.
-QString RefusalText(const UndoProblem& p) {
-  const Wording say = Say();
-  using Reason = UndoProblem::Reason;
-  switch (p.reason) {
-    case Reason::kNotAPlainFile:
-      return say.translate("JournalRefusal", "it is not a plain file");
-    case Reason::kALink:
-      return say.translate("JournalRefusal", "it is a symbolic link; only a journal itself is undone, never through a link");
-    case Reason::kAnotherUsersOwn:
-      //: %1 is the number of the user who owns the journal.
-      return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
-          .arg(QString::number(p.number));
-    case Reason::kOthersMayWrite:
-      return say.translate("JournalRefusal", "others may write it");
-    case Reason::kNotARunsLine:
-      //: %1 is the number of a journal's line that no run would have written.
-      return say.translate("JournalRefusal", "line %1 is not one that a run writes").arg(QString::number(p.number));
-    default:
-      return QString::fromLocal8Bit(strerror(p.error));
-  }
-}
+QString RefusalText(const UndoProblem& p) { return UndoRefusalText(p, Say()); }
 
 // Why one file was not renamed back (or the journal not read), in the
 // user's words.
@@ -84,24 +65,7 @@ QString ProblemText(const UndoProblem& p) {
   }
 }
 
-// Why the renames back are done and the journal still not marked undone.
-QString NotMarkedText(const UndoProblem& p) {
-  const Wording say = Say();
-  using Reason = UndoProblem::Reason;
-  const QString why = QString::fromLocal8Bit(strerror(p.error));
-  switch (p.reason) {
-    case Reason::kCannotSync:
-      //: %1 is a quoted folder, %2 the system's reason.
-      return say.translate("UndoNotMarked", "the renames back in %1 could not be written to the disk: %2")
-          .arg(Quoted(p.path), why);
-    case Reason::kJournalMoved:
-      //: %1 is the quoted journal's path.
-      return say.translate("UndoNotMarked", "another file has taken the journal's name %1").arg(Quoted(p.path));
-    default:
-      //: %1 is the quoted journal's path, %2 the system's reason.
-      return say.translate("UndoNotMarked", "its journal %1 could not be renamed: %2").arg(Quoted(p.path), why);
-  }
-}
+QString NotMarkedText(const UndoProblem& p) { return UndoNotMarkedText(p, Say(), Quoted(p.path)); }
 
 // What can be done with a listed run, in a few words and, where there is
 // one, with the command that does it.

@@ -1,6 +1,7 @@
 // The command handlers, the Help-menu set-up and the chain between them.
 #include "window/window_front_end.h"
 #include "batch/run_queue.h"
+#include "batch/undo_texts.h"
 #include "window/commands.h"
 
 #include <QAbstractButton>
@@ -147,49 +148,6 @@ void UndoRunAsked(const std::string& journal) {
   if (!started) HideRunSummary();
 }
 
-namespace {
-// Why a journal is not undone at all.
-QString RefusalText(const UndoProblem& p, const Wording& say) {
-  using Reason = UndoProblem::Reason;
-  switch (p.reason) {
-    case Reason::kNotAPlainFile:
-      return say.translate("JournalRefusal", "it is not a plain file");
-    case Reason::kALink:
-      return say.translate("JournalRefusal", "it is a symbolic link; only a journal itself is undone, never through a link");
-    case Reason::kAnotherUsersOwn:
-      //: %1 is the number of the user who owns the journal.
-      return say.translate("JournalRefusal", "it belongs to another user (uid %1); only its owner can undo it")
-          .arg(QString::number(p.number));
-    case Reason::kOthersMayWrite:
-      return say.translate("JournalRefusal", "others may write it");
-    case Reason::kNotARunsLine:
-      //: %1 is the number of a journal's line that no run would have written.
-      return say.translate("JournalRefusal", "line %1 is not one that a run writes").arg(QString::number(p.number));
-    default:
-      return QString::fromLocal8Bit(strerror(p.error));
-  }
-}
-
-// Why the renames back are done and the journal still not marked undone.
-QString NotMarkedText(const UndoProblem& p, const Wording& say) {
-  using Reason = UndoProblem::Reason;
-  const QString why = QString::fromLocal8Bit(strerror(p.error));
-  //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
-  const QString path = say.translate("Quoted", "“%1”").arg(say.Name(DisplayName(p.path)));
-  switch (p.reason) {
-    case Reason::kCannotSync:
-      //: %1 is a quoted folder, %2 the system's reason.
-      return say.translate("UndoNotMarked", "the renames back in %1 could not be written to the disk: %2").arg(path, why);
-    case Reason::kJournalMoved:
-      //: %1 is the quoted journal's path.
-      return say.translate("UndoNotMarked", "another file has taken the journal's name %1").arg(path);
-    default:
-      //: %1 is the quoted journal's path, %2 the system's reason.
-      return say.translate("UndoNotMarked", "its journal %1 could not be renamed: %2").arg(path, why);
-  }
-}
-}  // namespace
-
 QString UndoResultText(const UndoResult& result) {
   const Wording say = Wording::User();
   if (result.beingUndone)
@@ -197,7 +155,7 @@ QString UndoResultText(const UndoResult& result) {
   if (result.locked) return say.translate("UndoSummary", "A run is still writing that journal: nothing was undone.");
   if (result.refused)
     //: %1 is why the journal is refused ("others may write it").
-    return say.translate("UndoSummary", "That journal was not undone: %1.").arg(RefusalText(*result.refused, say));
+    return say.translate("UndoSummary", "That journal was not undone: %1.").arg(UndoRefusalText(*result.refused, say));
   if (result.empty) return say.translate("UndoSummary", "That run made no renames: there is nothing to undo.");
   // The numbers as the locale groups them, as everywhere else ("1,705").
   QString text = say.translate("UndoSummary", "Undid %n rename(s).", nullptr, PluralCount(result.undone));
@@ -210,7 +168,9 @@ QString UndoResultText(const UndoResult& result) {
   if (result.stopped) text = say.translate("UndoSummary", "Stopped: %1 Undo again for the rest.").arg(text);
   if (result.notMarked)
     //: %1 is what the undo did ("Undid 5 renames."), %2 why the run is still not marked undone.
-    text = say.translate("UndoSummary", "%1 The run is not marked undone: %2.").arg(text, NotMarkedText(*result.notMarked, say));
+    text = say.translate("UndoSummary", "%1 The run is not marked undone: %2.").arg(text, UndoNotMarkedText(*result.notMarked, say,
+                                                        //: A file or folder name quoted in a sentence (%1): the quotation marks of your language.
+                                                        say.translate("Quoted", "“%1”").arg(say.Name(DisplayName(result.notMarked->path)))));
   return text;
 }
 
