@@ -27,16 +27,6 @@ const char* const kIdleText =
 
 std::atomic<bool> CancelFlag{false};
 
-namespace {
-bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
-
-void Show(Control* c) { if (c) c->Show(); }
-void Hide(Control* c) { if (c) c->Hide(); }
-void Enable(Control* c) { if (c) c->Enable(); }
-void Disable(Control* c) { if (c) c->Disable(); }
-
-}  // namespace
-
 bool IsFolder(const FilePath& ref) { return IsDirectory(ref); }
 
 namespace {
@@ -140,8 +130,8 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     controls.progressBar->SetMaximum(BarValue(total - 1, total));
     controls.progressBar->SetMinimum(0);
   }
-  Show(controls.progressBar);
-  Show(controls.counterText);
+  ShowControl(controls.progressBar);
+  ShowControl(controls.counterText);
   run_.observer.FolderBegan(item.path, total);
   if (!files_.links().empty()) watchLinks_ = true;
   {
@@ -154,7 +144,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
     const FileText fileText;
     const CounterText counterText(total);
     for (int32_t i = 0; i < total; ++i) {
-      if (Stopped()) {
+      if (RunStopped()) {
         end_.notReached += total - i;
         break;
       }
@@ -173,8 +163,8 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
       if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
     }
   }
-  Hide(controls.progressBar);
-  Hide(controls.counterText);
+  HideControl(controls.progressBar);
+  HideControl(controls.counterText);
   files_.Release();
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
 }
@@ -194,7 +184,7 @@ void BatchRun::ProcessDroppedFile(const FilePath& item) {
 void BatchRun::RunItems(const DocumentList& items) {
   const int32_t count = static_cast<int32_t>(items.size());
   for (int32_t k = 0; k < count; ++k) {
-    if (Stopped()) {
+    if (RunStopped()) {
       end_.itemsNotReached = count - k;
       return;
     }
@@ -228,8 +218,8 @@ void BatchRun::RunItems(const DocumentList& items) {
       // Memory that cannot be had ends the run as Stop would, between two
       // files, and says so; the journal holds every rename made.
       files_.Release();
-      Hide(run_.controls.progressBar);
-      Hide(run_.controls.counterText);
+      HideControl(run_.controls.progressBar);
+      HideControl(run_.controls.counterText);
       //: Why a run stopped; shown on its own in the window's status line and after "namorex: " in the terminal.
       notes_.stopReason = QT_TRANSLATE_NOOP("StopReason", "there was not enough memory to go on");
       CancelFlag = true;
@@ -252,11 +242,11 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   renamed_.clear();
   links_.clear();
   dryRunNames_ = {};
-  Show(controls.runIndicator);
+  ShowControl(controls.runIndicator);
   run_.observer.RunBegan(RunStart{items, options});
-  Hide(controls.idleIndicator);
-  Enable(controls.stopButton);
-  Show(controls.stopButton);
+  HideControl(controls.idleIndicator);
+  EnableControl(controls.stopButton);
+  ShowControl(controls.stopButton);
   if (run_.observer.WantsRunTotal()) {
     int64_t total = 0;
     // An item left out is said once, as one file is.
@@ -282,12 +272,12 @@ RunEnd BatchRun::Run(const DocumentList& items, const RunOptions& options) {
   const std::string& journal = run_.journal.path();
   if (!journal.empty() && access(journal.c_str(), F_OK) == 0) end_.journal = journal;
 
-  Hide(controls.runIndicator);
-  end_.stopped = Stopped();
+  HideControl(controls.runIndicator);
+  end_.stopped = RunStopped();
   run_.observer.RunEnded(end_);
-  Show(controls.idleIndicator);
-  Hide(controls.stopButton);
-  Disable(controls.stopButton);
+  ShowControl(controls.idleIndicator);
+  HideControl(controls.stopButton);
+  DisableControl(controls.stopButton);
   // A run that could not go on says why, where the idle text would stand.
   if (notes_.stopReason.empty()) {
     // The same text and context as the window's form, so one translation serves both.

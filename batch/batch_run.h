@@ -23,6 +23,9 @@ extern const char* const kIdleText;
 // signal handler sets it.
 extern std::atomic<bool> CancelFlag;
 
+// True once Stop or Quit was asked for: a run, or an undo, goes no further.
+inline bool RunStopped() { return CancelFlag.load() || QuitFlag.load(); }
+
 // What a run met besides its files' outcomes: folders that changed while
 // they were walked (their files were all processed, as found), and why the
 // run was stopped when it could not go on (the journal could not be

@@ -33,6 +33,12 @@ struct MainWindowControls {
   Control* stopButton = nullptr;     // 7: sends 'not!'
 };
 
+// A control shown, hidden, enabled or disabled, where there is one.
+inline void ShowControl(Control* c) { if (c) c->Show(); }
+inline void HideControl(Control* c) { if (c) c->Hide(); }
+inline void EnableControl(Control* c) { if (c) c->Enable(); }
+inline void DisableControl(Control* c) { if (c) c->Disable(); }
+
 constexpr int16_t kParamErr = -50;
 
 // Sets a control's text; -50 when there is no control. Draws at once when

@@ -13,15 +13,6 @@
 
 namespace namorex {
 
-namespace {
-void Show(Control* c) { if (c) c->Show(); }
-void Hide(Control* c) { if (c) c->Hide(); }
-void Enable(Control* c) { if (c) c->Enable(); }
-void Disable(Control* c) { if (c) c->Disable(); }
-
-bool Stopped() { return CancelFlag.load() || QuitFlag.load(); }
-}  // namespace
-
 void RunQueue::ArmRun() {
   ++armedRuns_;
   // A timer that fires after the queue is gone finds nothing to run.
@@ -84,10 +75,10 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
   running_ = true;
   const MainWindowControls& controls = context_.controls;
   CancelFlag = false;
-  Show(controls.runIndicator);
-  Hide(controls.idleIndicator);
-  Enable(controls.stopButton);
-  Show(controls.stopButton);
+  ShowControl(controls.runIndicator);
+  HideControl(controls.idleIndicator);
+  EnableControl(controls.stopButton);
+  ShowControl(controls.stopButton);
   const JournalDescription& run = journal.description;
   SetControlCFString(controls.statusText,
                      //: The status line while a run is undone: %1 is when that run started, %2 its folder.
@@ -102,29 +93,29 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
     // A yield for every rename back would cost more than the rename: the
     // window looks at its events and its counter every few milliseconds.
     auto now = std::chrono::steady_clock::now();
-    if (now - lastShown < std::chrono::milliseconds(4)) return !Stopped();
+    if (now - lastShown < std::chrono::milliseconds(4)) return !RunStopped();
     lastShown = now;
     const int32_t shownTotal = int32_t(std::min<int64_t>(total, INT32_MAX));
     if (!barShown && controls.progressBar) {
       controls.progressBar->SetMaximum(BarValue(shownTotal - 1, shownTotal));
       controls.progressBar->SetMinimum(0);
-      Show(controls.progressBar);
-      Show(controls.counterText);
+      ShowControl(controls.progressBar);
+      ShowControl(controls.counterText);
       barShown = true;
     }
     context_.observer.UndoStep(doneSoFar, total);
     context_.SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
-    return !Stopped();
+    return !RunStopped();
   }, context_.fs);
   if (barShown) {
-    Hide(controls.progressBar);
-    Hide(controls.counterText);
+    HideControl(controls.progressBar);
+    HideControl(controls.counterText);
   }
-  Hide(controls.runIndicator);
-  Show(controls.idleIndicator);
-  Hide(controls.stopButton);
-  Disable(controls.stopButton);
+  HideControl(controls.runIndicator);
+  ShowControl(controls.idleIndicator);
+  HideControl(controls.stopButton);
+  DisableControl(controls.stopButton);
   if (done) done(result);
   running_ = false;
   context_.shell.Present();
