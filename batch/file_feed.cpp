@@ -34,9 +34,9 @@ FileFeed::FileFeed(FileRefArray& files, ReadAhead::Depth depth, size_t room, con
       tree_(files.folders()),
       tools_(tools),
       total_(files.size()),
-      most_(Bounded(depth, files.size(), room).most),
+      depth_(Bounded(depth, files.size(), room)),
       room_(room),
-      ahead_(Bounded(depth, files.size(), room)),
+      ahead_(depth_),
       links_(files.links()) {}
 
 void FileFeed::Refill() {
@@ -44,7 +44,7 @@ void FileFeed::Refill() {
   // early enough for them to be awake and ahead when the run gets there.
   // Each file's folder is opened when the file enters the window, with or
   // without the workers, so that both ways come to the same answers.
-  const int32_t window = LookAheadWindow(ahead_.depth(), most_, room_);
+  const int32_t window = LookAheadWindow(ahead_.depth(), depth_.most, room_);
   if (submitted_ > next_ + window / 2 || submitted_ >= total_) return;
   for (; submitted_ < total_ && submitted_ <= next_ + window; ++submitted_) {
     FileRefArray::Slot slot = files_.Get(submitted_);

@@ -58,7 +58,7 @@ class FileFeed {
   FolderTree& tree_;
   const RunTools& tools_;
   const int32_t total_;
-  const int most_;
+  const ReadAhead::Depth depth_;  // as the folder and the room bound it
   const size_t room_;
   ReadAhead ahead_;
   int32_t next_ = 0;       // the slot of the next file handed out

@@ -33,7 +33,7 @@ class Wording {
   QString translate(const char* context, const char* source, const char* disambiguation = nullptr,
                     int n = -1) const;
   QString Number(qint64 n) const;
-  // A moment (`when`, in any time spec) in the user's local time, to the
+  // A moment (`when`, in UTC, local time or any offset) in the user's local time, to the
   // second: as this wording's locale writes a date and time, short but with
   // the whole year and the seconds ("18.12.2026 19:26:22" in German), once a
   // translation is loaded; in English (and in the log's wording)
