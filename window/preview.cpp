@@ -115,9 +115,7 @@ void ShowPreview() {
   QPushButton* rename = buttons->addButton(say.translate("Preview", "&Rename"), QDialogButtonBox::AcceptRole);
   rename->setObjectName(QStringLiteral("renameButton"));
   rename->setAccessibleDescription(say.translate("Preview", "Makes the renames shown here, each file checked again first"));
-  auto* copy = buttons->addButton(say.translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
-  copy->setObjectName(QStringLiteral("copyButton"));
-  copy->setAccessibleDescription(say.translate("RunDetails", "Puts the selected rows, or every row shown, on the clipboard as text with a header line"));
+  QPushButton* copy = AddCopyButton(buttons, dialog, panel);
   //: The preview's button that leaves the selected files' folders out of the Rename.
   auto* leaveFolder = buttons->addButton(say.translate("Preview", "&Leave Out Folder"), QDialogButtonBox::ActionRole);
   leaveFolder->setObjectName(QStringLiteral("leaveOutFolderButton"));
@@ -145,7 +143,6 @@ void ShowPreview() {
     dialog->accept();
     Rename(*model);
   });
-  QObject::connect(copy, &QPushButton::clicked, dialog, [panel] { CopyShownRows(panel); });
   QObject::connect(leaveFolder, &QPushButton::clicked, dialog, [panel] {
     auto* proxy = static_cast<QSortFilterProxyModel*>(panel.view->model());
     for (const QModelIndex& i : panel.view->selectionModel()->selectedRows()) {

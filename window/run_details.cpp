@@ -270,6 +270,16 @@ RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStr
   return p;
 }
 
+QPushButton* AddCopyButton(QDialogButtonBox* buttons, QDialog* dialog, const RunFilesPanel& panel) {
+  const Wording say = Wording::User();
+  auto* copy = buttons->addButton(say.translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
+  copy->setObjectName(QStringLiteral("copyButton"));
+  //: What Details' and the preview's Copy does.
+  copy->setAccessibleDescription(say.translate("RunDetails", "Puts the selected rows, or every row shown, on the clipboard as text with a header line"));
+  QObject::connect(copy, &QPushButton::clicked, dialog, [panel] { CopyShownRows(panel); });
+  return copy;
+}
+
 void CopyShownRows(const RunFilesPanel& p) {
   auto* proxy = static_cast<QSortFilterProxyModel*>(p.view->model());
   std::vector<int> rows;
@@ -328,10 +338,7 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
   auto* open = buttons->addButton(say.translate("RunDetails", "&Open Folder"), QDialogButtonBox::ActionRole);
   open->setObjectName(QStringLiteral("openFolderButton"));
   open->setAccessibleDescription(say.translate("RunDetails", "Shows the selected file's folder in the file manager"));
-  auto* copy = buttons->addButton(say.translate("RunDetails", "&Copy"), QDialogButtonBox::ActionRole);
-  copy->setObjectName(QStringLiteral("copyButton"));
-  //: What Details' Copy does.
-  copy->setAccessibleDescription(say.translate("RunDetails", "Puts the selected rows, or every row shown, on the clipboard as text with a header line"));
+  QPushButton* copy = AddCopyButton(buttons, dialog, panel);
   if (!journal.empty()) {
     auto* undo = buttons->addButton(say.translate("RunDetails", "&Undo This Run…"), QDialogButtonBox::ActionRole);
     undo->setObjectName(QStringLiteral("undoRunButton"));
@@ -358,7 +365,6 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
       //: Under the Details list when no file manager answered; %1 is the folder.
       panel.shown->setText(Wording::User().translate("RunDetails", "No file manager could show %1.").arg(ShownName(folder)));
   });
-  QObject::connect(copy, &QPushButton::clicked, dialog, [panel] { CopyShownRows(panel); });
   dialog->layout()->addWidget(buttons);
   // No wider than the screen it opens on, however long the names.
   QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();

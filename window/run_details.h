@@ -11,8 +11,10 @@
 
 class QComboBox;
 class QDialog;
+class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTreeView;
 class QWidget;
 
@@ -101,6 +103,9 @@ RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStr
 // The rows on the clipboard as text, a header line first, then the selected
 // rows in the order shown, or every row shown when none is selected.
 void CopyShownRows(const RunFilesPanel& panel);
+// The Copy button of a list of `panel`'s rows, added to `buttons`: it does
+// CopyShownRows while `dialog` lives.
+QPushButton* AddCopyButton(QDialogButtonBox* buttons, QDialog* dialog, const RunFilesPanel& panel);
 
 // The last run's Details: every file it looked at with its outcome, in one
 // list that a choice narrows (everything, renamed, kept, left as they were)
