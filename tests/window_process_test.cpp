@@ -100,12 +100,9 @@ TEST(WindowProcessTest, AWrongTypedScopeStartsNoRun) {
   WriteFile(home / "config/namorex/namorex.json", R"({"QuitWhenDone": true, "MaxDepth": "1"})");
   testing::MakeDir(tree / "album");
   WriteFile(tree / "album/photo", SampleBytes("holiday"));
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", QString::fromStdString(home.path()));
-  env.insert("XDG_CONFIG_HOME", QString::fromStdString(home / "config"));
+  QProcessEnvironment env = testing::HomeEnvironment(home);
   env.insert("XDG_RUNTIME_DIR", QString::fromStdString(home / "runtime"));
   env.insert("QT_QPA_PLATFORM", "offscreen");
-  env.insert("NAMOREX_MIME_TYPES", QString::fromStdString(home / "none"));
   mkdir((home / "runtime").c_str(), 0700);
   QProcess p;
   p.setProcessEnvironment(env);
