@@ -1236,7 +1236,13 @@ class WindowTest : public QObject {
       QCOMPARE(model->rowCount(), c.rows);
       QCOMPARE(shown->text(), QStringLiteral("Showing %1 of 10.").arg(c.rows));
     }
-    details->findChild<QLineEdit*>("filterFiles")->setText("ro");
+    // The filter finds a folder's text and a name's, and nothing else: the
+    // tree's own random name may hold any short text, so each filter is one
+    // that the tree's name cannot give.
+    show->setCurrentIndex(0);
+    details->findChild<QLineEdit*>("filterFiles")->setText(name + "/ro");
+    QCOMPARE(shown->text(), QStringLiteral("Showing 1 of 10."));
+    details->findChild<QLineEdit*>("filterFiles")->setText("line");
     QCOMPARE(shown->text(), QStringLiteral("Showing 1 of 10."));
     details->findChild<QLineEdit*>("filterFiles")->clear();
     show->setCurrentIndex(0);
