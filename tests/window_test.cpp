@@ -767,7 +767,7 @@ class WindowTest : public QObject {
                             "taken\twould be left as it was: name taken\ttaken.jpg\tJPEG image\t%1\n")
                  .arg(QString::fromStdString(tree.path())));
     show->setCurrentIndex(0);
-    window->findChild<QLineEdit*>("filterFiles")->setText("sub");
+    window->findChild<QLineEdit*>("filterFiles")->setText("/sub");
     QCOMPARE(model->rowCount(), 2);
     window->findChild<QLineEdit*>("filterFiles")->clear();
     // A drop while the preview is open waits for it.
