@@ -9,10 +9,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <new>
 
 #include "batch/file_feed.h"
+#include "batch/folder_lanes.h"
 #include "batch/progress_texts.h"
 #include "batch/read_ahead.h"
 #include "extension/process_file.h"
@@ -46,14 +48,17 @@ FileReport BatchRun::Process(const FileEntry& file, const FilePlan& plan, int32_
   FileReport report;
   FileEntry renamed;
   ProcessFile(file, plan, RunTools{run_.settings, *options_, run_.journal, run_.fs, DryRunNamesOf()}, &renamed, &report);
+  Tell(file.Path(), report, done, total);
+  return report;
+}
+
+void BatchRun::Tell(const std::string& path, const FileReport& report, int32_t done, int32_t total) {
   if (report.outcome == FileOutcome::kJournalFailed && notes_.stopReason.empty()) {
     notes_.stopReason = report.error;
     CancelFlag = true;
   }
-  std::string path = file.Path();
   if (watchLinks_ && report.outcome == FileOutcome::kRenamed) renamed_.emplace(path, report.newPath);
   run_.observer.FileDone(path, report, done, total);
-  return report;
 }
 
 // The links the run met that lead to a file it renamed, and nowhere now: a
@@ -118,6 +123,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
   status = CollectFolderFiles(run_, item, files_, &problems);
   if (status < 0 && status != -43 && countStatus == 0) SayFolderNotRead(item.path, strerror(-status));
   ReadAhead::Depth depth = ReadAhead::DepthFor(item.fd.fd());
+  const int lanes = SideBySide(item) ? FolderLanes::LanesFor(item.fd.fd(), DescriptorRoom()) : 1;
   // The collect pass's tree holds a descriptor of its own: the dropped
   // folder's is one fewer to hold under a low limit of open files.
   item.fd.Reset();
@@ -134,7 +140,9 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
   ShowControl(controls.counterText);
   run_.observer.FolderBegan(item.path, total);
   if (!files_.links().empty()) watchLinks_ = true;
-  {
+  // Several folders are renamed side by side; else, or when no thread can
+  // be had for it, one file after the other.
+  if (lanes <= 1 || !RunSideBySide(lanes, total)) {
     // The files are looked at ahead of their turns on worker threads;
     // everything that can be seen (the texts, the log, the renames and the
     // journal) happens here, in order.
@@ -167,6 +175,61 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
   HideControl(controls.counterText);
   files_.Release();
   return status != 0 ? ItemResult::kEndRun : ItemResult::kNext;
+}
+
+bool BatchRun::SideBySide(const DroppedFolder& item) const {
+  // The log of a verbose run follows each file's steps one file after the
+  // other; the lines of a disk whose renames wait for their journal lines'
+  // sync are written ahead, many to a sync, by one thread.
+  if (run_.settings.verbose || !item.fd) return false;
+  struct stat st;
+  if (fstat(item.fd.fd(), &st) != 0 || run_.journal.SyncsBefore(uint64_t(st.st_dev), item.fd.fd())) return false;
+  // One folder stays one folder.
+  const int32_t total = files_.size();
+  const int32_t first = total > 0 ? files_.Get(0).folder : -1;
+  for (int32_t slot = 1; slot < total; ++slot)
+    if (files_.Get(slot).folder != first) return true;
+  return false;
+}
+
+bool BatchRun::RunSideBySide(int lanes, int32_t total) {
+  const MainWindowControls& controls = run_.controls;
+  const RunTools tools{run_.settings, *options_, run_.journal, run_.fs, nullptr};
+  FolderLanes side(files_, lanes, tools);
+  if (side.lanes() == 0) return false;  // no thread to be had: the files are done here
+  const FileText fileText;
+  const CounterText counterText(total);
+  bool stopped = false;
+  for (;;) {
+    if (!stopped && RunStopped()) {
+      side.Stop();
+      stopped = true;
+    }
+    FolderLanes::Done done;
+    bool over = false;
+    if (!side.Next(&done, std::chrono::milliseconds(20), &over)) {
+      if (over) break;
+      run_.shell.Yield();
+      continue;
+    }
+    const int32_t i = side.handedOut();
+    SetControlCFString(controls.statusText, fileText(DisplayName(done.name)), true);
+    run_.shell.Yield();
+    if (!done.reached) {
+      PassOver(done.folderPath, done.name, done.openError, i, total);
+    } else {
+      Tell(done.path, done.report, i, total);
+      if (done.isLink) {
+        const std::string folder = done.path.substr(0, done.path.size() - done.name.size() - 1);
+        links_.push_back({done.report.outcome == FileOutcome::kRenamed ? std::string(done.report.newPath) : done.path,
+                          LexicalPath(folder, done.linkText)});
+      }
+    }
+    run_.SetStatusLine(counterText(i), 2);
+    if (controls.progressBar) controls.progressBar->SetValue(BarValue(i - 1, total));
+  }
+  end_.notReached += total - side.handedOut();
+  return true;
 }
 
 void BatchRun::ProcessDroppedFile(const FilePath& item) {

@@ -63,6 +63,15 @@ class BatchRun {
   ItemResult ProcessFolder(DroppedFolder& item);
   void ProcessDroppedFile(const FilePath& item);
   FileReport Process(const FileEntry& file, const FilePlan& plan, int32_t done, int32_t total);
+  // A file's outcome told: to the observer, to the link watch, and a
+  // journal that failed stops the run.
+  void Tell(const std::string& path, const FileReport& report, int32_t done, int32_t total);
+  // True when the collected files of `item` are renamed folders side by
+  // side (several folders, no verbose log, no sync before each rename).
+  bool SideBySide(const DroppedFolder& item) const;
+  // The collected files done `lanes` folders at once; false, with nothing
+  // done, when no thread could be had.
+  bool RunSideBySide(int lanes, int32_t total);
   void PassOver(const std::string& folderPath, const std::string& name, int error, int32_t done, int32_t total);
   void SayFolderNotRead(const std::string& path, const std::string& why);
   void FindBrokenLinks();

@@ -30,11 +30,15 @@ ReadAhead::Depth Bounded(ReadAhead::Depth depth, int32_t total, size_t room) {
 }  // namespace
 
 FileFeed::FileFeed(FileRefArray& files, ReadAhead::Depth depth, size_t room, const RunTools& tools)
+    : FileFeed(files, OneFolder{}, depth, room, tools) {}
+
+FileFeed::FileFeed(FileRefArray& files, OneFolder one, ReadAhead::Depth depth, size_t room, const RunTools& tools)
     : files_(files),
       tree_(files.folders()),
+      one_(std::move(one)),
       tools_(tools),
-      total_(files.size()),
-      depth_(Bounded(depth, files.size(), room)),
+      total_(one_.slots ? int32_t(one_.slots->size()) : files.size()),
+      depth_(Bounded(depth, total_, room)),
       room_(room),
       ahead_(depth_),
       links_(files.links()) {}
@@ -47,10 +51,12 @@ void FileFeed::Refill() {
   const int32_t window = LookAheadWindow(ahead_.depth(), depth_.most, room_);
   if (submitted_ > next_ + window / 2 || submitted_ >= total_) return;
   for (; submitted_ < total_ && submitted_ <= next_ + window; ++submitted_) {
-    FileRefArray::Slot slot = files_.Get(submitted_);
-    SharedDescriptor folder = tree_.Share(slot.folder);
-    ahead_.Submit(folder, folder ? 0 : errno, std::string(slot.name),
-                  slot.listedRegular ? ListedAs::kRegular : ListedAs::kUnknown, submitted_);
+    const int32_t at = SlotAt(submitted_);
+    FileRefArray::Slot slot = files_.Get(at);
+    SharedDescriptor folder = one_.slots ? one_.folder : tree_.Share(slot.folder);
+    const int openError = folder ? 0 : one_.slots ? one_.openError : errno;
+    ahead_.Submit(folder, openError, std::string(slot.name), slot.listedRegular ? ListedAs::kRegular : ListedAs::kUnknown,
+                  at);
   }
   ahead_.Start();
 }
@@ -66,13 +72,13 @@ void FileFeed::PlanAhead(ReadAhead::Task& current) {
   ReadAhead::Task* tasks[kSyncedLines];
   tasks[0] = &current;
   RunJournal& journal = tools_.journal;
-  const bool synced = journal.SyncsBefore(tree_.Id(files_.Get(current.slot).folder).device, current.folder->fd());
+  const bool synced = journal.SyncsBefore(IdOf(files_.Get(current.slot).folder).device, current.folder->fd());
   size_t n = 1 + ahead_.Ready(tasks + 1, (synced ? kSyncedLines : kLines) - 1);
   for (size_t k = 0; k < n; ++k) {
     ReadAhead::Task& t = *tasks[k];
     if (!t.folder) continue;
     FileRefArray::Slot slot = files_.Get(t.slot);
-    FileEntry entry{t.folder, tree_.SharedPath(slot.folder), tree_.Id(slot.folder), t.name};
+    FileEntry entry{t.folder, PathOf(slot.folder), IdOf(slot.folder), t.name};
     if (!PlanHolds(t.plan, tools_.settings)) {
       FileLook look = std::move(t.plan.look);
       t.plan = PlanFile(entry, look, tools_.settings);
@@ -91,7 +97,7 @@ ReadyFile FileFeed::Next() {
   FileRefArray::Slot slot = files_.Get(task->slot);
   if (!task->folder) {
     ready.openError = task->openError;
-    ready.folderPath = tree_.Path(slot.folder);
+    ready.folderPath = one_.slots ? one_.path.str() : tree_.Path(slot.folder);
     ready.entry.name = std::string(slot.name);
   } else {
     ready.reached = true;
@@ -102,10 +108,10 @@ ReadyFile FileFeed::Next() {
       if (StillHolds(task->folder->fd(), task->name.c_str(), task->plan.look, tools_.fs)) task->plan.look.checkedNow = true;
       else task->plan = {};
     }
-    if (task->plan.look.checkedNow && tools_.journal.WantsLinesAhead()) PlanAhead(*task);
+    if (!one_.slots && task->plan.look.checkedNow && tools_.journal.WantsLinesAhead()) PlanAhead(*task);
     ready.isLink = nextLink_ < links_.size() && links_[nextLink_] == ready.index &&
                    ReadLinkText(task->folder->fd(), task->name.c_str(), &ready.linkText);
-    ready.entry = FileEntry{task->folder, tree_.SharedPath(slot.folder), tree_.Id(slot.folder), std::move(task->name)};
+    ready.entry = FileEntry{task->folder, PathOf(slot.folder), IdOf(slot.folder), std::move(task->name)};
     ready.plan = std::move(task->plan);
   }
   while (nextLink_ < links_.size() && links_[nextLink_] <= ready.index) ++nextLink_;

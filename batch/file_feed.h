@@ -44,25 +44,42 @@ class FileFeed {
   // there are for the files ahead and the workers. `files` and `tools`
   // outlive the feed.
   FileFeed(FileRefArray& files, ReadAhead::Depth depth, size_t room, const RunTools& tools);
+  // The files of one folder alone, already open: the slots `slots` (in walk
+  // order) of `files`, whose folder is `folder` (null: it could not be
+  // opened, `openError`) at `path` with identity `id`. The feed touches the
+  // folders' tree no more, and writes no journal lines ahead: a feed of this
+  // kind runs beside others, on a thread of its own.
+  struct OneFolder {
+    const std::vector<int32_t>* slots = nullptr;
+    SharedDescriptor folder;
+    int openError = 0;
+    FolderPath path;
+    ObjectId id;
+  };
+  FileFeed(FileRefArray& files, OneFolder one, ReadAhead::Depth depth, size_t room, const RunTools& tools);
   int32_t size() const { return total_; }
   // The name of the file whose turn is next, before it is taken.
-  std::string_view NextName() const { return files_.Get(next_).name; }
+  std::string_view NextName() const { return files_.Get(SlotAt(next_)).name; }
   // The next file, ready. Only while files are left (size() of them).
   ReadyFile Next();
 
  private:
+  int32_t SlotAt(int32_t place) const { return one_.slots ? (*one_.slots)[size_t(place)] : place; }
+  FolderPath PathOf(int32_t folder) { return one_.slots ? one_.path : tree_.SharedPath(folder); }
+  ObjectId IdOf(int32_t folder) const { return one_.slots ? one_.id : tree_.Id(folder); }
   void Refill();
   void PlanAhead(ReadAhead::Task& current);
 
   FileRefArray& files_;
   FolderTree& tree_;
+  const OneFolder one_;
   const RunTools& tools_;
   const int32_t total_;
   const ReadAhead::Depth depth_;  // as the folder and the room bound it
   const size_t room_;
   ReadAhead ahead_;
-  int32_t next_ = 0;       // the slot of the next file handed out
-  int32_t submitted_ = 0;  // the slots handed to the workers so far
+  int32_t next_ = 0;       // the place (in the slots fed) of the next file handed out
+  int32_t submitted_ = 0;  // the places handed to the workers so far
   const std::vector<int32_t>& links_;
   size_t nextLink_ = 0;
 };

@@ -83,9 +83,11 @@ class ReadAhead {
   // from it costs seconds.
   static Depth DepthFor(int folder);
   static constexpr int kRoundTripStart = 64;
+  // True where every read of `folder` is a round trip to a server or a
+  // daemon (a network share, a FUSE file system).
+  static bool ReadsAreRoundTrips(int folder);
 
  private:
-  static bool ReadsAreRoundTrips(int folder);
   enum class State { kQueued, kRunning, kDone };
   struct Slot {
     std::unique_ptr<Task> task;

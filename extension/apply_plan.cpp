@@ -150,7 +150,8 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
   // its line; without the line, there is no rename.
   RunJournal& journal = tools.journal;
   std::string journalError;
-  if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError)) {
+  uint64_t line = RunJournal::kLastLine;
+  if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError, &line)) {
     SetOutcome(report, FileOutcome::kJournalFailed, journalError);
     return false;
   }
@@ -158,7 +159,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
   if (error != 0) {
     // Its line is in the journal: marked unmade before any other line, so
     // that the journal says only what this run did.
-    journal.Unmade();
+    journal.Unmade(line);
     SetOutcome(report, OutcomeOfErrno(error), strerror(error));
     if (report) report->renameError = error;
     return false;

@@ -21,6 +21,9 @@ namespace journal_format {
 //       named, and the file's identity (mtime: seconds, ".", nine digits).
 //   {"unmade":N}
 //       the N rename lines just before it were never made.
+//   {"unmade":N,"then":M}
+//       the N rename lines before the last M were never made (folders
+//       renamed side by side: other folders' lines came after them).
 //
 // PATH and NAME are JSON strings, or {"bytes":"<base64>"} for bytes that are
 // not UTF-8 (AppendJsonName's form). The first versions wrote each rename
@@ -36,6 +39,7 @@ inline constexpr std::string_view kNew = "new";
 inline constexpr std::string_view kSize = "size";
 inline constexpr std::string_view kMtime = "mtime";
 inline constexpr std::string_view kUnmade = "unmade";
+inline constexpr std::string_view kThen = "then";
 inline constexpr std::string_view kNameBytes = "bytes";
 
 // The pieces of the lines as the writer writes them and the reader's quick
@@ -49,6 +53,7 @@ inline constexpr std::string_view kSizePiece = ",\"size\":";
 inline constexpr std::string_view kMtimePiece = ",\"mtime\":\"";
 inline constexpr std::string_view kMtimeEnd = "\"}";
 inline constexpr std::string_view kUnmadeLineStart = "{\"unmade\":";
+inline constexpr std::string_view kThenPiece = ",\"then\":";
 inline constexpr std::string_view kObjectEnd = "}";
 inline constexpr char kLineEnd = '\n';
 
@@ -60,7 +65,8 @@ constexpr bool Holds(std::string_view piece, std::string_view key) {
 }
 static_assert(Holds(kFolderLineStart, kFolder) && Holds(kDevicePiece, kDevice) && Holds(kInodePiece, kInode) &&
               Holds(kRenameLineStart, kOld) && Holds(kNewPiece, kNew) && Holds(kSizePiece, kSize) &&
-              Holds(kMtimePiece, kMtime) && Holds(kUnmadeLineStart, kUnmade));
+              Holds(kMtimePiece, kMtime) && Holds(kUnmadeLineStart, kUnmade) &&
+              Holds(kThenPiece, kThen));
 
 // The file names: "<stamp>-<pid>.jsonl", and "<stamp>-<pid>.jsonl.undone"
 // once undone. The stamp is the run's start in UTC, to the microsecond,

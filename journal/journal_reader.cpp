@@ -135,11 +135,16 @@ bool ParseLine(const QJsonObject& o, ParsedJournal* journal) {
   const QLatin1String folder = Key(jf::kFolder), device = Key(jf::kDevice), inode = Key(jf::kInode),
                       unmadeKey = Key(jf::kUnmade);
   if (o.contains(unmadeKey)) {
-    // The renames of the lines just before were never made.
-    if (o.size() != 1 || !IsCount(o.value(unmadeKey))) return false;
-    qint64 unmade = o.value(unmadeKey).toInteger();
-    if (unmade > qint64(journal->renames.size())) return false;
-    journal->renames.resize(journal->renames.size() - size_t(unmade));
+    // The renames of the lines just before (or before the last `then` of
+    // them) were never made.
+    const QLatin1String thenKey = Key(jf::kThen);
+    const bool hasThen = o.contains(thenKey);
+    if (o.size() != (hasThen ? 2 : 1) || !IsCount(o.value(unmadeKey))) return false;
+    if (hasThen && !IsCount(o.value(thenKey))) return false;
+    const qint64 unmade = o.value(unmadeKey).toInteger(), then = hasThen ? o.value(thenKey).toInteger() : 0;
+    if (unmade > qint64(journal->renames.size()) || then > qint64(journal->renames.size()) - unmade) return false;
+    auto end = journal->renames.end() - then;
+    journal->renames.erase(end - unmade, end);
     return true;
   }
   const bool isRename = o.contains(Key(jf::kOld));

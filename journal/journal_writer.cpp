@@ -107,6 +107,8 @@ RunJournal& Journal() {
 void RunJournal::BeginRun(bool enabled) {
   EndRun();
   aheadTaken_ = aheadEnd_ = 0;
+  linesWritten_ = 0;
+  unmadeLines_.clear();
   enabled_ = enabled;
   failed_ = false;
   failure_.clear();
@@ -233,13 +235,20 @@ void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
 }
 
 size_t RunJournal::Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!enabled_ || failed_) return SIZE_MAX;
   AppendLines(file, newName, identity, &aheadText_);
+  ++linesWritten_;
   if (ElsewhereThanJournal(file.folderId.device, file.fd())) aheadElsewhere_ = true;
   return aheadEnd_++;
 }
 
 void RunJournal::WriteExpected() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  WriteExpectedLocked();
+}
+
+void RunJournal::WriteExpectedLocked() {
   if (aheadText_.empty() || failed_) return;
   if (!Open(nullptr)) return;
   if (!SyncsHeld(nullptr) || !Write(aheadText_, nullptr)) return;
@@ -250,7 +259,9 @@ void RunJournal::WriteExpected() {
 }
 
 bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
-                          const FileIdentity& identity, size_t ticket, std::string* error) {
+                          const FileIdentity& identity, size_t ticket, std::string* error, uint64_t* line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (line) *line = kLastLine;
   if (!enabled_) return true;
   if (failed_) {
     if (error) *error = failure_;
@@ -260,7 +271,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   // A sync that failed since the last rename: what the journal holds may
   // not reach the disk, so no rename is made past it.
   if (!SyncsHeld(error)) return false;
-  WriteExpected();
+  WriteExpectedLocked();
   if (failed_) {
     if (error) *error = failure_;
     return false;
@@ -271,6 +282,7 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     if (ticket == aheadTaken_) {
       ++aheadTaken_;  // its line is in the file already
       lastWasAhead_ = true;
+      if (line) *line = kAheadLine;
       return true;
     }
     // Another rename than the one expected: the lines ahead not taken were
@@ -279,20 +291,41 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   }
   AppendLines(file, newName, identity, &line_);
   if (!Write(line_, error)) return false;
+  if (line) *line = linesWritten_;
+  ++linesWritten_;
   return !ElsewhereThanJournal(file.folderId.device, file.fd()) || SyncNow(error);
 }
 
-void RunJournal::Unmade() {
+void RunJournal::Made() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++made_;
+}
+
+void RunJournal::Unmade(uint64_t line) {
+  std::lock_guard<std::mutex> lock(mutex_);
   if (!enabled_ || failed_ || !file_) return;
   line_.clear();
-  if (lastWasAhead_) {
+  if (line == kAheadLine || (line == kLastLine && lastWasAhead_)) {
     // Its line was written ahead: it and the lines ahead after it are the
     // last lines of the file.
     AppendUnmade(&line_, 1);
   } else {
     ClearAhead();  // every line ahead was taken before this one was written
+    // The lines that other threads wrote after it, and that are not marked
+    // unmade already, stand between it and the mark.
+    uint64_t after = 0;
+    if (line != kLastLine && line < linesWritten_) {
+      after = linesWritten_ - line - 1;
+      for (uint64_t u : unmadeLines_)
+        if (u > line) --after;
+      unmadeLines_.push_back(line);
+    }
     line_ = jf::kUnmadeLineStart;
     AppendNumber(&line_, 1);
+    if (after > 0) {
+      line_ += jf::kThenPiece;
+      AppendNumber(&line_, after);
+    }
     line_ += jf::kObjectEnd;
     line_ += jf::kLineEnd;
   }

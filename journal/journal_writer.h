@@ -57,22 +57,35 @@ class RunJournal {
   // `ticket` is what Expect gave for the rename's line written ahead, or
   // SIZE_MAX: a rename that comes as the next line ahead writes nothing
   // more; any other first marks the lines ahead not taken as unmade.
+  //
+  // Safe to call from several threads at once (folders renamed side by
+  // side), each rename's Announce, then its Made or Unmade, on one thread;
+  // `line`, when given, receives what Unmade needs to know the line by.
   bool Announce(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
-                size_t ticket, std::string* error);
+                size_t ticket, std::string* error, uint64_t* line = nullptr);
   // The rename last announced was made. A run none of whose announced
   // renames was made leaves no journal: there is nothing to undo.
-  void Made() { ++made_; }
-  // The rename last announced was not made: its line, and those written
-  // ahead after it, are marked unmade at once.
-  void Unmade();
+  void Made();
+  // The rename announced was not made: its line (by what Announce gave in
+  // `line`; by default the last written), and those written ahead after it,
+  // are marked unmade at once. Where other threads' lines came after it,
+  // the mark says how many ({"unmade":1,"then":M}).
+  static constexpr uint64_t kLastLine = UINT64_MAX;
+  void Unmade(uint64_t line = kLastLine);
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
-  bool WantsLinesAhead() const { return enabled_ && !failed_ && aheadTaken_ == aheadEnd_; }
+  bool WantsLinesAhead() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return enabled_ && !failed_ && aheadTaken_ == aheadEnd_;
+  }
   // True when the lines of renames in the folder `folder` (a descriptor),
   // on `device`, are synced before the renames are made: the journal is
   // kept, on another device, and the folder's keeps what it is told past a
   // power cut (a tmpfs keeps nothing, so its renames need no line first).
-  bool SyncsBefore(uint64_t device, int folder) const { return enabled_ && ElsewhereThanJournal(device, folder); }
+  bool SyncsBefore(uint64_t device, int folder) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return enabled_ && ElsewhereThanJournal(device, folder);
+  }
   // Adds the line of a rename expected to come, after those added before;
   // returns its ticket for Announce (SIZE_MAX when no line is kept).
   size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
@@ -101,6 +114,7 @@ class RunJournal {
   bool Write(const std::string& bytes, std::string* error);
   // fdatasync of the file now; false, failing the journal, when it fails.
   bool SyncNow(std::string* error);
+  void WriteExpectedLocked();
   // Fails the journal when the syncing thread's last sync failed.
   bool SyncsHeld(std::string* error);
   // True when `device` (of the folder `folder`) is another file system's
@@ -109,6 +123,15 @@ class RunJournal {
   void OpenFolder();
   void StartSyncing();
   void StopSyncing();
+
+  // Held by every call made while a run renames (several threads may).
+  mutable std::mutex mutex_;
+  // Every rename line given to the file so far, ahead or not, counted; and
+  // those of them since marked unmade one by one: what tells how many lines
+  // of other threads follow one not made.
+  uint64_t linesWritten_ = 0;
+  std::vector<uint64_t> unmadeLines_;
+  static constexpr uint64_t kAheadLine = UINT64_MAX - 1;  // a line taken from those written ahead
 
   // The rename lines written ahead are counted, not kept: each is known by
   // its ticket, which runs on over the whole run so that a ticket of lines

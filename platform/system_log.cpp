@@ -18,6 +18,9 @@ namespace {
 LogSink g_sink;
 bool g_toStandardError = true;
 QByteArray g_pending;
+// The lines of a run may come from the threads that rename folders side by
+// side as well as from the run's own: one at a time into the batch.
+std::recursive_mutex g_pendingMutex;
 constexpr qsizetype kBatchSize = 16 * 1024;
 struct FlushAtExit {
   FlushAtExit() { atexit([] { FlushLog(); }); }
@@ -162,6 +165,7 @@ QString EscapeControlCharacters(const QString& text) {
 
 namespace {
 void Write(const QString& logMessage, const QString& message, int priority) {
+  std::lock_guard<std::recursive_mutex> lock(g_pendingMutex);
   if (SyslogAvailable()) Syslog().Push(priority, logMessage.toUtf8());
   if (!g_toStandardError) return;
   QByteArray utf8 = message.toUtf8();
@@ -209,6 +213,7 @@ void FlushLog(bool waitForSyslog) {
   // At the end of a run or of the process, what is queued for the system
   // log is given a moment to go out.
   if (waitForSyslog) Syslog().Drain(std::chrono::milliseconds(500));
+  std::lock_guard<std::recursive_mutex> lock(g_pendingMutex);
   if (g_pending.isEmpty()) return;
   fwrite(g_pending.constData(), 1, static_cast<size_t>(g_pending.size()), stderr);
   fflush(stderr);

@@ -987,8 +987,12 @@ TEST_F(BatchTest, AFolderSwappedForALinkNeverLeadsOutOfTheTree) {
                         {"a link, between the check and the rename", false, true, "notes.jpg"},
                         {"a real folder, before the file's turn", true, false, "notes"},
                         {"a real folder, between the check and the rename", false, false, "notes.jpg"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.when);
+  // Before a file's turn is a moment of one folder at a time; between the
+  // check and the rename is one of folders side by side too.
+  for (const Case& c : cases) for (int folders : {1, 8}) {
+    if (c.beforeTurn && folders > 1) continue;
+    SCOPED_TRACE(::testing::Message() << c.when << ", " << folders << " folders at once");
+    testing::ScopedEnv side("NAMOREX_FOLDERS", std::to_string(folders));
     TempDir t;
     for (const char* d : {"tree", "tree/sub", "tree/other", "private"}) MakeDir(t / d);
     WriteFile(t / "tree/sub/notes", SampleBytes("holiday"));

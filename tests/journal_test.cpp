@@ -319,14 +319,21 @@ namespace {
 TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
   struct Case {
     const char* what;
-    bool ahead;   // the lines go out ahead, in one write
-    int refused;  // the rename that is not made, of a..e
+    bool ahead;        // the lines go out ahead, in one write
+    std::vector<int> refused;  // the renames that are not made, of a..e
+    // Every line announced before any rename is made or refused, as
+    // folders renamed side by side announce, then each settled from the
+    // last to the first.
+    bool sideBySide = false;
   };
-  const Case cases[] = {{"line by line, the second refused", false, 1},
-                        {"line by line, the last refused", false, 4},
-                        {"written ahead, the first refused", true, 0},
-                        {"written ahead, the third refused", true, 2},
-                        {"written ahead, the last refused", true, 4}};
+  const Case cases[] = {{"line by line, the second refused", false, {1}},
+                        {"line by line, the last refused", false, {4}},
+                        {"written ahead, the first refused", true, {0}},
+                        {"written ahead, the third refused", true, {2}},
+                        {"written ahead, the last refused", true, {4}},
+                        {"side by side, the second refused", false, {1}, true},
+                        {"side by side, the fourth and the second refused", false, {1, 3}, true},
+                        {"side by side, the first and the last refused", false, {0, 4}, true}};
   const std::vector<std::string> names = {"a", "b", "c", "d", "e"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -343,35 +350,47 @@ TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
         tickets[k] = journal.Expect(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]));
       journal.WriteExpected();
     }
-    for (size_t k = 0; k < names.size(); ++k) {
-      std::string error;
-      ASSERT_TRUE(journal.Announce(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]), tickets[k], &error))
-          << error;
-      if (int(k) == c.refused) {
-        journal.Unmade();
-        continue;
+    auto refused = [&](size_t k) { return std::count(c.refused.begin(), c.refused.end(), int(k)) > 0; };
+    auto settle = [&](size_t k, uint64_t line) {
+      if (refused(k)) {
+        journal.Unmade(line);
+        return;
       }
       ASSERT_EQ(rename((dir / names[k]).c_str(), (dir / names[k] + ".jpg").c_str()), 0);
       journal.Made();
+    };
+    std::vector<uint64_t> lines(names.size(), RunJournal::kLastLine);
+    for (size_t k = 0; k < names.size(); ++k) {
+      std::string error;
+      ASSERT_TRUE(journal.Announce(entries[k], names[k] + ".jpg", IdentityOf(dir / names[k]), tickets[k], &error,
+                                   &lines[k]))
+          << error;
+      if (!c.sideBySide) settle(k, lines[k]);
     }
+    if (c.sideBySide)
+      for (size_t k = names.size(); k-- > 0;) settle(k, lines[k]);
     std::string text = testing::ReadFile(journal.path());
     journal.EndRun();
     ParsedJournal parsed = ParseJournal(text);
     ASSERT_EQ(parsed.faultLine, 0);
     std::vector<std::string> recorded;
     for (const ParsedJournal::Rename& r : parsed.renames) recorded.push_back(r.oldName);
-    std::vector<std::string> made = names;
-    made.erase(made.begin() + c.refused);
-    EXPECT_EQ(recorded, made);
-    EXPECT_EQ(DescribeJournal(LatestJournal()).renames, 4);
-    // The refused file is then renamed by someone else to the same new
-    // name: a journal that still listed it would take it back.
-    const std::string other = dir / names[size_t(c.refused)];
-    ASSERT_EQ(rename(other.c_str(), (other + ".jpg").c_str()), 0);
+    std::vector<std::string> made;
+    for (size_t k = 0; k < names.size(); ++k)
+      if (!refused(k)) made.push_back(names[k]);
+    EXPECT_EQ(recorded, made) << text;
+    const int madeCount = int(made.size());
+    EXPECT_EQ(DescribeJournal(LatestJournal()).renames, madeCount);
+    // The refused files are then renamed by someone else to the same new
+    // names: a journal that still listed one would take it back.
+    for (int k : c.refused) {
+      const std::string other = dir / names[size_t(k)];
+      ASSERT_EQ(rename(other.c_str(), (other + ".jpg").c_str()), 0);
+    }
     UndoResult undone = UndoJournal(LatestJournal());
-    EXPECT_EQ(undone.undone, 4);
+    EXPECT_EQ(undone.undone, madeCount);
     EXPECT_TRUE(undone.problems.empty()) << undone.problems.front();
-    EXPECT_TRUE(testing::Exists(other + ".jpg"));
+    for (int k : c.refused) EXPECT_TRUE(testing::Exists(dir / names[size_t(k)] + ".jpg"));
   }
 }
 
@@ -466,6 +485,9 @@ TEST(JournalTest, UndoTakesOnlyAJournalAsARunWritesIt) {
       {"a key no run writes",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",\"then\":1,@IDENTITY@}\n",
        2},
+      {"an unmade mark that reaches before the first rename",
+       "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n"
+       "{\"unmade\":1,\"then\":1}\n", 3},
       {"more renames unmade than there are",
        "{\"folder\":@FOLDER@,\"device\":@DEV@,\"inode\":@DINO@}\n{\"old\":\"victim\",\"new\":\"victim.jpg\",@IDENTITY@}\n"
        "{\"unmade\":2}\n", 3},

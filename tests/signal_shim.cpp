@@ -4,7 +4,8 @@
 // right after the Nth rename to a name ending in ".jpg" (or, in a dry run,
 // the Nth look at such a name, which the dry run makes instead of the
 // rename). The run is then at file N's turn: its handler's flag is seen
-// before file N + 1 begins.
+// before file N + 1 begins. With NAMOREX_SHIM_SEEN=PATH, the number of such
+// renames made when the handler had run is written to PATH.
 #include <dlfcn.h>
 #include <sys/stat.h>
 
@@ -32,6 +33,14 @@ void Count(const char* name) {
   if (g_after < 0 || !IsPhoto(name)) return;
   if (g_seen.fetch_add(1) + 1 != g_after) return;
   for (int i = 0; i < g_times; ++i) raise(g_signal);
+  // How many renames were made when the handler had run: other threads may
+  // have gone on while this one was between its rename and its signal.
+  if (const char* path = getenv("NAMOREX_SHIM_SEEN")) {
+    if (FILE* f = fopen(path, "w")) {
+      fprintf(f, "%d\n", g_seen.load());
+      fclose(f);
+    }
+  }
 }
 }  // namespace
 

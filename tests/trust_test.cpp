@@ -125,6 +125,13 @@ class TrustTest : public ::testing::Test {
   }
   // What a run stopped after `renamed` files of a folder says last, with
   // the `left` files it never came to.
+  // Where the signal shim writes how many renames were made when its
+  // signal's handler had run, and that number (-1: none written).
+  QString Seen() const { return QString::fromStdString(home_ / "seen"); }
+  int SeenAtSignal() const {
+    const std::string text = testing::ReadFile(home_ / "seen");
+    return text.empty() ? -1 : std::stoi(text);
+  }
   static QString Stopped(int renamed, int left) {
     return QStringLiteral("Stopped: %1 renamed; %2 files not reached\n"
                           "To do the rest, run the same command again (what is renamed stays as it is); "
@@ -211,7 +218,9 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
   // the run is held still, so that it lands on what was counted however fast
   // or slow the machine is at that moment, and every one lands mid-run.
   std::mt19937 random(20261218);
-  std::uniform_int_distribution<int> aim(1, 2500);
+  // Up to two thirds of the files: a step of 2 ms of the process's time
+  // renames hundreds of files when folders are renamed side by side.
+  std::uniform_int_distribution<int> aim(1, 2000);
   struct Kind {
     int signal;
     int times;
@@ -388,34 +397,46 @@ TEST_F(TrustTest, AJournalThatCannotBeMadeRenamesNothingUnlessAskedTo) {
   EXPECT_EQ(CountRenamed(), 20);
 }
 
-// A signal that arrives at a known file: the run stops before the next one,
-// writes its summary, closes its journal, and ends with 128 + the signal.
-// Its journal names only the renames made: undo has nothing to say of the
-// files it never came to, even when one of them is gone meanwhile.
-TEST_F(TrustTest, SigtermAndSighupStopBeforeTheNextFile) {
+// A signal that arrives at a known rename: no rename begins after it. One
+// folder at a time, the run stops before the next file; folders side by
+// side, each renames at most the file it had begun, so at most one more
+// rename a folder is made. Either way the run says how many it renamed and
+// how many files it never reached, closes its journal, and ends with 128 +
+// the signal. Its journal names exactly the renames made: undo puts back
+// every one and has nothing to say of the files never reached, even when one
+// of them is gone meanwhile.
+TEST_F(TrustTest, NoRenameBeginsAfterASignal) {
   Fill(300);
-  for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
-    SCOPED_TRACE(signal);
-    Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)},
-                    testing::SignalAtFile(signal, 100));
-    EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
-    EXPECT_EQ(CountRenamed(), 100);
-    EXPECT_EQ(r.err, Stopped(100, 200));
-    std::vector<std::string> notCome;
-    for (const auto& [ino, path] : Snapshot(tree_))
-      if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
-    ASSERT_EQ(notCome.size(), 200u);
-    for (const std::string& path : notCome) ASSERT_EQ(unlink(path.c_str()), 0) << path;
-    Ran undo = Namorex({"--undo"});
-    for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
-    EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
-    EXPECT_EQ(NamingTheRun(undo.err, tree_), "Undid 100 renames of RUN.\n");
-    EXPECT_EQ(CountRenamed(), 0);
+  for (int folders : {1, 8}) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+      SCOPED_TRACE(::testing::Message() << folders << " folders at once, signal " << signal);
+      QStringList env = testing::SignalAtFile(signal, 100);
+      env << QStringLiteral("NAMOREX_FOLDERS=%1").arg(folders) << "NAMOREX_SHIM_SEEN=" + Seen();
+      Ran r = Namorex({"--no-window", "--quiet", QString::fromStdString(tree_)}, env);
+      EXPECT_EQ(r.status, 128 + signal) << r.err.toStdString();
+      // Each folder at hand ends the file it had begun, and no more.
+      const int renamed = CountRenamed(), seen = SeenAtSignal();
+      EXPECT_GE(seen, 100);
+      EXPECT_GE(renamed, seen);
+      EXPECT_LE(renamed, seen + folders - 1);
+      if (folders == 1) EXPECT_EQ(renamed, 100);
+      EXPECT_EQ(r.err, Stopped(renamed, 300 - renamed));
+      std::vector<std::string> notCome;
+      for (const auto& [ino, path] : Snapshot(tree_))
+        if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
+      ASSERT_EQ(int(notCome.size()), 300 - renamed);
+      for (const std::string& path : notCome) ASSERT_EQ(unlink(path.c_str()), 0) << path;
+      Ran undo = Namorex({"--undo"});
+      for (const std::string& path : notCome) WriteFile(path, SampleBytes("holiday"));
+      EXPECT_EQ(undo.status, 0) << undo.err.toStdString();
+      EXPECT_EQ(NamingTheRun(undo.err, tree_), QStringLiteral("Undid %1 renames of RUN.\n").arg(renamed));
+      EXPECT_EQ(CountRenamed(), 0);
+    }
   }
 }
 
-// Ctrl-C stops, a second one quits (the run still ends before the next file
-// and says how far it came), and a third ends the process at once, by the
+// Ctrl-C stops, a second one quits (no rename begins after either, and the
+// run says how far it came), and a third ends the process at once, by the
 // signal's own action; whatever it renamed can still be undone.
 TEST_F(TrustTest, EachCtrlCCounts) {
   Fill(100);
@@ -423,25 +444,35 @@ TEST_F(TrustTest, EachCtrlCCounts) {
     int times;
     bool killed;
   };
-  for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
-    SCOPED_TRACE(c.times);
-    QProcess p;
-    QProcessEnvironment env = Environment();
-    for (const QString& kv : testing::SignalAtFile(SIGINT, 10, c.times)) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
-    p.setProcessEnvironment(env);
-    p.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    if (c.killed) {
-      EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
-      EXPECT_LE(CountRenamed(), 10);
-    } else {
-      EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(p.exitCode(), 130);
-      EXPECT_EQ(CountRenamed(), 10);
-      EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), Stopped(10, 90));
+  for (int folders : {1, 8}) {
+    for (const Case& c : {Case{1, false}, Case{2, false}, Case{3, true}}) {
+      SCOPED_TRACE(::testing::Message() << folders << " folders at once, Ctrl-C " << c.times << " times");
+      QProcess p;
+      QProcessEnvironment env = Environment();
+      for (const QString& kv : testing::SignalAtFile(SIGINT, 10, c.times)) env.insert(kv.section('=', 0, 0), kv.section('=', 1));
+      env.insert("NAMOREX_FOLDERS", QString::number(folders));
+      env.insert("NAMOREX_SHIM_SEEN", Seen());
+      unlink(Seen().toLocal8Bit().constData());
+      p.setProcessEnvironment(env);
+      p.start(NAMOREX_BINARY, {"--no-window", "--quiet", QString::fromStdString(tree_)});
+      ASSERT_TRUE(p.waitForFinished(60000));
+      const int renamed = CountRenamed(), seen = SeenAtSignal();
+      if (c.killed) {
+        // Killed at the signal, before its count could be written.
+        EXPECT_EQ(p.exitStatus(), QProcess::CrashExit);
+        if (folders == 1) EXPECT_LE(renamed, 10);
+      } else {
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 130);
+        EXPECT_GE(seen, 10);
+        EXPECT_GE(renamed, seen);
+        EXPECT_LE(renamed, seen + folders - 1);
+        if (folders == 1) EXPECT_EQ(renamed, 10);
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), Stopped(renamed, 100 - renamed));
+      }
+      EXPECT_EQ(Namorex({"--undo"}).status, 0);
+      EXPECT_EQ(CountRenamed(), 0);
     }
-    EXPECT_EQ(Namorex({"--undo"}).status, 0);
-    EXPECT_EQ(CountRenamed(), 0);
   }
 }
 
