@@ -382,6 +382,7 @@ TEST_F(ReportTest, TheSummaryLineAndTheExitStatus) {
   EXPECT_EQ(Namorex({"--json", Tree()}).status, 2);  // the report is the terminal's
 }
 
+
 }  // namespace
 }  // namespace namorex
 
@@ -435,6 +436,72 @@ TEST_F(ReportTest, ADryRunForetellsTheNamesItsOwnRenamesFreeAndTake) {
   for (int i = 0; i < 40; ++i) freed += foretold["p" + std::to_string(i)] == "p" + std::to_string(i) + ".jpg";
   EXPECT_GT(freed, 0);
   EXPECT_LT(freed, 40);
+}
+
+
+// Folders renamed side by side tell what one folder at a time tells, line
+// for line: each folder's files in walk order and the folders in walk order,
+// whatever order their renames came in, in the dry run as in the run; and
+// the names on the disk are the same.
+TEST_F(ReportTest, FoldersSideBySideTellWhatOneAtATimeTells) {
+  auto fill = [](const std::string& root) {
+    MakeDir(root);
+    for (int f = 0; f < 12; ++f) {
+      const std::string folder = root + "/f" + std::to_string(f) + (f % 3 ? "" : "/deeper");
+      MakeDir(root + "/f" + std::to_string(f));
+      MakeDir(folder);
+      for (int i = 0; i < 15; ++i) {
+        const std::string n = folder + "/p" + std::to_string(i);
+        switch (i % 5) {
+          case 0: WriteFile(n, SampleBytes("holiday")); break;
+          case 1: WriteFile(n, SampleBytes("screenshot")); WriteFile(n + ".png", "taken"); break;
+          case 2: WriteFile(n, SampleBytes("notes")); break;
+          case 3: WriteFile(n + ".jpg", SampleBytes("screenshot")); WriteFile(n, SampleBytes("holiday")); break;
+          default: WriteFile(n + ".jpg", SampleBytes("holiday")); break;
+        }
+      }
+      WriteFile(root + "/f" + std::to_string(f) + "/beside", SampleBytes("animation"));
+    }
+  };
+  struct Told {
+    QStringList dry, run;
+    std::vector<std::string> names;
+  };
+  auto tell = [&](int folders) {
+    const std::string root = tree_ / std::to_string(folders);
+    fill(root);
+    testing::ScopedEnv side("NAMOREX_FOLDERS", std::to_string(folders));
+    Told told;
+    const QString prefix = QString::fromStdString(root);
+    // Whether the type table or its cache answered depends on which folder
+    // asked first: the same extension either way.
+    auto lines = [&](const BinaryRun& r) {
+      return QString::fromUtf8(r.rawOut)
+          .replace(prefix, "TREE")
+          .replace("\"source\":\"cache\"", "\"source\":\"image type table\"")
+          .split('\n');
+    };
+    told.dry = lines(Namorex({"--no-window", "--dry-run", "--json", QString::fromStdString(root)}));
+    told.run = lines(Namorex({"--no-window", "--json", QString::fromStdString(root)}));
+    for (const std::string& f : Names(root))
+      for (const std::string& n : Names(root + "/" + f)) {
+        told.names.push_back(f + "/" + n);
+        if (n == "deeper")
+          for (const std::string& d : Names(root + "/" + f + "/deeper")) told.names.push_back(f + "/deeper/" + d);
+      }
+    return told;
+  };
+  const Told one = tell(1), eight = tell(8);
+  ASSERT_GT(one.run.size(), 200);
+  // The first line that differs, rather than every line of both.
+  auto same = [](const QStringList& a, const QStringList& b) {
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+      if (a[i] != b[i]) return "line " + std::to_string(i) + ":\n" + a[i].toStdString() + "\n" + b[i].toStdString();
+    return a.size() == b.size() ? std::string() : "lengths " + std::to_string(a.size()) + ", " + std::to_string(b.size());
+  };
+  EXPECT_EQ(same(eight.dry, one.dry), "");
+  EXPECT_EQ(same(eight.run, one.run), "");
+  EXPECT_EQ(eight.names, one.names);
 }
 
 }  // namespace
