@@ -33,8 +33,7 @@ int FolderLanes::LanesFor(int folder, size_t room) {
     if (end && *end == '\0' && n >= 1) lanes = int(std::min<long>(n, 256));
   }
   if (lanes == 0) {
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    lanes = ReadAhead::ReadsAreRoundTrips(folder) ? kRoundTripLanes : std::min(kLocalLanes, cores);
+    lanes = ReadAhead::ReadsAreRoundTrips(folder) ? kRoundTripLanes : std::min(kLocalLanes, ReadAhead::UsableCores());
   }
   // Each thread holds its folder and the file it reads open.
   return int(std::clamp<size_t>(size_t(lanes), 1, std::max<size_t>(1, room / 4)));

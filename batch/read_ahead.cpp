@@ -24,13 +24,9 @@ ReadAhead::Depth ReadAhead::DepthFromEnvironment() {
       return {fixed, fixed, false};
     }
   }
-  // The cores this process may run on (taskset, a container's cpuset), not
-  // every core of the machine: a start that costs nothing on a local disk.
-  // Deeper pays only where reads wait on the medium, not on the cores.
-  cpu_set_t set;
-  unsigned cores = sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set))
-                                                               : std::thread::hardware_concurrency();
-  return {int(std::clamp(cores, 1u, 4u)), kMostWorkers, true};
+  // As many as the cores at most: a start that costs nothing on a local
+  // disk. Deeper pays only where reads wait on the medium, not on the cores.
+  return {std::clamp(UsableCores(), 1, 4), kMostWorkers, true};
 }
 
 bool ReadAhead::ReadsAreRoundTrips(int folder) {
@@ -54,12 +50,25 @@ bool ReadAhead::ReadsAreRoundTrips(int folder) {
 }
 
 ReadAhead::Depth ReadAhead::DepthFor(int folder) {
+  return DepthForMedium(ReadsAreRoundTrips(folder));
+}
+
+ReadAhead::Depth ReadAhead::DepthForMedium(bool roundTrips) {
   Depth depth = DepthFromEnvironment();
-  if (depth.follows && ReadsAreRoundTrips(folder)) {
+  if (depth.follows && roundTrips) {
     depth.least = depth.start;
     depth.start = std::min(depth.most, kRoundTripStart);
   }
   return depth;
+}
+
+int ReadAhead::UsableCores() {
+  // The cores this process may run on (taskset, a container's cpuset), not
+  // every core of the machine.
+  cpu_set_t set;
+  const unsigned cores = sched_getaffinity(0, sizeof set, &set) == 0 ? unsigned(CPU_COUNT(&set))
+                                                                     : std::thread::hardware_concurrency();
+  return int(std::max(cores, 1u));
 }
 
 ReadAhead::ReadAhead(Depth depth)

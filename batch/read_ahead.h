@@ -82,6 +82,10 @@ class ReadAhead {
   // of reads at once is far from what such a medium rewards, and a climb
   // from it costs seconds.
   static Depth DepthFor(int folder);
+  // The same for a medium whose reads are round trips, or not.
+  static Depth DepthForMedium(bool roundTrips);
+  // The cores this process may run on.
+  static int UsableCores();
   static constexpr int kRoundTripStart = 64;
   // True where every read of `folder` is a round trip to a server or a
   // daemon (a network share, a FUSE file system).

@@ -11,7 +11,7 @@ default "16 64"), FLOOR_FOLDERS (the folders at once of the local cases'
 folder floors, default 4), REMOTE_FLOOR_FOLDERS (those of the slow, sshfs
 and NFS cases, default "4 FOLDERS"), SHARE_FILES (the sshfs and NFS trees' size,
 default 2000). NAMOREX_FOLDERS=P, when set, is passed to every Namorex run
-(Namorex ignores it today; the header says so).
+(it fixes how many folders Namorex renames at once).
 
 The floors are bench/floor.cpp: the walk, open, read and rename through
 folder descriptors that any tool must do, nothing more, with the link and
@@ -309,7 +309,7 @@ make_tree(images, files)
 say(f"Tree: {files} files in {folders} folders, six image formats, no extensions; {os.cpu_count()} cores"
     + (f"; baseline {baseline}" if baseline else ""))
 if folders_env:
-    say(f"NAMOREX_FOLDERS={folders_env} is passed to every Namorex run; Namorex ignores it today")
+    say(f"NAMOREX_FOLDERS={folders_env} is passed to every Namorex run: the folders each Namorex run renames at once")
 
 ext4_parent = os.path.join(work, "runs")
 os.makedirs(ext4_parent, exist_ok=True)

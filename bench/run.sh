@@ -12,7 +12,7 @@
 # (default "read lookup open rename"), SLOW_FILES its tree's size (default
 # 2000); SHARE_FILES the sshfs and NFS trees' size (default 2000);
 # FLOOR_FOLDERS the local folder floors' folders at once (default 4).
-# NAMOREX_FOLDERS=P is passed to every Namorex run (Namorex ignores it today).
+# NAMOREX_FOLDERS=P is passed to every Namorex run (it fixes the folders it renames at once).
 # NAMOREX_BASELINE=/path/to/namorex times another build of namorex in the
 # same rounds, on its own copy of the tree, for a before-and-after in one run.
 source "$(dirname "$0")/../scripts/common.sh"

@@ -766,6 +766,26 @@ TEST(DepthTunerTest, AStartTooDeepComesDown) {
   }
 }
 
+// On a share the read-ahead starts deep, and may come down where fewer
+// reads at once pay better, but never below where it starts elsewhere: a
+// medium that is fastest with one read at a time settles at the usual start.
+TEST(DepthTunerTest, AShareStartsDeepAndComesDownNoLowerThanTheUsualStart) {
+  unsetenv("NAMOREX_READ_AHEAD");
+  const ReadAhead::Depth local = ReadAhead::DepthForMedium(false), share = ReadAhead::DepthForMedium(true);
+  EXPECT_EQ(share.start, ReadAhead::kRoundTripStart);
+  auto oneAtATime = [](int d) { return 0.0002 * (1.0 + (d - 1) * 0.05); };
+  DepthTuner tuner(share.start, share.most, share.least);
+  double spent = 0;
+  int depth = tuner.depth(), lowest = depth;
+  for (int i = 0; i < 100000; ++i) {
+    spent += oneAtATime(depth);
+    depth = tuner.Took(spent, oneAtATime(depth) - 0.00005);
+    lowest = std::min(lowest, depth);
+  }
+  EXPECT_EQ(tuner.depth(), local.start);
+  EXPECT_EQ(lowest, local.start);
+}
+
 // A run whose pace does not follow the depth, only the noise of its
 // files, keeps its depth: the noise of a stretch does not pass for a gain,
 // and the tries cost little.
