@@ -9,6 +9,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/file_feed.h"
+#include "extension/extension_lookup.h"
 #include "extension/process_file.h"
 #include "recogniser/file_look.h"
 
@@ -20,9 +21,9 @@ namespace {
 // the folders at hand).
 constexpr int32_t kMostAhead = 16384;
 
-// The plans are made one at a time: the choice of an extension goes through
-// caches shared by the whole process.
-std::mutex g_planMutex;
+// How many outcomes a thread hands over at once: each handing takes the
+// lock that the run's thread takes too.
+constexpr size_t kHandedTogether = 32;
 }  // namespace
 
 int FolderLanes::LanesFor(int folder, size_t room) {
@@ -78,6 +79,8 @@ void FolderLanes::Stop() {
 
 void FolderLanes::Work(int) {
   DryRunNames names;  // a folder's names are its own: one ledger a thread serves
+  ExtensionMemo memo;  // the extensions of the MIME types met, asked once
+  std::vector<Done> done;
   for (;;) {
     size_t folder;
     {
@@ -88,14 +91,15 @@ void FolderLanes::Work(int) {
       if (stop_ || nextFolder_ >= folders_.size()) break;
       folder = nextFolder_++;
     }
-    RunFolder(folder, &names);
+    RunFolder(folder, &names, &memo, &done);
+    Put(&done);
   }
   std::lock_guard<std::mutex> lock(mutex_);
   --working_;
   ready_.notify_all();
 }
 
-void FolderLanes::RunFolder(size_t index, DryRunNames* names) {
+void FolderLanes::RunFolder(size_t index, DryRunNames* names, ExtensionMemo* memo, std::vector<Done>* out) {
   const std::vector<int32_t>& slots = folders_[index];
   FileFeed::OneFolder one;
   one.slots = &slots;
@@ -113,43 +117,86 @@ void FolderLanes::RunFolder(size_t index, DryRunNames* names) {
   // Each file is looked at at its turn, on this thread: the folders side by
   // side are the reads in flight.
   FileFeed feed(files_, std::move(one), ReadAhead::Depth{}, 0, tools);
-  for (int32_t i = 0; i < feed.size(); ++i) {
-    // Stop and Quit are seen here, by each thread, before its next file:
-    // no rename begins after them.
+  RunJournal& journal = tools.journal;
+  // Looked at and planned a few files at a time, their journal lines in one
+  // write; then each checked again and renamed at its turn.
+  const bool linesAhead = !tools.options.dryRun && !tools.options.previewed;
+  std::vector<ReadyFile> batch;
+  std::vector<RunJournal::Ahead> ahead;
+  std::vector<size_t> aheadOf;
+  std::vector<uint64_t> lines;
+  for (int32_t i = 0; i < feed.size();) {
     if (stop_ || RunStopped()) return;
-    ReadyFile file = feed.Next();
-    // The file looked at and checked: asked again, so that a Stop that came
-    // meanwhile leaves it as it is.
-    if (RunStopped()) return;
-    Done done;
-    done.slot = file.index;
-    done.name = file.entry.name;
-    if (!file.reached) {
-      done.openError = file.openError;
-      done.folderPath = std::move(file.folderPath);
-    } else {
-      done.reached = true;
-      if (!PlanHolds(file.plan, tools.settings)) {
-        if (!file.plan.look.made) file.plan.look = LookAtFile(file.entry.fd(), file.entry.name.c_str());
-        FileLook look = std::move(file.plan.look);
-        std::lock_guard<std::mutex> lock(g_planMutex);
-        file.plan = PlanFile(file.entry, look, tools.settings);
+    batch.clear();
+    for (; i < feed.size() && batch.size() < kHandedTogether; ++i) {
+      ReadyFile file = feed.Next();
+      if (file.reached) {
+        if (!PlanHolds(file.plan, tools.settings)) {
+          if (!file.plan.look.made) file.plan.look = LookAtFile(file.entry.fd(), file.entry.name.c_str());
+          FileLook look = std::move(file.plan.look);
+          file.plan = PlanFile(file.entry, look, tools.settings, memo);
+        }
+        file.plan.look.checkedNow = false;  // checked again just before its rename
       }
-      FileEntry renamed;
-      ProcessFile(file.entry, file.plan, tools, &renamed, &done.report);
-      done.path = file.entry.Path();
-      done.isLink = file.isLink;
-      done.linkText = std::move(file.linkText);
+      batch.push_back(std::move(file));
     }
-    Put(std::move(done));
+    ahead.clear();
+    aheadOf.clear();
+    for (size_t k = 0; linesAhead && k < batch.size(); ++k) {
+      const ReadyFile& f = batch[k];
+      if (!f.reached || !f.plan.chosen() || f.plan.rename.outcome != FileOutcome::kRenamed) continue;
+      ahead.push_back({&f.entry, &f.plan.rename.newName, f.plan.look.recognition.identity});
+      aheadOf.push_back(k);
+    }
+    if (!ahead.empty() && journal.AnnounceAhead(ahead, &lines, nullptr))
+      for (size_t j = 0; j < aheadOf.size(); ++j) batch[aheadOf[j]].plan.journalLine = lines[j];
+    for (size_t k = 0; k < batch.size(); ++k) {
+      ReadyFile& file = batch[k];
+      // Stop and Quit are seen here, by each thread, before each rename:
+      // none begins after them, and the lines written for those not begun
+      // are marked unmade.
+      if (stop_ || RunStopped()) {
+        // The lines of one write follow each other: one mark for them all.
+        uint64_t first = FilePlan::kNoLine, count = 0;
+        for (; k < batch.size(); ++k)
+          if (batch[k].plan.journalLine != FilePlan::kNoLine) {
+            if (first == FilePlan::kNoLine) first = batch[k].plan.journalLine;
+            ++count;
+          }
+        if (count > 0) journal.Unmade(first, count);
+        return;
+      }
+      Done done;
+      done.slot = file.index;
+      done.name = file.entry.name;
+      if (!file.reached) {
+        done.openError = file.openError;
+        done.folderPath = std::move(file.folderPath);
+      } else {
+        done.reached = true;
+        FileEntry renamed;
+        ProcessFile(file.entry, file.plan, tools, &renamed, &done.report);
+        done.path = file.entry.Path();
+        done.isLink = file.isLink;
+        done.linkText = std::move(file.linkText);
+      }
+      out->push_back(std::move(done));
+    }
+    Put(out);
   }
 }
 
-void FolderLanes::Put(Done done) {
+void FolderLanes::Put(std::vector<Done>* done) {
+  if (done->empty()) return;
   std::lock_guard<std::mutex> lock(mutex_);
-  const int32_t slot = done.slot;
-  waiting_.emplace(slot, std::move(done));
-  if (slot == front_) ready_.notify_all();
+  bool front = false;
+  for (Done& d : *done) {
+    front = front || d.slot == front_;
+    const int32_t slot = d.slot;
+    waiting_.emplace(slot, std::move(d));
+  }
+  done->clear();
+  if (front) ready_.notify_all();
 }
 
 bool FolderLanes::Next(Done* out, std::chrono::milliseconds wait, bool* over) {

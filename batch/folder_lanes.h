@@ -19,6 +19,8 @@
 
 namespace namorex {
 
+class ExtensionMemo;
+
 // A folder's renames are serial in the kernel (each folder has its lock),
 // different folders' are not: up to `lanes` threads each take the next
 // folder in walk order and carry out its files in walk order, looked at,
@@ -72,8 +74,10 @@ class FolderLanes {
 
  private:
   void Work(int lane);
-  void RunFolder(size_t folder, DryRunNames* names);
-  void Put(Done done);
+  // The files of one folder, each outcome added to `out` and handed over a
+  // few at a time.
+  void RunFolder(size_t folder, DryRunNames* names, ExtensionMemo* memo, std::vector<Done>* out);
+  void Put(std::vector<Done>* done);
 
   FileRefArray& files_;
   const RunTools& tools_;

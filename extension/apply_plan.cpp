@@ -66,9 +66,29 @@ void DryRunNames::Renamed(const FileEntry& file, const std::string& newName) {
   taken_.insert(std::move(to));
 }
 
+namespace {
+// A line written ahead of its rename by the file's own thread: marked
+// unmade on every way out that does not make the rename.
+class LineAhead {
+ public:
+  LineAhead(RunJournal& journal, uint64_t line) : journal_(journal), line_(line) {}
+  ~LineAhead() {
+    if (line_ != FilePlan::kNoLine) journal_.Unmade(line_);
+  }
+  bool written() const { return line_ != FilePlan::kNoLine; }
+  uint64_t line() const { return line_; }
+  void Settled() { line_ = FilePlan::kNoLine; }
+
+ private:
+  RunJournal& journal_;
+  uint64_t line_;
+};
+}  // namespace
+
 bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tools, FileEntry* newRef,
                FileReport* report) {
   const RunOptions& options = tools.options;
+  LineAhead ahead(tools.journal, plan.journalLine);
   if (const FilePlan::Found* chosen = plan.chosen(); report && chosen)
     report->extension = FixedString(std::string(plan.Extension(*chosen)).c_str());
   const RenamePlan& rename = plan.rename;
@@ -150,8 +170,10 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
   // its line; without the line, there is no rename.
   RunJournal& journal = tools.journal;
   std::string journalError;
-  uint64_t line = RunJournal::kLastLine;
-  if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError, &line)) {
+  uint64_t line = ahead.line();
+  if (ahead.written()) {
+    ahead.Settled();  // Made or Unmade, below
+  } else if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError, &line)) {
     SetOutcome(report, FileOutcome::kJournalFailed, journalError);
     return false;
   }

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -111,6 +112,31 @@ std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType,
   std::optional<FixedString> mapped = FindMappedExtension(mimeType, ignore);
   if (source) *source = mapped ? ExtensionSource::kMappingTable : ExtensionSource::kNone;
   return mapped;
+}
+
+std::optional<FixedString> ExtensionMemo::Find(const FixedString& mimeType, const IgnoreList& ignore,
+                                               ExtensionSource* source) {
+  if (ignore_ != &ignore || generation_ != ignore.generation()) {
+    answers_.clear();
+    ignore_ = &ignore;
+    generation_ = ignore.generation();
+  }
+  for (const Answer& a : answers_)
+    if (a.mimeType == mimeType.c_str()) {
+      if (source) *source = a.source;
+      return a.extension;
+    }
+  // The cache, the tables and the mapping files are the process's.
+  static std::mutex lookups;
+  ExtensionSource found = ExtensionSource::kNone;
+  std::optional<FixedString> extension;
+  {
+    std::lock_guard<std::mutex> lock(lookups);
+    extension = FindExtensionForMimeType(mimeType, ignore, &found);
+  }
+  if (source) *source = found;
+  answers_.push_back({mimeType.c_str(), extension, found == ExtensionSource::kImageTypeTable ? ExtensionSource::kCache : found});
+  return extension;
 }
 
 }  // namespace namorex

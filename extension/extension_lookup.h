@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "extension/file_outcome.h"
 #include "platform/file_ref.h"
@@ -17,6 +19,28 @@ namespace namorex {
 // holds. `source` says which answered.
 std::optional<FixedString> FindExtensionForMimeType(const FixedString& mimeType, const IgnoreList& ignore,
                                                     ExtensionSource* source = nullptr);
+
+// FindExtensionForMimeType for one thread among others (the threads that
+// rename folders side by side): each MIME type is asked once, under a lock
+// that every memo shares, and its answer kept here for as long as the memo
+// lives (a run's folders) and the ignore list reads the same. The answers
+// are said to come from where FindExtensionForMimeType would say on a
+// second asking: the image type table's from its cache.
+class ExtensionMemo {
+ public:
+  std::optional<FixedString> Find(const FixedString& mimeType, const IgnoreList& ignore,
+                                  ExtensionSource* source = nullptr);
+
+ private:
+  struct Answer {
+    std::string mimeType;
+    std::optional<FixedString> extension;
+    ExtensionSource source;
+  };
+  std::vector<Answer> answers_;
+  uint64_t generation_ = 0;
+  const IgnoreList* ignore_ = nullptr;
+};
 
 // The first mapping entry for `mimeType` whose extension makes a plain name
 // (no "/", NUL or control character, more than dots, UTF-8) and that

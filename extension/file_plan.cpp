@@ -67,7 +67,7 @@ RenamePlan PlanRename(const std::string& name, const FixedString& extension,
   return plan;
 }
 
-FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings& settings) {
+FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings& settings, ExtensionMemo* memo) {
   FilePlan plan;
   plan.made = true;
   plan.look = look;
@@ -78,7 +78,8 @@ FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings
   if (!format) return plan;
   for (const char* const* mime = format->mimeTypes; *mime && plan.foundCount < FilePlan::kMaxFound; ++mime) {
     ExtensionSource source = ExtensionSource::kNone;
-    std::optional<FixedString> extension = FindExtensionForMimeType(FixedString(*mime), settings.ignore, &source);
+    std::optional<FixedString> extension = memo ? memo->Find(FixedString(*mime), settings.ignore, &source)
+                                                : FindExtensionForMimeType(FixedString(*mime), settings.ignore, &source);
     if (!extension) continue;
     plan.AddFound(*mime, std::string_view(extension->c_str(), extension->length()), source);
   }

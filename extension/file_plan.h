@@ -18,6 +18,8 @@
 
 namespace namorex {
 
+class ExtensionMemo;
+
 // What renaming a file would do, decided before anything is touched.
 struct RenamePlan {
   FileOutcome outcome = FileOutcome::kError;  // kRenamed when newName is to be made
@@ -52,6 +54,10 @@ struct FilePlan {
   RenamePlan rename;                        // for found[0]'s extension; kNoExtension without one
   uint64_t settingsGeneration = 0;          // RunSettings::PlanGeneration() it was made under
   size_t journalTicket = SIZE_MAX;          // its line among those written ahead, if one was
+  // Its line written ahead by a thread of its own (folders side by side),
+  // by the number the journal gave it; kNoLine when none was.
+  static constexpr uint64_t kNoLine = UINT64_MAX;
+  uint64_t journalLine = kNoLine;
 
   const Found* chosen() const { return foundCount > 0 ? &found[0] : nullptr; }
   std::string_view Extension(const Found& f) const { return std::string_view(foundText).substr(f.at, f.length); }
@@ -62,7 +68,9 @@ struct FilePlan {
 // ExtensionCache, the image type table, the mapping table) and nothing
 // else; no log line, no look at the disk. The outcome is the file's unless
 // the disk says otherwise at its turn (a name taken, the file changed).
-FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings& settings);
+// With `memo`, its answers are taken (a thread among others planning).
+FilePlan PlanFile(const FileEntry& file, const FileLook& look, const RunSettings& settings,
+                  ExtensionMemo* memo = nullptr);
 
 // True while `plan` may still be carried out under `settings`: it was made,
 // under the settings' generation of now (the ignore list, AcceptSynonyms). Whether the file is still the one

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <QString>
+#include <algorithm>
 #include <charconv>
 #include <cerrno>
 #include <chrono>
@@ -296,12 +297,37 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   return !ElsewhereThanJournal(file.folderId.device, file.fd()) || SyncNow(error);
 }
 
-void RunJournal::Made() {
+bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<uint64_t>* lines, std::string* error) {
   std::lock_guard<std::mutex> lock(mutex_);
-  ++made_;
+  lines->clear();
+  if (!enabled_ || renames.empty()) return false;
+  if (failed_) {
+    if (error) *error = failure_;
+    return false;
+  }
+  if (!Open(error) || !SyncsHeld(error)) return false;
+  WriteExpectedLocked();
+  if (failed_) {
+    if (error) *error = failure_;
+    return false;
+  }
+  line_.clear();
+  lastWasAhead_ = false;
+  if (aheadTaken_ < aheadEnd_) AppendUnmade(&line_);
+  bool elsewhere = false;
+  for (const Ahead& a : renames) {
+    AppendLines(*a.file, *a.newName, a.identity, &line_);
+    elsewhere = elsewhere || ElsewhereThanJournal(a.file->folderId.device, a.file->fd());
+  }
+  if (!Write(line_, error)) return false;
+  if (elsewhere && !SyncNow(error)) return false;
+  for (size_t k = 0; k < renames.size(); ++k) lines->push_back(linesWritten_++);
+  return true;
 }
 
-void RunJournal::Unmade(uint64_t line) {
+void RunJournal::Made() { made_.fetch_add(1, std::memory_order_relaxed); }
+
+void RunJournal::Unmade(uint64_t line, uint64_t count) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!enabled_ || failed_ || !file_) return;
   line_.clear();
@@ -314,14 +340,20 @@ void RunJournal::Unmade(uint64_t line) {
     // The lines that other threads wrote after it, and that are not marked
     // unmade already, stand between it and the mark.
     uint64_t after = 0;
-    if (line != kLastLine && line < linesWritten_) {
-      after = linesWritten_ - line - 1;
-      for (uint64_t u : unmadeLines_)
-        if (u > line) --after;
-      unmadeLines_.push_back(line);
+    if (line == kLastLine || count == 0 || line + count > linesWritten_) count = 1;
+    if (line != kLastLine && line + count <= linesWritten_) {
+      const uint64_t last = line + count - 1;
+      // Kept in order; those marked are mostly the latest lines, so an
+      // insertion moves few.
+      auto at = std::upper_bound(unmadeLines_.begin(), unmadeLines_.end(), last);
+      after = linesWritten_ - last - 1 - uint64_t(unmadeLines_.end() - at);
+      at = std::lower_bound(unmadeLines_.begin(), unmadeLines_.end(), line);
+      std::vector<uint64_t> marked(count);
+      for (uint64_t k = 0; k < count; ++k) marked[k] = line + k;
+      unmadeLines_.insert(at, marked.begin(), marked.end());
     }
     line_ = jf::kUnmadeLineStart;
-    AppendNumber(&line_, 1);
+    AppendNumber(&line_, count);
     if (after > 0) {
       line_ += jf::kThenPiece;
       AppendNumber(&line_, after);

@@ -69,9 +69,10 @@ class RunJournal {
   // The rename announced was not made: its line (by what Announce gave in
   // `line`; by default the last written), and those written ahead after it,
   // are marked unmade at once. Where other threads' lines came after it,
-  // the mark says how many ({"unmade":1,"then":M}).
+  // the mark says how many ({"unmade":1,"then":M}). With `count`, the
+  // lines from `line` on that one AnnounceAhead wrote, none marked yet.
   static constexpr uint64_t kLastLine = UINT64_MAX;
-  void Unmade(uint64_t line = kLastLine);
+  void Unmade(uint64_t line = kLastLine, uint64_t count = 1);
   // True when lines ahead are wanted: the journal is kept, has not failed,
   // and every line written ahead has been taken.
   bool WantsLinesAhead() const {
@@ -86,6 +87,17 @@ class RunJournal {
     std::lock_guard<std::mutex> lock(mutex_);
     return enabled_ && ElsewhereThanJournal(device, folder);
   }
+  // The lines of renames to come, from one thread among others (folders
+  // side by side), in one write: each line's number goes to `lines`, for
+  // Unmade when its rename is not made, and each rename then writes
+  // nothing more; Made follows a rename made. False, with `error` and no
+  // line numbers, when the journal is not kept or could not be written.
+  struct Ahead {
+    const FileEntry* file;
+    const std::string* newName;
+    FileIdentity identity;
+  };
+  bool AnnounceAhead(const std::vector<Ahead>& renames, std::vector<uint64_t>* lines, std::string* error);
   // Adds the line of a rename expected to come, after those added before;
   // returns its ticket for Announce (SIZE_MAX when no line is kept).
   size_t Expect(const FileEntry& file, const std::string& newName, const FileIdentity& identity);
@@ -127,8 +139,8 @@ class RunJournal {
   // Held by every call made while a run renames (several threads may).
   mutable std::mutex mutex_;
   // Every rename line given to the file so far, ahead or not, counted; and
-  // those of them since marked unmade one by one: what tells how many lines
-  // of other threads follow one not made.
+  // those of them since marked unmade one by one (in order): what tells how
+  // many lines of other threads follow one not made.
   uint64_t linesWritten_ = 0;
   std::vector<uint64_t> unmadeLines_;
   static constexpr uint64_t kAheadLine = UINT64_MAX - 1;  // a line taken from those written ahead
@@ -148,7 +160,7 @@ class RunJournal {
   Descriptor folder_;
   std::string folderError_;  // why the folder could not be opened when the run began
   Descriptor file_;
-  uint64_t made_ = 0;
+  std::atomic<uint64_t> made_{0};
   bool failed_ = false;
   std::string failure_;
   std::string path_;

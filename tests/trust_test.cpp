@@ -421,6 +421,12 @@ TEST_F(TrustTest, NoRenameBeginsAfterASignal) {
       EXPECT_LE(renamed, seen + folders - 1);
       if (folders == 1) EXPECT_EQ(renamed, 100);
       EXPECT_EQ(r.err, Stopped(renamed, 300 - renamed));
+      // The journal names those renames and no other: the lines written
+      // ahead for files never begun are marked unmade.
+      Ran list = Namorex({"--undo", "--list"});
+      EXPECT_TRUE(list.err.contains(QStringLiteral(": %1 renames, can be undone").arg(renamed)) ||
+                  list.out.contains(QStringLiteral(": %1 renames, can be undone").arg(renamed)))
+          << list.out.toStdString() << list.err.toStdString();
       std::vector<std::string> notCome;
       for (const auto& [ino, path] : Snapshot(tree_))
         if (path.substr(path.size() - 4) != ".jpg") notCome.push_back(tree_ + "/" + path);
