@@ -26,13 +26,25 @@ constexpr int32_t kMostAhead = 16384;
 constexpr size_t kHandedTogether = 32;
 }  // namespace
 
-int FolderLanes::LanesFor(int folder, size_t room) {
-  int lanes = 0;
+namespace {
+// NAMOREX_FOLDERS when it holds a whole number from 1 (at most 256); else 0.
+int LanesFromEnvironment() {
   if (const char* env = getenv("NAMOREX_FOLDERS"); env && *env) {
     char* end = nullptr;
     long n = strtol(env, &end, 10);
-    if (end && *end == '\0' && n >= 1) lanes = int(std::min<long>(n, 256));
+    if (end && *end == '\0' && n >= 1) return int(std::min<long>(n, 256));
   }
+  return 0;
+}
+}  // namespace
+
+int FolderLanes::LanesForUndo() {
+  const int lanes = LanesFromEnvironment();
+  return lanes > 0 ? lanes : std::min(kLocalLanes, ReadAhead::UsableCores());
+}
+
+int FolderLanes::LanesFor(int folder, size_t room) {
+  int lanes = LanesFromEnvironment();
   if (lanes == 0) {
     lanes = ReadAhead::ReadsAreRoundTrips(folder) ? kRoundTripLanes : std::min(kLocalLanes, ReadAhead::UsableCores());
   }

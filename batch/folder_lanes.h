@@ -51,6 +51,9 @@ class FolderLanes {
   // local disk and more where every call is a round trip (a share, FUSE),
   // never more than the descriptors there are allow.
   static int LanesFor(int folder, size_t room);
+  // The same for an undo, whose folders are not known before it begins:
+  // NAMOREX_FOLDERS, else as on a local disk.
+  static int LanesForUndo();
   static constexpr int kLocalLanes = 4, kRoundTripLanes = 16;
 
   // `files` (collected), `tools` and `settings` outlive the lanes; each

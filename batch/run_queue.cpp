@@ -1,6 +1,8 @@
 // The run queue: lists held behind the run under way, the run timer, undo as a run, the quit.
 #include "batch/run_queue.h"
 
+#include "batch/folder_lanes.h"
+
 #include <QString>
 
 #include <algorithm>
@@ -107,7 +109,7 @@ bool RunQueue::RunUndo(LoadedJournal journal, std::function<void(const UndoResul
     context_.SetStatusLine(CounterText(shownTotal)(int32_t(doneSoFar)), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(int32_t(doneSoFar), shownTotal));
     return !RunStopped();
-  }, context_.fs);
+  }, context_.fs, UndoSideBySide{FolderLanes::LanesForUndo(), [] { return RunStopped(); }});
   if (barShown) {
     HideControl(controls.progressBar);
     HideControl(controls.counterText);

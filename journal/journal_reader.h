@@ -156,8 +156,20 @@ using UndoProgress = std::function<bool(int64_t done, int64_t total, const UndoR
 // undone, renamed to "<name>.undone" without replacing anything, once the
 // file systems renamed in are synced to their disks; so the next undo takes
 // the run before it.
+//
+// With `side.folders` above 1 (and no preview), that many folders are
+// renamed back side by side, each by a thread of its own in the order one
+// thread would take its files; `progress` is then told every few
+// milliseconds, on the caller's thread, and each thread asks
+// `side.stopped` (when given) before each rename back: once it or
+// `progress` says stop, no rename back begins. The problems come in the
+// order one thread would have found them.
+struct UndoSideBySide {
+  int folders = 1;
+  std::function<bool()> stopped;  // safe to call from any thread
+};
 UndoResult UndoJournal(LoadedJournal& journal, bool preview = false, const UndoProgress& progress = {},
-                       FileSystem& fs = RealFileSystem());
+                       FileSystem& fs = RealFileSystem(), const UndoSideBySide& side = {});
 // The same for the journal at `path`, loaded for it.
 UndoResult UndoJournal(const std::string& path, bool preview = false, const UndoProgress& progress = {},
                        FileSystem& fs = RealFileSystem());

@@ -4,8 +4,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "journal/journal_files.h"
 #include "journal/journal_format.h"
@@ -144,6 +151,175 @@ std::optional<UndoProblem> MarkUndone(LoadedJournal& journal, const std::vector<
   return std::nullopt;
 }
 
+// Renames back one step after another, the folder at hand held open: the
+// work of one thread.
+class Undoer {
+ public:
+  Undoer(FileSystem& fs, bool preview) : fs_(fs), preview_(preview) {}
+
+  // One step: its rename back counted in `result` or its problem added
+  // there; a disk renamed in is added to `renamedIn`.
+  void Step(const RenameBack& step, UndoResult* result, std::vector<RenamedIn>* renamedIn) {
+    const ParsedJournal::Folder& folder = *step.folder;
+    const Rename& r = *step.rename;
+    std::string from = JoinPath(folder.path, r.newName);
+    // The same folder named again (its lines among other folders') is the
+    // folder held open.
+    if (!open_ || open_->path != folder.path || open_->hasId != folder.hasId || !(open_->id == folder.id)) {
+      open_ = &folder;
+      folderFd_ = reach_.Open(folder.path);
+      folderError_ = folderFd_ ? 0 : errno;
+      struct stat st;
+      folderOk_ = folderFd_ && fs_.StatIdentity(folderFd_.fd(), ".", &st) == 0 &&
+                  (!folder.hasId || uint64_t(st.st_ino) == folder.id.inode);
+      device_ = folderOk_ ? uint64_t(st.st_dev) : 0;
+    }
+    if (!folderFd_) {
+      result->problems.push_back(folderError_ == ENOENT || folderError_ == ENOTDIR
+                                     ? Problem(Reason::kFolderGone, from)
+                                     : Problem(Reason::kCannotOpenFolder, from, folderError_));
+      return;
+    }
+    if (!folderOk_) {
+      result->problems.push_back(Problem(Reason::kNotTheFolder, from));
+      return;
+    }
+    // The journal's own device for the folder, and for each file in it,
+    // was this disk's when the run renamed; one that came back as another
+    // device has the same inodes, and its files are judged on that device.
+    struct stat atNew, atOld;
+    bool newThere = fs_.StatIdentity(folderFd_.fd(), r.newName.c_str(), &atNew) == 0;
+    int oldError = fs_.StatIdentity(folderFd_.fd(), r.oldName.c_str(), &atOld);
+    bool oldThere = oldError == 0;
+    if (!newThere || !Matches(atNew, r.id, device_)) {
+      // A rename announced but never made leaves the file at its old name.
+      if (oldThere && Matches(atOld, r.id, device_)) return;
+      result->problems.push_back(Problem(newThere ? Reason::kNotTheFile : Reason::kFileGone, from));
+      return;
+    }
+    // Two names of one file (a hard link): the rename was never made.
+    if (oldThere && atOld.st_dev == atNew.st_dev && atOld.st_ino == atNew.st_ino) return;
+    int error = 0;
+    if (preview_) {
+      error = oldThere ? EEXIST : oldError == ENOENT ? 0 : oldError;
+    } else {
+      error = RenameNoReplace(folderFd_.fd(), r.newName.c_str(), r.oldName.c_str(), fs_);
+    }
+    if (error == EEXIST) {
+      result->problems.push_back(Problem(Reason::kOldNameTaken, from, 0, r.oldName));
+    } else if (error != 0) {
+      result->problems.push_back(Problem(Reason::kCannotRename, from, error));
+    } else {
+      ++result->undone;
+      if (preview_) {
+        result->planned.emplace_back(from, JoinPath(folder.path, r.oldName));
+      } else if (std::none_of(renamedIn->begin(), renamedIn->end(),
+                              [&](const RenamedIn& f) { return f.device == uint64_t(atNew.st_dev); })) {
+        renamedIn->push_back({uint64_t(atNew.st_dev), Descriptor(dup(folderFd_.fd())), folder.path});
+        if (!renamedIn->back().folder) renamedIn->pop_back();  // no descriptor left: syncfs of the others
+      }
+    }
+  }
+
+ private:
+  FileSystem& fs_;
+  const bool preview_;
+  FolderReach reach_;
+  const ParsedJournal::Folder* open_ = nullptr;
+  Descriptor folderFd_;
+  int folderError_ = 0;
+  bool folderOk_ = false;
+  uint64_t device_ = 0;  // the device the folder is on now
+};
+
+// The steps of each folder (by its path and identity) in plan order, the
+// folders in the order of their first steps, renamed back `lanes` folders
+// at once; each step's outcome kept by its place and gathered in plan order
+// at the end, as one thread would have met them.
+void UndoFoldersSideBySide(const std::vector<RenameBack>& plan, const UndoSideBySide& side,
+                           const UndoProgress& progress, FileSystem& fs, UndoResult* result,
+                           std::vector<RenamedIn>* renamedIn) {
+  int lanes = side.folders;
+  std::vector<std::vector<size_t>> groups;
+  {
+    std::unordered_map<std::string, size_t> index;
+    for (size_t k = 0; k < plan.size(); ++k) {
+      const ParsedJournal::Folder& f = *plan[k].folder;
+      std::string key = f.path;
+      key.push_back('\0');
+      key += std::to_string(f.hasId) + ":" + std::to_string(f.id.device) + ":" + std::to_string(f.id.inode);
+      auto [it, added] = index.emplace(std::move(key), groups.size());
+      if (added) groups.emplace_back();
+      groups[it->second].push_back(k);
+    }
+  }
+  // What each step came to: its rename back made, or its problem.
+  struct Outcome {
+    bool undone = false;
+    std::optional<UndoProblem> problem;
+  };
+  std::vector<Outcome> outcomes(plan.size());
+  lanes = int(std::clamp<size_t>(size_t(lanes), 1, groups.size()));
+  std::vector<std::vector<RenamedIn>> disks(static_cast<size_t>(lanes));
+  std::atomic<size_t> nextGroup{0};
+  std::atomic<int64_t> done{0};
+  std::atomic<int> working{0};
+  std::atomic<bool> stop{false};
+  auto work = [&](int lane) {
+    Undoer undoer(fs, false);
+    for (size_t g; !stop && (g = nextGroup.fetch_add(1)) < groups.size();) {
+      for (size_t k : groups[g]) {
+        if (stop || (side.stopped && side.stopped())) {
+          stop = true;
+          break;
+        }
+        UndoResult one;
+        undoer.Step(plan[k], &one, &disks[size_t(lane)]);
+        outcomes[k].undone = one.undone > 0;
+        if (!one.problems.empty()) outcomes[k].problem = std::move(one.problems.front());
+        done.fetch_add(1, std::memory_order_relaxed);
+      }
+    }
+    working.fetch_sub(1);
+  };
+  std::vector<std::thread> threads;
+  for (int k = 0; k < lanes; ++k) {
+    working.fetch_add(1);
+    try {
+      threads.emplace_back(work, k);
+    } catch (const std::system_error&) {
+      working.fetch_sub(1);
+      break;  // those started do every folder
+    }
+  }
+  const int64_t total = int64_t(plan.size());
+  if (threads.empty()) {
+    working.fetch_add(1);
+    work(0);  // no thread to be had: here, one folder after the other
+  }
+  // The caller's thread tells the progress while the folders go.
+  while (working.load() > 0) {
+    if (progress && !progress(done.load(), total, *result)) {
+      stop = true;
+      result->stopped = true;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+  }
+  for (std::thread& t : threads) t.join();
+  if (stop && done.load() < total) result->stopped = true;
+  // A stop that came with the last step leaves nothing out.
+  if (result->stopped && done.load() == total) result->stopped = false;
+  for (const Outcome& o : outcomes) {
+    if (o.undone) ++result->undone;
+    if (o.problem) result->problems.push_back(*o.problem);
+  }
+  for (std::vector<RenamedIn>& lane : disks)
+    for (RenamedIn& d : lane)
+      if (std::none_of(renamedIn->begin(), renamedIn->end(), [&](const RenamedIn& f) { return f.device == d.device; }))
+        renamedIn->push_back(std::move(d));
+}
+
 }  // namespace
 
 std::vector<RenameBack> PlanUndo(const ParsedJournal& parsed) {
@@ -154,7 +330,8 @@ std::vector<RenameBack> PlanUndo(const ParsedJournal& parsed) {
   return steps;
 }
 
-UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress& progress, FileSystem& fs) {
+UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress& progress, FileSystem& fs,
+                       const UndoSideBySide& side) {
   UndoResult result;
   result.journal = journal.path;
   result.preview = preview;
@@ -179,74 +356,17 @@ UndoResult UndoJournal(LoadedJournal& journal, bool preview, const UndoProgress&
 
   const std::vector<RenameBack> plan = PlanUndo(journal.parsed);
   std::vector<RenamedIn> renamedIn;
-  FolderReach reach;
-  const ParsedJournal::Folder* openFolder = nullptr;
-  Descriptor folderFd;
-  int folderError = 0;
-  bool folderOk = false;
-  uint64_t device = 0;  // the device the folder is on now
-  const int64_t total = int64_t(plan.size());
-  for (int64_t done = 0; done < total; ++done) {
-    if (progress && !progress(done, total, result)) {
-      result.stopped = true;
-      break;
-    }
-    const ParsedJournal::Folder& folder = *plan[size_t(done)].folder;
-    const Rename& r = *plan[size_t(done)].rename;
-    std::string from = JoinPath(folder.path, r.newName);
-    if (&folder != openFolder) {
-      openFolder = &folder;
-      folderFd = reach.Open(folder.path);
-      folderError = folderFd ? 0 : errno;
-      struct stat st;
-      folderOk = folderFd && fs.StatIdentity(folderFd.fd(), ".", &st) == 0 &&
-                 (!folder.hasId || uint64_t(st.st_ino) == folder.id.inode);
-      device = folderOk ? uint64_t(st.st_dev) : 0;
-    }
-    if (!folderFd) {
-      result.problems.push_back(folderError == ENOENT || folderError == ENOTDIR
-                                    ? Problem(Reason::kFolderGone, from)
-                                    : Problem(Reason::kCannotOpenFolder, from, folderError));
-      continue;
-    }
-    if (!folderOk) {
-      result.problems.push_back(Problem(Reason::kNotTheFolder, from));
-      continue;
-    }
-    // The journal's own device for the folder, and for each file in it,
-    // was this disk's when the run renamed; one that came back as another
-    // device has the same inodes, and its files are judged on that device.
-    struct stat atNew, atOld;
-    bool newThere = fs.StatIdentity(folderFd.fd(), r.newName.c_str(), &atNew) == 0;
-    int oldError = fs.StatIdentity(folderFd.fd(), r.oldName.c_str(), &atOld);
-    bool oldThere = oldError == 0;
-    if (!newThere || !Matches(atNew, r.id, device)) {
-      // A rename announced but never made leaves the file at its old name.
-      if (oldThere && Matches(atOld, r.id, device)) continue;
-      result.problems.push_back(Problem(newThere ? Reason::kNotTheFile : Reason::kFileGone, from));
-      continue;
-    }
-    // Two names of one file (a hard link): the rename was never made.
-    if (oldThere && atOld.st_dev == atNew.st_dev && atOld.st_ino == atNew.st_ino) continue;
-    int error = 0;
-    if (preview) {
-      error = oldThere ? EEXIST : oldError == ENOENT ? 0 : oldError;
-    } else {
-      error = RenameNoReplace(folderFd.fd(), r.newName.c_str(), r.oldName.c_str(), fs);
-    }
-    if (error == EEXIST) {
-      result.problems.push_back(Problem(Reason::kOldNameTaken, from, 0, r.oldName));
-    } else if (error != 0) {
-      result.problems.push_back(Problem(Reason::kCannotRename, from, error));
-    } else {
-      ++result.undone;
-      if (preview) {
-        result.planned.emplace_back(from, JoinPath(folder.path, r.oldName));
-      } else if (std::none_of(renamedIn.begin(), renamedIn.end(),
-                              [&](const RenamedIn& f) { return f.device == uint64_t(atNew.st_dev); })) {
-        renamedIn.push_back({uint64_t(atNew.st_dev), Descriptor(dup(folderFd.fd())), folder.path});
-        if (!renamedIn.back().folder) renamedIn.pop_back();  // no descriptor left: syncfs of the others
+  if (side.folders > 1 && !preview) {
+    UndoFoldersSideBySide(plan, side, progress, fs, &result, &renamedIn);
+  } else {
+    Undoer undoer(fs, preview);
+    const int64_t total = int64_t(plan.size());
+    for (int64_t done = 0; done < total; ++done) {
+      if (progress && !progress(done, total, result)) {
+        result.stopped = true;
+        break;
       }
+      undoer.Step(plan[size_t(done)], &result, &renamedIn);
     }
   }
   if (result.problems.empty() && !preview && !result.stopped) result.notMarked = MarkUndone(journal, renamedIn);

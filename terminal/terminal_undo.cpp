@@ -12,6 +12,7 @@
 
 #include "batch/batch_run.h"
 #include "batch/folder_expansion.h"
+#include "batch/folder_lanes.h"
 #include "journal/journal_files.h"
 #include "journal/journal_format.h"
 #include "platform/file_ref.h"
@@ -155,9 +156,9 @@ int UndoFromTerminal(const TerminalOptions& options) {
   // Ctrl-C, SIGTERM and SIGHUP stop the undo between two renames back, as
   // Stop does in the window: what it did is said, and the journal is not
   // marked undone, so that the next undo does the rest.
-  UndoResult result = UndoJournal(loaded, options.dryRun, [](int64_t, int64_t, const UndoResult&) {
-    return !Interrupted();
-  });
+  UndoResult result = UndoJournal(
+      loaded, options.dryRun, [](int64_t, int64_t, const UndoResult&) { return !Interrupted(); }, RealFileSystem(),
+      UndoSideBySide{FolderLanes::LanesForUndo(), [] { return Interrupted(); }});
   if (result.beingUndone) {
     //: %1 names the run ("the run of ... in ...").
     Tell(Say().translate("TerminalUndo", "namorex: %1 is being undone by another undo now; this one undid nothing.")

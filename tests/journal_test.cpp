@@ -394,6 +394,56 @@ TEST(JournalTest, EveryRenameNotMadeIsMarkedAtOnce) {
   }
 }
 
+// Folders renamed side by side leave their lines among each other's, each
+// folder named again where its lines go on. Undone one folder at a time or
+// eight at once, the same renames go back, and the same problems (a file
+// gone, an old name taken) are said in the same order.
+TEST(JournalTest, FoldersSideBySideAreUndoneAsOneAtATimeUndoesThem) {
+  struct Undone {
+    int undone;
+    std::vector<std::string> problems;
+    std::vector<std::string> names;
+  };
+  auto runAndUndo = [](int folders) {
+    TempDir state, dir;
+    testing::ScopedEnv env("XDG_STATE_HOME", state.path());
+    constexpr int kFolders = 6, kFiles = 20;
+    for (int f = 0; f < kFolders; ++f) {
+      testing::MakeDir(dir / ("f" + std::to_string(f)));
+      for (int i = 0; i < kFiles; ++i) WriteFile(dir / ("f" + std::to_string(f) + "/p" + std::to_string(i)), "bytes");
+    }
+    RunJournal journal;
+    journal.BeginRun();
+    // Round the folders, a file of each in turn, as threads side by side.
+    for (int i = 0; i < kFiles; ++i)
+      for (int f = 0; f < kFolders; ++f) {
+        const std::string from = dir / ("f" + std::to_string(f) + "/p" + std::to_string(i));
+        FileEntry entry;
+        EXPECT_TRUE(EntryForPath(from, &entry));
+        std::string error;
+        EXPECT_TRUE(journal.Announce(entry, entry.name + ".jpg", IdentityOf(from), SIZE_MAX, &error)) << error;
+        EXPECT_EQ(rename(from.c_str(), (from + ".jpg").c_str()), 0);
+        journal.Made();
+      }
+    journal.EndRun();
+    EXPECT_EQ(unlink((dir / "f2/p7.jpg").c_str()), 0);
+    WriteFile(dir / "f4/p3", "another file at the old name");
+    LoadedJournal loaded = LoadJournal(LatestJournal());
+    UndoResult result = UndoJournal(loaded, false, {}, RealFileSystem(), UndoSideBySide{folders, {}});
+    Undone out{result.undone, {}, {}};
+    for (const UndoProblem& p : result.problems) out.problems.push_back(p.path.substr(dir.path().size()));
+    for (int f = 0; f < kFolders; ++f)
+      for (const std::string& n : Names(dir / ("f" + std::to_string(f)))) out.names.push_back(std::to_string(f) + n);
+    return out;
+  };
+  const Undone one = runAndUndo(1), eight = runAndUndo(8);
+  EXPECT_EQ(one.undone, 118);
+  EXPECT_EQ(one.problems, (std::vector<std::string>{"/f2/p7.jpg", "/f4/p3.jpg"}));  // newest first
+  EXPECT_EQ(eight.undone, one.undone);
+  EXPECT_EQ(eight.problems, one.problems);
+  EXPECT_EQ(eight.names, one.names);
+}
+
 // Two names of one file (f2 and its hard link f2.jpg): a rename between
 // them is never made. A journal of an earlier version that lists it
 // unmarked is still undone whole and marked so, and the undo after it

@@ -264,8 +264,11 @@ TEST_F(TrustTest, AKillAtAnyMomentLeavesEveryRenameUndoable) {
 // while the undo is held still.
 TEST_F(TrustTest, ASignalStopsAnUndoBetweenTwoRenamesBack) {
   Fill(3000);
-  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
-    SCOPED_TRACE(signal);
+  // One folder at a time, and folders side by side: the count said is the
+  // count made, whichever folders they were in.
+  for (const auto& [signal, folders] : {std::pair{SIGTERM, 1}, std::pair{SIGINT, 8}, std::pair{SIGHUP, 8}}) {
+    SCOPED_TRACE(::testing::Message() << "signal " << signal << ", " << folders << " folders at once");
+    testing::ScopedEnv side("NAMOREX_FOLDERS", std::to_string(folders));
     Ran ran;
     int back = 0;
     // An undo that got through before the signal landed is tried again.
