@@ -81,8 +81,8 @@ bool LeftOutByUser(const FilePath& file) {
   return false;
 }
 
-QString FormatOf(const FileReport& r) {
-  return r.recognition.format ? QString::fromUtf8(r.recognition.format->description) : QString();
+QString FormatOf(const FileReport& r, const Wording& say) {
+  return r.recognition.format ? say.translate("FormatName", r.recognition.format->description) : QString();
 }
 
 FilePath BaseIn(const DocumentList& items, const FilePath& file) {
@@ -98,7 +98,7 @@ RunRow RowOf(const FilePath& file, const FileReport& r, bool dryRun, const Docum
   RunRow row;
   row.path = file;
   row.base = BaseIn(items, file);
-  row.format = FormatOf(r);
+  row.format = FormatOf(r, say);
   row.outcome = RunSummary::RowText(r, say, dryRun);
   row.why = WhyKept(file, r).value_or(QString());
   if (r.outcome == FileOutcome::kFolderNotRead) {
@@ -262,8 +262,7 @@ std::optional<QString> WhyKept(const FilePath& file, const FileReport& r) {
     case FileOutcome::kNoExtension:
       //: Why a file kept its name; %1 is the name of its format, e.g. "Radiance HDR image".
       return say.translate("WhyKept", "no extension found for its format (%1)")
-          .arg(r.recognition.format ? QString::fromUtf8(r.recognition.format->description)
-                                    : say.translate("WhyKept", "unknown"));
+          .arg(r.recognition.format ? FormatOf(r, say) : say.translate("WhyKept", "unknown"));
     case FileOutcome::kRenamed:
     case FileOutcome::kAlreadyCarries:
     case FileOutcome::kNotAnImage:
