@@ -216,7 +216,7 @@ QString PlacesText() {
 
 void ShowLine(const QString& text, bool warning, bool button) {
   if (g_line) {
-    g_line->setText(text);
+    g_line->setText(Wording::User().Paragraphs(text));
     g_line->show();
   }
   if (g_warning) g_warning->setVisible(warning);
@@ -332,6 +332,7 @@ void NoteRunEnded(bool stopped, const std::string& journal) {
   bool warning = g_run.summary.SomethingFailed() || !g_run.unreadable.empty();
   QString places = PlacesText();
   if (!places.isEmpty()) g_run.text += QLatin1Char('\n') + places;
+  g_run.text = Wording::User().Paragraphs(g_run.text);  // as the line shows it, for Details' heading
   bool anyListed = !g_run.rows.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
   ShowLine(g_run.text, warning, anyListed);
   if (RunDetailsWindow() && RunDetailsWindow()->isVisible()) ShowKeptFiles();
@@ -345,7 +346,7 @@ void NoteUndoBegan() {
 void NoteUndoEnded(const ParsedJournal& parsed, const UndoResult& result, const QString& text) {
   g_run = RunAccount();
   g_run.undo = true;
-  g_run.text = text;
+  g_run.text = Wording::User().Paragraphs(text);
   const Wording say = Wording::User();
   std::map<std::string, const UndoProblem*> problems;
   for (const UndoProblem& p : result.problems) problems[p.path] = &p;
