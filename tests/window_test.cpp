@@ -745,7 +745,7 @@ class WindowTest : public QObject {
     preview(tree.path());
     shell_.onYield = nullptr;
     // While it is built, then once it is shown; never the last run's "1 renamed".
-    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 left as it was: name taken. "
+    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 would be left as it was: name taken. "
                                          "Nothing is renamed until you choose Rename.");
     QVERIFY2(during == QStringList({"Previewing: nothing is renamed.", shown}), qPrintable(during.join(" | ")));
     QDialog* window = PreviewWindow();
