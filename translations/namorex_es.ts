@@ -1385,6 +1385,14 @@
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>dejado como estaba: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n se dejaría sin cambios: %1</numerusform>
+            <numerusform>%n se dejarían sin cambios: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>

@@ -1371,6 +1371,13 @@
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>そのまま: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>そのままになる予定 %n 件: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>

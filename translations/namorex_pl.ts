@@ -1399,6 +1399,15 @@
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>pozostawiony bez zmian: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n zostałby bez zmian: %1</numerusform>
+            <numerusform>%n zostałyby bez zmian: %1</numerusform>
+            <numerusform>%n zostałoby bez zmian: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>
