@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation>&amp;Details …</translation>
+        <translation>De&amp;tails …</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>

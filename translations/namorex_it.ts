@@ -769,7 +769,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Ferma</translation>
+        <translation>Fer&amp;ma</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
