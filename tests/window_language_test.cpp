@@ -1,7 +1,8 @@
 // The window in the locale's language (German, Japanese, Arabic) and under a
 // pseudo-translation that makes every text half again as long, with
 // accents: the menus and the idle text as translated, the layout's
-// direction, and no text wider than the widget that shows it.
+// direction (each paragraph of the summary's too), and no text wider than
+// the widget that shows it.
 //
 // One language a process, as the program loads one: CTest sets LANG, and
 // "pseudo" as the first argument installs the pseudo-translation.

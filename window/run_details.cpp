@@ -367,8 +367,8 @@ void FitRunFilesWindow(QDialog* dialog, const RunFilesPanel& panel, const QWidge
   const QRect screen = (near && near->screen() ? near->screen() : QApplication::primaryScreen())->availableGeometry();
   const int most = screen.width() * 9 / 10;
   QHeaderView* header = panel.view->header();
-  // sizeHintForColumn measures the rows in sight, or the last thousand
-  // before the list is shown: once, not at each scroll.
+  // Once, not at each scroll: sizeHintForColumn measures at most the
+  // header's resizeContentsPrecision() rows, however long the list.
   auto* items = static_cast<QAbstractItemView*>(panel.view);
   int columns = 0;
   for (int column = 0; column < RunRowsModel::kColumns; ++column) {
