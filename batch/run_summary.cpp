@@ -141,9 +141,15 @@ QString RunSummary::Text(const Wording& say, bool dryRun) const {
   //: Files or folders named by the user that the run's scope (--exclude, --skip-hidden) leaves out.
   if (int n = Count(FileOutcome::kLeftOut)) parts << say.translate("RunSummary", "%n left out", nullptr, n);
   for (const auto& [english, failure] : failures_) {
+    const QString why = FailureReason(failure.example, say);
+    if (dryRun) {
+      //: A part of a dry run's (a preview's) summary; %1 is why the files would keep their names,
+      //: e.g. "name taken" (from the FileOutcome context).
+      parts << say.translate("RunSummary", "%n would be left as it was: %1", nullptr, failure.count).arg(why);
+      continue;
+    }
     //: %1 is why the files kept their names, e.g. "name taken" (from the FileOutcome context).
-    parts << say.translate("RunSummary", "%n left as it was: %1", nullptr, failure.count)
-                 .arg(FailureReason(failure.example, say));
+    parts << say.translate("RunSummary", "%n left as it was: %1", nullptr, failure.count).arg(why);
   }
   if (int n = Count(FileOutcome::kFolderNotRead))
     parts << say.translate("RunSummary", "%n folder could not be read", nullptr, n);

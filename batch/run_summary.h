@@ -22,8 +22,9 @@ class RunSummary {
   void Clear();
 
   // "12 renamed, 3 already right, 4 not images, 1 left out, 1 left as it was: name taken",
-  // or "no files" for a run that met none. In a dry run the renamed are
-  // "would be renamed". With `groupDigits` the counts carry the default
+  // or "no files" for a run that met none. A dry run's is in the
+  // conditional, as its rows are: "would be renamed", "would be left as it
+  // was: name taken". With `groupDigits` the counts carry the default
   // locale's thousands separators ("15,000 renamed").
   QString Text(bool dryRun, bool groupDigits = false) const;
   // The same in `wording`'s words and numbers (the system log's in English).

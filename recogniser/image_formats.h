@@ -36,7 +36,7 @@ struct ImageFormat {
   FormatId id;
   const char* name;         // short, stable name used in reports ("JPEG", "NEF")
   char typeCode[5];         // four-character type code, NUL-terminated
-  const char* description;
+  const char* description;  // English ("JPEG image"); the window's translation has it in "FormatName"
   const char* extension;    // preferred extension, lower case, no dot
   const char* mimeTypes[10];
 };

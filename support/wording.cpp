@@ -92,6 +92,15 @@ QString Wording::Name(const QString& name) const {
   return translated_ && RightToLeftLanguage() ? Isolated(name) : name;
 }
 
+QString Wording::Paragraphs(const QString& text) const {
+  if (!translated_ || !RightToLeftLanguage()) return text;
+  const QChar mark(0x200F);
+  QStringList paragraphs = text.split(QLatin1Char('\n'));
+  for (QString& p : paragraphs)
+    if (!p.startsWith(mark)) p.prepend(mark);
+  return paragraphs.join(QLatin1Char('\n'));
+}
+
 QString Isolated(const QString& name) { return QChar(0x2068) + name + QChar(0x2069); }
 
 QStringList RequestedLanguages() {

@@ -43,6 +43,11 @@ class Wording {
   // language written right to left, Isolated(); else as it is, so that an
   // English or German text holds no invisible character.
   QString Name(const QString& name) const;
+  // `text`'s paragraphs (its lines) for a label that gives each paragraph
+  // its own direction: in a language written right to left each led by a
+  // RIGHT-TO-LEFT MARK, once, since a paragraph that begins with an isolated
+  // Latin name would otherwise be laid out left to right; else as it is.
+  QString Paragraphs(const QString& text) const;
   bool translated() const { return translated_; }
 
  private:

@@ -65,7 +65,7 @@ TEST_F(ReportTest, ADryRunPrintsThePlanAndChangesNothing) {
   EXPECT_EQ(lines, (QList<QByteArray>{QByteArray::fromStdString(t + "/bad\xFF name -> " + t + "/bad\xFF name.gif"),
                                       QByteArray::fromStdString(t + "/holiday -> " + t + "/holiday.jpg"),
                                       QByteArray::fromStdString(t + "/screenshot -> " + t + "/screenshot.png")}));
-  EXPECT_TRUE(r.err.contains("3 would be renamed, 2 not images, 1 left as it was: name taken")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("3 would be renamed, 2 not images, 1 would be left as it was: name taken")) << r.err.toStdString();
   auto after = Stamps(tree_.path());
   ASSERT_EQ(before.size(), after.size());
   for (const auto& [name, stamp] : before) {

@@ -7,8 +7,9 @@
       `namorex_update_translations` fails here.
   translations_test.py complete TS...
       every text translated (no unfinished entry), each translation with the
-      source's placeholders (%1.., %n), and a text with a count with as many
-      plural forms as the language has.
+      source's placeholders (%1.., %n), a text with a count with as many
+      plural forms as the language has, and the main window's menus and
+      buttons each with a mnemonic of its own.
 """
 import re
 import shutil
@@ -79,6 +80,28 @@ def current(lupdate, sources, ts_files):
     return failures
 
 
+# The main window's menu titles and buttons: Alt and one letter reaches each,
+# so no two may share it (Qt takes a shared one for none of them).
+MAIN_WINDOW_MNEMONICS = [("MenuBar", "&File"), ("MenuBar", "&Help"), ("MainWindow", "&Stop"),
+                         ("MainWindow", "&Details…"), ("MainWindow", "&Choose…")]
+
+
+def shared_mnemonics(ts):
+    """The letters two or more of the main window's texts in `ts` share, as lines."""
+    texts = {}
+    for context in ET.parse(ts).getroot().iter("context"):
+        for m in context.iter("message"):
+            texts[(context.findtext("name"), m.findtext("source"))] = m.findtext("translation")
+    by_letter = {}
+    for key in MAIN_WINDOW_MNEMONICS:
+        text = texts.get(key) or key[1]
+        found = MNEMONIC.search(text.replace("&&", ""))
+        if found:
+            by_letter.setdefault(found.group(1).lower(), []).append(text)
+    return [f"{ts.name}: Alt+{letter.upper()} is the mnemonic of {' and '.join(map(repr, shared))}"
+            for letter, shared in sorted(by_letter.items()) if len(shared) > 1]
+
+
 def placeholders(text):
     return sorted(set(re.findall(r"%(?:L?n|\d)", text or "")))
 
@@ -88,6 +111,9 @@ def complete(ts_files):
     for ts in map(Path, ts_files):
         language = re.match(r"namorex_(.+)\.ts$", ts.name).group(1)
         forms = PLURAL_FORMS[language]
+        for problem in shared_mnemonics(ts):
+            print(problem)
+            failures += 1
         for context in ET.parse(ts).getroot().iter("context"):
             for m in context.iter("message"):
                 where = f"{ts.name}: {context.findtext('name')}: {m.findtext('source')[:60]!r}"

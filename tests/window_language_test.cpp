@@ -1,7 +1,8 @@
 // The window in the locale's language (German, Japanese, Arabic) and under a
 // pseudo-translation that makes every text half again as long, with
 // accents: the menus and the idle text as translated, the layout's
-// direction, and no text wider than the widget that shows it.
+// direction (each paragraph of the summary's too), and no text wider than
+// the widget that shows it.
 //
 // One language a process, as the program loads one: CTest sets LANG, and
 // "pseudo" as the first argument installs the pseudo-translation.
@@ -21,14 +22,21 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QRegularExpression>
 #include <QTreeView>
 #include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "batch/batch_run.h"
 #include "support/wording.h"
@@ -36,9 +44,11 @@
 #include "window/commands.h"
 #include "window/help_windows.h"
 #include "window/interface_file.h"
+#include "window/open_documents_event.h"
 #include "window/preferences_sheet.h"
 #include "window/preview.h"
 #include "window/run_details.h"
+#include "window/run_summary_view.h"
 #include "window/window_front_end.h"
 #include "journal/journal.h"
 
@@ -216,6 +226,51 @@ class IconsOnDialogButtons : public QProxyStyle {
   }
 };
 
+// The lines of `label` that do not start at the edge its layout's direction
+// starts from (the right one right to left), as "line: text (from x to x)":
+// read from the document a selectable label draws, where each paragraph
+// takes a direction of its own. (A label without one draws all its text in
+// the layout's direction.)
+QStringList Misaligned(QLabel* label) {
+  auto* document = label->findChild<QTextDocument*>();
+  if (!document) return {};
+  const bool rightToLeft = label->layoutDirection() == Qt::RightToLeft;
+  const qreal width = document->textWidth() > 0 ? document->textWidth() : document->size().width();
+  const qreal margin = document->documentMargin();
+  QStringList misaligned;
+  for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+    QTextLayout* layout = block.layout();
+    for (int i = 0; layout && i < layout->lineCount(); ++i) {
+      const QRectF line = layout->lineAt(i).naturalTextRect();
+      const qreal off = rightToLeft ? width - margin - line.right() : line.left();
+      if (off > 2)
+        misaligned << QStringLiteral("%1: %2 (from %3 to %4 of %5)")
+                          .arg(label->objectName(), block.text().left(40))
+                          .arg(line.left())
+                          .arg(line.right())
+                          .arg(width);
+    }
+  }
+  return misaligned;
+}
+
+// Runs as the ordinary user "nobody" where the suite runs as root, for whom
+// no folder is read-only: `trees` become that user's.
+struct AsOrdinaryUser {
+  explicit AsOrdinaryUser(const std::vector<std::string>& trees) {
+    for (const std::string& t : trees) {
+      if (lchown(t.c_str(), kNobody, kNobody) != 0) return;
+      for (const auto& e : std::filesystem::recursive_directory_iterator(t))
+        if (lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
+    }
+    ok = true;
+  }
+  void Become() { ok = seteuid(kNobody) == 0; }
+  void Leave() { QVERIFY(seteuid(0) == 0); }
+  static constexpr uid_t kNobody = 65534;
+  bool ok = false;
+};
+
 // Lets the layouts settle and the widgets take their sizes.
 void Settle(QWidget* w) {
   w->show();
@@ -298,6 +353,45 @@ class WindowLanguageTest : public QObject {
                               .remove(QRegularExpression(QStringLiteral("[:：]$")));
     QVERIFY2(text->toPlainText().simplified().contains(depth), qPrintable(depth));
     ManualWindow()->close();
+  }
+
+  // Every paragraph of the summary, and of the Details' heading, starts
+  // where the layout's direction starts: in Arabic the one that begins
+  // with an isolated folder ("«Mixed/ReadOnly» ...") as well, right.
+  void everyParagraphFollowsTheLayoutsDirection() {
+    if (g_pseudo) QSKIP("the pseudo-translation's run looks at the room only");
+    testing::TempDir tree, home;
+    const std::string mixed = tree / "Mixed";
+    testing::MakeDir(mixed);
+    testing::MakeDir(mixed + "/ReadOnly");
+    testing::WriteFile(mixed + "/photo", testing::SampleBytes("holiday"));
+    testing::WriteFile(mixed + "/ReadOnly/shot", testing::SampleBytes("holiday"));
+    std::optional<AsOrdinaryUser> user;
+    if (geteuid() == 0) {
+      user.emplace(std::vector<std::string>{tree.path(), home.path()});
+      if (!user->ok) QSKIP("no ordinary user to run as");
+    }
+    QCOMPARE(chmod((mixed + "/ReadOnly").c_str(), 0555), 0);
+    {
+      testing::ScopedEnv state("XDG_STATE_HOME", home / "state");
+      if (user) user->Become();
+      QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({mixed}));
+      QTRY_VERIFY_WITH_TIMEOUT(!RunSummaryText().isEmpty(), 20000);
+      if (user) user->Leave();
+    }
+    chmod((mixed + "/ReadOnly").c_str(), 0700);
+    QVERIFY2(RunSummaryText().contains(QLatin1String("Mixed/ReadOnly")), qPrintable(RunSummaryText()));
+    QCOMPARE(RunSummaryText().count(QLatin1Char('\n')), 1);  // the counts, then the folder's advice
+    Settle(MainWindow());
+    auto* summary = MainWindow()->findChild<QLabel*>(QStringLiteral("summaryText"));
+    QVERIFY(summary && summary->findChild<QTextDocument*>());
+    QStringList misaligned = Misaligned(summary);
+    ShowKeptFiles();
+    QVERIFY(KeptFilesWindow());
+    Settle(KeptFilesWindow());
+    misaligned += Misaligned(KeptFilesWindow()->findChild<QLabel*>(QStringLiteral("detailsHeading")));
+    KeptFilesWindow()->hide();
+    QVERIFY2(misaligned.isEmpty(), qPrintable(misaligned.join(QLatin1Char('\n'))));
   }
 
   void theMenusAndTheIdleTextAreTheLanguages() {

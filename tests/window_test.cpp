@@ -507,6 +507,56 @@ class WindowTest : public QObject {
     details->hide();
   }
 
+  // Details and the preview open with every column as wide as its
+  // contents and its heading, the last one too; on a screen with the room
+  // (CTest runs this on one of 1280 pixels as well) the window shows them
+  // all, the last one stretching to its edge.
+  void theColumnsShowWhatTheyHold_data() {
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("Details") << false;
+    QTest::newRow("the preview") << true;
+  }
+  void theColumnsShowWhatTheyHold() {
+    QFETCH(bool, preview);
+    TempDir tree;
+    const std::string folder = tree / "Albums/Mountains in July 2026";
+    MakeDir(tree / "Albums");
+    MakeDir(folder);
+    WriteFile(folder + "/IMG_20260704_183012_HDR", SampleBytes("holiday"));
+    WriteFile(folder + "/screenshot", SampleBytes("screenshot"));
+    WriteFile(folder + "/taken", SampleBytes("holiday"));
+    WriteFile(folder + "/taken.jpg", "someone else's");
+    QDialog* window = nullptr;
+    if (preview) {
+      QCoreApplication::postEvent(qApp, new OpenDocumentsEvent({tree / "Albums"}, OpenDocumentsEvent::Mode::kPreview));
+      QTRY_VERIFY_WITH_TIMEOUT(PreviewWindow() && PreviewWindow()->isVisible(), 20000);
+      window = PreviewWindow();
+    } else {
+      RunItems({tree / "Albums"});
+      QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+      window = KeptFilesWindow();
+    }
+    QVERIFY(window && QTest::qWaitForWindowExposed(window));
+    QTreeView* view = RunFilesView(window);
+    QHeaderView* header = view->header();
+    QStringList cut;
+    for (int c = 0; c < header->count(); ++c) {
+      const int needs = std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(c), header->sectionSizeHint(c));
+      if (header->sectionSize(c) < needs)
+        cut << QStringLiteral("%1: %2 of %3").arg(view->model()->headerData(c, Qt::Horizontal).toString())
+                   .arg(header->sectionSize(c))
+                   .arg(needs);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    QVERIFY(window->width() <= window->screen()->availableGeometry().width());
+    if (window->screen()->availableGeometry().width() >= 1280) {
+      QCOMPARE(header->length(), view->viewport()->width());  // the last column reaches the edge, and no further
+      QVERIFY(!view->horizontalScrollBar()->isVisible());
+    }
+    if (preview) PreviewWindow()->findChild<QPushButton*>("cancelPreviewButton")->click();
+    else window->hide();
+  }
+
   void theDetailsSayWhatChanged() {
     TempDir tree;
     std::string jpeg = SampleBytes("holiday");
@@ -745,7 +795,7 @@ class WindowTest : public QObject {
     preview(tree.path());
     shell_.onYield = nullptr;
     // While it is built, then once it is shown; never the last run's "1 renamed".
-    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 left as it was: name taken. "
+    const QString shown = QStringLiteral("5 would be renamed, 1 already right, 1 not an image, 1 would be left as it was: name taken. "
                                          "Nothing is renamed until you choose Rename.");
     QVERIFY2(during == QStringList({"Previewing: nothing is renamed.", shown}), qPrintable(during.join(" | ")));
     QDialog* window = PreviewWindow();

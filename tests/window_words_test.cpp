@@ -1,8 +1,8 @@
 // The window's words and how everyone reaches them: what a screen reader
 // hears of a run, the commands named for what they do, the drop area's
 // chooser, Undo only with a run to undo, the counter of one folder, and
-// the scope in the sheet; real widgets offscreen, real files and
-// preferences.
+// the scope in the sheet, the formats named in the language; real widgets
+// offscreen, real files and preferences.
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAction>
@@ -25,6 +25,8 @@
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QTranslator>
+#include <QTreeView>
 #include <cstdio>
 #include <memory>
 
@@ -38,6 +40,7 @@
 #include "window/open_documents_event.h"
 #include "window/open_items.h"
 #include "window/preferences_sheet.h"
+#include "window/run_details.h"
 #include "window/run_summary_view.h"
 #include "window/window_front_end.h"
 
@@ -328,6 +331,38 @@ class WindowWordsTest : public QObject {
     for (const char* key : {"Exclude", "MaxDepth", "SkipHidden"}) QVERIFY2(!cleared.contains(key), key);
     RunItems({folder});
     QCOMPARE(Names(folder), (std::vector<std::string>{".hidden.jpg", "deeper", "kept.jpg", "skipme.jpg"}));
+  }
+
+  // Details name each file's format in the user's language, as the rest of
+  // the row: the German "PNG-Bild", not the table's English. Last of the
+  // suite, since the German translation it installs stays for the process.
+  void theFormatIsNamedInTheLanguage() {
+    auto german = std::make_unique<QTranslator>();
+    QVERIFY(german->load(QStringLiteral(":/i18n/namorex_de.qm")));
+    InstallTranslation(std::move(german));
+    std::string folder = *dir_ / "formats";
+    MakeDir(folder);
+    const struct {
+      const char *sample, *format;
+    } cases[] = {{"holiday", "JPEG-Bild"}, {"screenshot", "Portable-Network-Graphics-Bild"},
+                 {"animation", "Graphics-Interchange-Format-Bild"}, {"old scan", "Windows-Bitmap"}};
+    for (const auto& c : cases) WriteFile(folder + "/" + c.sample, SampleBytes(c.sample));
+    RunItems({folder});
+    auto* button = MainWindow()->findChild<QPushButton*>(QStringLiteral("keptFilesButton"));
+    QVERIFY(button && button->isVisible());
+    button->click();
+    QDialog* details = KeptFilesWindow();
+    QVERIFY(details && details->isVisible());
+    QAbstractItemModel* model = RunFilesView(details)->model();
+    QCOMPARE(model->rowCount(), int(std::size(cases)));
+    for (const auto& c : cases) {
+      QString format = QStringLiteral("(no row)");
+      for (int i = 0; i < model->rowCount(); ++i)
+        if (model->index(i, RunRowsModel::kName).data().toString() == QLatin1String(c.sample))
+          format = model->index(i, RunRowsModel::kFormat).data().toString();
+      QCOMPARE(format, QString::fromUtf8(c.format));
+    }
+    details->hide();
   }
 };
 

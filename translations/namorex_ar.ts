@@ -183,6 +183,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>صورة JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>صورة Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>صورة Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>صورة HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>صورة TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>صورة WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>صورة AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>صورة HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>صورة نقطية Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>صورة JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>رسم Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>مستند Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>أيقونة Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>صورة PNG متحركة</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>صورة JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>سلسلة صور HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>سلسلة صور HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>صورة Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>صورة Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>صورة Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>صورة Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>صورة Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>صورة Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>صورة Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>صورة Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>صورة Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>صورة Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>صورة Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>صورة Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>صورة Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>صورة Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>صورة Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>صورة Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>صورة Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>صورة Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>صورة Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>صورة Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>صورة Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>صورة Panasonic RAW (قبل RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>صورة BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>تدفق ترميز JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>صورة JPEG 2000 موسعة</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>صورة JPEG 2000 مركبة</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>صورة JPEG 2000 عالية الإنتاجية</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>صورة JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>صورة JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>مستند Photoshop كبير</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>مؤشر Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>صورة أيقونة Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>صورة Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>صورة PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>صورة Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>صورة Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>صورة Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>صورة Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>صورة Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>صورة Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>صورة X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>صورة X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>رسم SVG مضغوط</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>صورة OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>صورة Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>سطح DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>نسيج Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>نسيج Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>صورة Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>صورة Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>صورة نقطية Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>صورة GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>صورة Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>صورة طبية DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>صورة مستند DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>ملف ميتا Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>ملف ميتا Windows محسّن</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>صورة QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>صورة MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>صورة QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>صورة Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>صورة Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>صورة OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>مستند Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>رسوم متحركة Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>صورة JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>صورة farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>صورة Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>مؤشر Windows متحرك</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>مصفوفة صور نقطية OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>أيقونة OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>مؤشر OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>صورة HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>صورة HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>رسم Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>صورة JPEG مجسمة</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>صورة Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>صورة FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>صورة Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>صورة نقطية متداخلة IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>صورة Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>صورة ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>تفريغ نافذة X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>صورة Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>صورة PCX متعددة الصفحات</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>صورة نسيج PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>صورة Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>رسومات WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>صورة مصغرة XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>نقش GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>فرشاة GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>أنبوب فرشاة GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>نسيج ASTC مضغوط</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>صورة Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>صورة مجهرية Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>صورة مجهر إلكتروني MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>ترويسة صورة طبية Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>صورة FLIR عامة</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>صورة حقل ضوئي Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>نسيج Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>نسيج Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>رسوم متحركة FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>رسوم متحركة FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>صورة نقطية Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>صورة مجهر إلكتروني SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>صورة IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>صورة IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>صورة GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>صورة Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>صورة Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>نسيج FTEX، مضغوط</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>نسيج FTEX، غير مضغوط</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>نسيج ETC1 أو ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>صورة نقطية مستقلة عن الجهاز</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -909,6 +1440,18 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>تُرك كما كان: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n ملف سيُترك كما كان: %1</numerusform>
+            <numerusform>%n ملف سيُترك كما كان: %1</numerusform>
+            <numerusform>%n ملفان سيُتركان كما كانا: %1</numerusform>
+            <numerusform>%n ملفات ستُترك كما كانت: %1</numerusform>
+            <numerusform>%n ملفًا ستُترك كما كانت: %1</numerusform>
+            <numerusform>%n ملف ستُترك كما كانت: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

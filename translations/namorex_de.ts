@@ -175,6 +175,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Portable-Network-Graphics-Bild</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Graphics-Interchange-Format-Bild</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>HEIF-Bild (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP-Bild</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>AV1-Bild</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF-Bild</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Windows-Bitmap</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>JPEG-XL-Bild</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Scalable-Vector-Graphics-Zeichnung</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Photoshop-Dokument</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windows-Symbol</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>Animiertes PNG-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>JPEG-2000-Bild</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>HEIF-Bildfolge (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>HEIF-Bildfolge</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Canon-RAW-2-Bild</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Canon-RAW-3-Bild</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Canon-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Nikon-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Nikon-RAW-Bild (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Sony-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Sony-RAW-2-Bild</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Olympus-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Panasonic-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Leica-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Fujifilm-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Pentax-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Samsung-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Sigma-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Hasselblad-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Phase-One-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Minolta-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Epson-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Mamiya-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Leaf-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Kodak-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Panasonic-RAW-Bild (vor RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>BigTIFF-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>JPEG-2000-Codestream</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>Erweitertes JPEG-2000-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>Zusammengesetztes JPEG-2000-Bild</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>High-Throughput-JPEG-2000-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>JPEG-XR-Bild</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>JPEG-LS-Bild</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Großes Photoshop-Dokument</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Windows-Cursor</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Apple-Symbolbild</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Truevision-Targa-Bild</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>PC-Paintbrush-Bild</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Portable-Bitmap-Bild</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Portable-Graymap-Bild</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Portable-Pixmap-Bild</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Portable-Arbitrary-Map-Bild</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Portable-Float-Map-Bild</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Portable-Half-Float-Map-Bild</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>X-Bitmap-Bild</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>X-Pixmap-Bild</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>Komprimierte SVG-Zeichnung</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>OpenEXR-Bild</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Radiance-HDR-Bild</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>DirectDraw-Oberfläche</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Khronos-Textur</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Khronos-Textur 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Quite-OK-Bild</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Silicon-Graphics-Bild</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Sun-Rasterbild</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>GIMP-Bild</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Flexible-Image-Transport-System-Bild</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>Medizinisches DICOM-Bild</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>DjVu-Dokumentbild</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Erweiterte Windows-Metadatei</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>QuickDraw-Bild</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>MacPaint-Bild</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>QuickTime-Bild</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Free-Lossless-Image-Format-Bild</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Better-Portable-Graphics-Bild</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>OpenRaster-Bild</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Krita-Dokument</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Multiple-image-Network-Graphics-Animation</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>JPEG-Network-Graphics-Bild</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>farbfeld-Bild</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Wireless-Bitmap-Bild</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Animierter Windows-Cursor</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>OS/2-Bitmap-Array</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>OS/2-Symbol</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>OS/2-Mauszeiger</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>HEIF-Bild (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>HEIF-Bild (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Encapsulated-PostScript-Zeichnung</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>Stereo-JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Kyocera-RAW-Bild</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>FlashPix-Bild</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Digital-Picture-Exchange-Bild</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>IFF-Interleaved-Bitmap</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Paint-Shop-Pro-Bild</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>ImageMagick-Bild</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>X-Window-Abbild</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Kodak-Photo-CD-Bild</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>Mehrseitiges PCX-Bild</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>PlayStation-Texturbild</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Progressive-Graphics-File-Bild</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>WordPerfect-Grafik</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>XV-Vorschaubild</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>GIMP-Muster</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>GIMP-Pinsel</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>GIMP-Pinselanimation</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>Komprimierte ASTC-Textur</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Extensible-Image-Serialization-Format-Bild</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Zeiss-Mikroskopiebild</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>MRC-Elektronenmikroskopiebild</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Analyze-7.5-Kopf eines medizinischen Bilds</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>Öffentliches FLIR-Bild</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Lytro-Lichtfeldbild</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Blizzard-Textur</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Quake-2-Textur</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>FLI-Animation</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>FLC-Animation</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Pixar-Rasterbild</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>SPIDER-Elektronenmikroskopiebild</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>IFUNC-Image-Memory-Bild</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>IM-Tools-Bild</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>GD-Bild</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Microsoft-Paint-Bild</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Microsoft-Image-Composer-Bild</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>FTEX-Textur, komprimiert</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>FTEX-Textur, unkomprimiert</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>ETC1- oder ETC2-Textur</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>Geräteunabhängige Bitmap</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -254,7 +785,7 @@
     </message>
     <message>
         <source>&amp;Details…</source>
-        <translation>&amp;Details …</translation>
+        <translation>De&amp;tails …</translation>
     </message>
     <message>
         <source>Which files kept their names, and why</source>
@@ -853,6 +1384,14 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>unverändert gelassen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n würde unverändert bleiben: %1</numerusform>
+            <numerusform>%n würden unverändert bleiben: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,14 @@
             <numerusform>%n folders could not be read</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n would be left as it was: %1</numerusform>
+            <numerusform>%n would be left as they were: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RunSummaryView</name>

@@ -175,6 +175,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>imagen JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>imagen Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>imagen Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>imagen HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>imagen TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>imagen WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>imagen AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>imagen HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>mapa de bits de Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>imagen JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>dibujo Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>documento Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>icono Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>imagen PNG animada</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>imagen JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>secuencia de imágenes HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>secuencia de imágenes HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>imagen Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>imagen Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>imagen Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>imagen Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>imagen Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>imagen Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>imagen Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>imagen Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>imagen Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>imagen Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>imagen Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>imagen Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>imagen Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>imagen Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>imagen Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>imagen Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>imagen Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>imagen Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>imagen Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>imagen Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>imagen Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>imagen Panasonic RAW (anterior a RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>imagen BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>flujo de código JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>imagen JPEG 2000 extendida</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>imagen compuesta JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>imagen JPEG 2000 de alto rendimiento</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>imagen JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>imagen JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>documento grande de Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>cursor Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>imagen de icono de Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>imagen Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>imagen PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>imagen Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>imagen Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>imagen Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>imagen Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>imagen Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>imagen Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>imagen X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>imagen X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>dibujo SVG comprimido</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>imagen OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>imagen Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>superficie de DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>textura Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>textura Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>imagen Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>imagen Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>imagen rasterizada de Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>imagen GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>imagen Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>imagen médica DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>imagen de documento DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>metarchivo de Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>metarchivo mejorado de Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>imagen QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>imagen MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>imagen QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>imagen Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>imagen Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>imagen OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>documento Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>animación Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>imagen JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>imagen farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>imagen Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>cursor animado de Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>matriz de mapas de bits OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>icono OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>puntero OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>imagen HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>imagen HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>dibujo Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>imagen JPEG estéreo</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>imagen Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>imagen FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>imagen Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>mapa de bits entrelazado IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>imagen Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>imagen ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>volcado de ventana X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>imagen Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>imagen PCX multipágina</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>imagen de textura de PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>imagen Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>gráfico de WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>miniatura XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>patrón de GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>pincel de GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>pincel animado de GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>textura comprimida ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>imagen Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>imagen de microscopía Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>imagen de microscopía electrónica MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>encabezado de imagen médica Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>imagen pública FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>imagen de campo de luz Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>textura Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>textura Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>animación FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>animación FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>imagen rasterizada de Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>imagen de microscopía electrónica SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>imagen IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>imagen IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>imagen GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>imagen Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>imagen Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>textura FTEX, comprimida</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>textura FTEX, sin comprimir</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>textura ETC1 o ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>mapa de bits independiente del dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -853,6 +1384,14 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>dejado como estaba: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n se dejaría sin cambios: %1</numerusform>
+            <numerusform>%n se dejarían sin cambios: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>image JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>image Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>image Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>image HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>image TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>image WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>image AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>image HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>bitmap Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>image JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>dessin Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>document Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>icône Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>image PNG animée</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>image JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>séquence d&apos;images HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>séquence d&apos;images HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>image Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>image Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>image Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>image Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>image Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>image Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>image Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>image Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>image Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>image Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>image Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>image Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>image Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>image Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>image Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>image Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>image Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>image Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>image Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>image Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>image Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>image Panasonic RAW (avant RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>image BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>flux de code JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>image JPEG 2000 étendue</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>image composée JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>image JPEG 2000 à haut débit</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>image JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>image JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>grand document Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>curseur Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>image d&apos;icône Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>image Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>image PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>image Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>image Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>image Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>image Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>image Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>image Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>image X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>image X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>dessin SVG compressé</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>image OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>image Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>surface DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>texture Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>texture Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>image Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>image Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>image matricielle Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>image GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>image Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>image médicale DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>image de document DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>métafichier Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>métafichier amélioré Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>image QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>image MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>image QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>image Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>image Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>image OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>document Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>animation Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>image JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>image farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>image Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>curseur animé Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>tableau de bitmaps OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>icône OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>pointeur OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>image HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>image HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>dessin Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>image JPEG stéréo</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>image Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>image FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>image Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>bitmap entrelacé IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>image Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>image ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>capture de fenêtre X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>image Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>image PCX multipage</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>image de texture PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>image Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>graphique WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>vignette XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>motif GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>brosse GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>brosse animée GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>texture compressée ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>image Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>image de microscopie Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>image de microscopie électronique MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>en-tête d&apos;image médicale Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>image publique FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>image à champ lumineux Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>texture Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>texture Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>animation FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>animation FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>image matricielle Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>image de microscopie électronique SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>image IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>image IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>image GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>image Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>image Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>texture FTEX, compressée</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>texture FTEX, non compressée</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>texture ETC1 ou ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>bitmap indépendant du périphérique</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -238,7 +769,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Arrêter</translation>
+        <translation>A&amp;rrêter</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
@@ -853,6 +1384,14 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>laissé tel quel : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n serait laissé tel quel : %1</numerusform>
+            <numerusform>%n seraient laissés tels quels : %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

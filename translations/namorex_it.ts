@@ -175,6 +175,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>Immagine JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Immagine Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Immagine Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>Immagine HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Immagine TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Immagine WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>Immagine AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Immagine HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Bitmap Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>Immagine JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Disegno Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Documento Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Icona Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>Immagine PNG animata</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>Immagine JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>Sequenza di immagini HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>Sequenza di immagini HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Immagine Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Immagine Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Immagine Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Immagine Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Immagine Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Immagine Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Immagine Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Immagine Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Immagine Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Immagine Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Immagine Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Immagine Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Immagine Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Immagine Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Immagine Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Immagine Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Immagine Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Immagine Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Immagine Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Immagine Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Immagine Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Immagine Panasonic RAW (prima di RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>Immagine BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>Codestream JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>Immagine JPEG 2000 estesa</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>Immagine composta JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>Immagine JPEG 2000 ad alto rendimento</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>Immagine JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>Immagine JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Documento grande Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Cursore Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Immagine icona Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Immagine Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>Immagine PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Immagine Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Immagine Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Immagine Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Immagine Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Immagine Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Immagine Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>Immagine X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>Immagine X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>Disegno SVG compresso</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>Immagine OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Immagine Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>Superficie DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Texture Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Texture Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Immagine Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Immagine Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Immagine raster Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>Immagine GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Immagine Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>Immagine medica DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>Immagine documento DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Metafile Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Metafile avanzato Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>Immagine QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>Immagine MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>Immagine QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Immagine Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Immagine Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>Immagine OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Documento Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Animazione Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>Immagine JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>Immagine farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Immagine Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Cursore animato Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>Array di bitmap OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>Icona OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>Puntatore OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>Immagine HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>Immagine HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Disegno Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>Immagine JPEG stereo</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Immagine Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>Immagine FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Immagine Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>Bitmap interlacciata IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Immagine Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>Immagine ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>Dump di finestra X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Immagine Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>Immagine PCX multipagina</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>Immagine texture PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Immagine Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>Grafica WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>Miniatura XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>Motivo GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>Pennello GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>Pipe pennello GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>Texture compressa ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Immagine Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Immagine di microscopia Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>Immagine di microscopia elettronica MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Intestazione di immagine medica Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>Immagine pubblica FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Immagine a campo di luce Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Texture Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Texture Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>Animazione FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>Animazione FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Immagine raster Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>Immagine di microscopia elettronica SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>Immagine IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>Immagine IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>Immagine GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Immagine Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Immagine Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>Texture FTEX, compressa</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>Texture FTEX, non compressa</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>Texture ETC1 o ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>Bitmap indipendente dal dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -238,7 +769,7 @@
     </message>
     <message>
         <source>&amp;Stop</source>
-        <translation>&amp;Ferma</translation>
+        <translation>Fer&amp;ma</translation>
     </message>
     <message>
         <source>Stop before the next file (Esc)</source>
@@ -853,6 +1384,14 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>lasciato com’era: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n verrebbe lasciato com&apos;era: %1</numerusform>
+            <numerusform>%n verrebbero lasciati com&apos;erano: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 画像</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Portable Network Graphics 画像</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Graphics Interchange Format 画像</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>HEIF 画像 (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF 画像</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP 画像</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>AV1 画像</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF 画像</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Windows ビットマップ</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>JPEG XL 画像</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Scalable Vector Graphics 描画</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Photoshop ドキュメント</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windows アイコン</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>アニメーション PNG 画像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>JPEG 2000 画像</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>HEIF 画像シーケンス (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>HEIF 画像シーケンス</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Canon RAW 2 画像</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Canon RAW 3 画像</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Canon RAW 画像</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Nikon RAW 画像</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Nikon RAW 画像 (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Sony RAW 画像</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Sony RAW 2 画像</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Olympus RAW 画像</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Panasonic RAW 画像</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Leica RAW 画像</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Fujifilm RAW 画像</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Pentax RAW 画像</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Samsung RAW 画像</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Sigma RAW 画像</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Hasselblad RAW 画像</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Phase One RAW 画像</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Minolta RAW 画像</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Epson RAW 画像</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Mamiya RAW 画像</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Leaf RAW 画像</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Kodak RAW 画像</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Panasonic RAW 画像 (RW2 以前)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>BigTIFF 画像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>JPEG 2000 コードストリーム</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>JPEG 2000 拡張画像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>JPEG 2000 複合画像</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>高スループット JPEG 2000 画像</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>JPEG XR 画像</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>JPEG-LS 画像</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Photoshop ラージドキュメント</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Windows カーソル</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Apple アイコン画像</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Truevision Targa 画像</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>PC Paintbrush 画像</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Portable Bitmap 画像</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Portable Graymap 画像</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Portable Pixmap 画像</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Portable Arbitrary Map 画像</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Portable Float Map 画像</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Portable Half-Float Map 画像</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>X Bitmap 画像</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>X Pixmap 画像</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>圧縮 SVG 描画</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>OpenEXR 画像</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Radiance HDR 画像</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>DirectDraw サーフェイス</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Khronos テクスチャ</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Khronos テクスチャ 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Quite OK 画像</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Silicon Graphics 画像</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Sun ラスター画像</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>GIMP 画像</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Flexible Image Transport System 画像</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>DICOM 医用画像</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>DjVu 文書画像</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows メタファイル</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Windows 拡張メタファイル</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>QuickDraw ピクチャ</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>MacPaint 画像</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>QuickTime 画像</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Free Lossless Image Format 画像</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Better Portable Graphics 画像</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>OpenRaster 画像</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Krita ドキュメント</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Multiple-image Network Graphics アニメーション</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>JPEG Network Graphics 画像</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>farbfeld 画像</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Wireless Bitmap 画像</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Windows アニメーションカーソル</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>OS/2 ビットマップ配列</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>OS/2 アイコン</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>OS/2 ポインター</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>HEIF 画像 (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>HEIF 画像 (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Encapsulated PostScript 描画</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>ステレオ JPEG 画像</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Kyocera RAW 画像</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>FlashPix 画像</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Digital Picture Exchange 画像</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>IFF インターリーブ ビットマップ</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Paint Shop Pro 画像</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>ImageMagick 画像</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>X ウィンドウダンプ</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Kodak Photo CD 画像</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>マルチページ PCX 画像</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>PlayStation テクスチャ画像</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Progressive Graphics File 画像</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>WordPerfect グラフィック</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>XV サムネイル</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>GIMP パターン</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>GIMP ブラシ</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>GIMP パイプブラシ</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>ASTC 圧縮テクスチャ</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Extensible Image Serialization Format 画像</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Zeiss 顕微鏡画像</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>MRC 電子顕微鏡画像</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Analyze 7.5 医用画像ヘッダー</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>FLIR 公開画像</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Lytro ライトフィールド画像</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Blizzard テクスチャ</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Quake 2 テクスチャ</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>FLI アニメーション</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>FLC アニメーション</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Pixar ラスター画像</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>SPIDER 電子顕微鏡画像</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>IFUNC Image Memory 画像</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>IM Tools 画像</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>GD 画像</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Microsoft Paint 画像</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Microsoft Image Composer 画像</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>FTEX テクスチャ (圧縮)</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>FTEX テクスチャ (非圧縮)</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>ETC1 または ETC2 テクスチャ</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>デバイス独立ビットマップ</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -839,6 +1370,13 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>そのまま: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>そのままになる予定 %n 件: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>Obraz JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Obraz Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Obraz Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>Obraz HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Obraz TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Obraz WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>Obraz AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Obraz HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Mapa bitowa Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>Obraz JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Rysunek Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Dokument Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Ikona Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>Animowany obraz PNG</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>Obraz JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>Sekwencja obrazów HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>Sekwencja obrazów HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Obraz Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Obraz Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Obraz Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Obraz Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Obraz Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Obraz Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Obraz Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Obraz Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Obraz Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Obraz Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Obraz Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Obraz Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Obraz Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Obraz Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Obraz Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Obraz Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Obraz Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Obraz Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Obraz Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Obraz Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Obraz Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Obraz Panasonic RAW (sprzed RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>Obraz BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>Strumień kodowy JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>Rozszerzony obraz JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>Złożony obraz JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>Obraz JPEG 2000 o wysokiej przepustowości</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>Obraz JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>Obraz JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Duży dokument Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Kursor Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Obraz ikony Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Obraz Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>Obraz PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Obraz Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Obraz Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Obraz Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Obraz Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Obraz Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Obraz Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>Obraz X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>Obraz X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>Skompresowany rysunek SVG</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>Obraz OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Obraz Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>Powierzchnia DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Tekstura Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Tekstura Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Obraz Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Obraz Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Obraz rastrowy Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>Obraz GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Obraz Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>Obraz medyczny DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>Obraz dokumentu DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Metaplik Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Rozszerzony metaplik Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>Obraz QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>Obraz MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>Obraz QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Obraz Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Obraz Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>Obraz OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Dokument Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Animacja Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>Obraz JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>Obraz farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Obraz Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Animowany kursor Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>Tablica map bitowych OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>Ikona OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>Wskaźnik OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>Obraz HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>Obraz HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Rysunek Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>Obraz JPEG stereo</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Obraz Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>Obraz FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Obraz Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>Mapa bitowa z przeplotem IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Obraz Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>Obraz ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>Zrzut okna X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Obraz Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>Wielostronicowy obraz PCX</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>Obraz tekstury PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Obraz Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>Grafika WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>Miniatura XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>Deseń GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>Pędzel GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>Potok pędzla GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>Skompresowana tekstura ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Obraz Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Obraz mikroskopowy Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>Obraz mikroskopii elektronowej MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Nagłówek obrazu medycznego Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>Publiczny obraz FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Obraz pola świetlnego Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Tekstura Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Tekstura Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>Animacja FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>Animacja FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Obraz rastrowy Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>Obraz mikroskopii elektronowej SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>Obraz IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>Obraz IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>Obraz GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Obraz Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Obraz Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>Tekstura FTEX, skompresowana</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>Tekstura FTEX, nieskompresowana</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>Tekstura ETC1 lub ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>Mapa bitowa niezależna od urządzenia</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -867,6 +1398,15 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>pozostawiony bez zmian: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n zostałby bez zmian: %1</numerusform>
+            <numerusform>%n zostałyby bez zmian: %1</numerusform>
+            <numerusform>%n zostałoby bez zmian: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>Imagem JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Imagem Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Imagem Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>Imagem HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Imagem TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Imagem WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>Imagem AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Imagem HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Bitmap do Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>Imagem JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Desenho Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Documento Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Ícone Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>Imagem PNG animada</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>Imagem JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>Sequência de imagens HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>Sequência de imagens HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Imagem Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Imagem Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Imagem Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Imagem Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Imagem Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Imagem Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Imagem Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Imagem Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Imagem Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Imagem Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Imagem Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Imagem Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Imagem Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Imagem Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Imagem Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Imagem Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Imagem Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Imagem Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Imagem Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Imagem Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Imagem Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Imagem Panasonic RAW (anterior ao RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>Imagem BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>Fluxo de código JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>Imagem JPEG 2000 estendida</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>Imagem composta JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>Imagem JPEG 2000 de alto desempenho</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>Imagem JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>Imagem JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Documento grande do Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Cursor Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Imagem de ícone da Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Imagem Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>Imagem PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Imagem Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Imagem Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Imagem Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Imagem Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Imagem Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Imagem Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>Imagem X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>Imagem X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>Desenho SVG compactado</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>Imagem OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Imagem Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>Superfície do DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Textura Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Textura Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Imagem Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Imagem Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Imagem raster da Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>Imagem GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Imagem Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>Imagem médica DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>Imagem de documento DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Metarquivo do Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Metarquivo avançado do Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>Imagem QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>Imagem MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>Imagem QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Imagem Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Imagem Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>Imagem OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Documento Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Animação Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>Imagem JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>Imagem farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Imagem Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Cursor animado do Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>Matriz de bitmaps OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>Ícone OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>Ponteiro OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>Imagem HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>Imagem HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Desenho Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>Imagem JPEG estéreo</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Imagem Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>Imagem FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Imagem Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>Bitmap entrelaçado IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Imagem Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>Imagem ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>Despejo de janela X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Imagem Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>Imagem PCX de várias páginas</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>Imagem de textura do PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Imagem Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>Gráfico do WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>Miniatura XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>Padrão do GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>Pincel do GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>Tubo de pincel do GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>Textura compactada ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Imagem Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Imagem de microscopia Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>Imagem de microscopia eletrônica MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Cabeçalho de imagem médica Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>Imagem pública FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Imagem de campo de luz Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Textura Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Textura Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>Animação FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>Animação FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Imagem raster da Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>Imagem de microscopia eletrônica SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>Imagem IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>Imagem IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>Imagem GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Imagem Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Imagem Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>Textura FTEX, compactada</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>Textura FTEX, não compactada</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>Textura ETC1 ou ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>Bitmap independente de dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -853,6 +1384,14 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>deixado como estava: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n seria deixado como estava: %1</numerusform>
+            <numerusform>%n seriam deixados como estavam: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

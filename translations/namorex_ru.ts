@@ -177,6 +177,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>Изображение JPEG</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Изображение Portable Network Graphics</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Изображение Graphics Interchange Format</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>Изображение HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>Изображение TIFF</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>Изображение WebP</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>Изображение AV1</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>Изображение HEIF</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Растровое изображение Windows</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>Изображение JPEG XL</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Рисунок Scalable Vector Graphics</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Документ Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Значок Windows</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>Анимированное изображение PNG</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>Изображение JPEG 2000</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>Последовательность изображений HEIF (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>Последовательность изображений HEIF</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Изображение Canon RAW 2</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Изображение Canon RAW 3</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Изображение Canon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Изображение Nikon RAW</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Изображение Nikon RAW (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Изображение Sony RAW</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Изображение Sony RAW 2</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Изображение Olympus RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Изображение Panasonic RAW</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Изображение Leica RAW</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Изображение Fujifilm RAW</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Изображение Pentax RAW</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Изображение Samsung RAW</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Изображение Sigma RAW</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Изображение Hasselblad RAW</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Изображение Phase One RAW</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Изображение Minolta RAW</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Изображение Epson RAW</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Изображение Mamiya RAW</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Изображение Leaf RAW</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Изображение Kodak RAW</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Изображение Panasonic RAW (до RW2)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>Изображение BigTIFF</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>Кодовый поток JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>Расширенное изображение JPEG 2000</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>Составное изображение JPEG 2000</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>Изображение JPEG 2000 с высокой пропускной способностью</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>Изображение JPEG XR</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>Изображение JPEG-LS</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Большой документ Photoshop</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Курсор Windows</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Изображение значка Apple</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Изображение Truevision Targa</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>Изображение PC Paintbrush</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Изображение Portable Bitmap</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Изображение Portable Graymap</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Изображение Portable Pixmap</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Изображение Portable Arbitrary Map</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Изображение Portable Float Map</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Изображение Portable Half-Float Map</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>Изображение X Bitmap</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>Изображение X Pixmap</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>Сжатый рисунок SVG</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>Изображение OpenEXR</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Изображение Radiance HDR</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>Поверхность DirectDraw</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Текстура Khronos</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Текстура Khronos 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Изображение Quite OK</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Изображение Silicon Graphics</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Растровое изображение Sun</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>Изображение GIMP</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Изображение Flexible Image Transport System</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>Медицинское изображение DICOM</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>Изображение документа DjVu</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Метафайл Windows</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Расширенный метафайл Windows</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>Изображение QuickDraw</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>Изображение MacPaint</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>Изображение QuickTime</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Изображение Free Lossless Image Format</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Изображение Better Portable Graphics</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>Изображение OpenRaster</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Документ Krita</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Анимация Multiple-image Network Graphics</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>Изображение JPEG Network Graphics</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>Изображение farbfeld</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Изображение Wireless Bitmap</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Анимированный курсор Windows</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>Массив растровых изображений OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>Значок OS/2</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>Указатель OS/2</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>Изображение HEIF (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>Изображение HEIF (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Рисунок Encapsulated PostScript</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>Стереоизображение JPEG</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Изображение Kyocera RAW</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>Изображение FlashPix</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Изображение Digital Picture Exchange</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>Чередующееся растровое изображение IFF</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Изображение Paint Shop Pro</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>Изображение ImageMagick</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>Дамп окна X</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Изображение Kodak Photo CD</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>Многостраничное изображение PCX</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>Изображение текстуры PlayStation</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Изображение Progressive Graphics File</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>Графика WordPerfect</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>Миниатюра XV</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>Шаблон GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>Кисть GIMP</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>Анимированная кисть GIMP</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>Сжатая текстура ASTC</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Изображение Extensible Image Serialization Format</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Микроскопическое изображение Zeiss</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>Изображение электронной микроскопии MRC</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Заголовок медицинского изображения Analyze 7.5</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>Открытое изображение FLIR</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Изображение светового поля Lytro</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Текстура Blizzard</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Текстура Quake 2</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>Анимация FLI</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>Анимация FLC</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Растровое изображение Pixar</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>Изображение электронной микроскопии SPIDER</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>Изображение IFUNC Image Memory</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>Изображение IM Tools</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>Изображение GD</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Изображение Microsoft Paint</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Изображение Microsoft Image Composer</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>Текстура FTEX, сжатая</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>Текстура FTEX, несжатая</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>Текстура ETC1 или ETC2</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>Аппаратно-независимое растровое изображение</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -867,6 +1398,15 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>оставлен как был: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>%n останется без изменений: %1</numerusform>
+            <numerusform>%n останутся без изменений: %1</numerusform>
+            <numerusform>%n останутся без изменений: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,537 @@
     </message>
 </context>
 <context>
+    <name>FormatName</name>
+    <message>
+        <source>JPEG image</source>
+        <translation>JPEG 图像</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics image</source>
+        <translation>Portable Network Graphics 图像</translation>
+    </message>
+    <message>
+        <source>Graphics Interchange Format image</source>
+        <translation>Graphics Interchange Format 图像</translation>
+    </message>
+    <message>
+        <source>HEIF image (HEVC)</source>
+        <translation>HEIF 图像 (HEVC)</translation>
+    </message>
+    <message>
+        <source>TIFF image</source>
+        <translation>TIFF 图像</translation>
+    </message>
+    <message>
+        <source>WebP image</source>
+        <translation>WebP 图像</translation>
+    </message>
+    <message>
+        <source>AV1 image</source>
+        <translation>AV1 图像</translation>
+    </message>
+    <message>
+        <source>HEIF image</source>
+        <translation>HEIF 图像</translation>
+    </message>
+    <message>
+        <source>Windows bitmap</source>
+        <translation>Windows 位图</translation>
+    </message>
+    <message>
+        <source>JPEG XL image</source>
+        <translation>JPEG XL 图像</translation>
+    </message>
+    <message>
+        <source>Scalable Vector Graphics drawing</source>
+        <translation>Scalable Vector Graphics 绘图</translation>
+    </message>
+    <message>
+        <source>Photoshop document</source>
+        <translation>Photoshop 文档</translation>
+    </message>
+    <message>
+        <source>Windows icon</source>
+        <translation>Windows 图标</translation>
+    </message>
+    <message>
+        <source>Animated PNG image</source>
+        <translation>动画 PNG 图像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 image</source>
+        <translation>JPEG 2000 图像</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence (HEVC)</source>
+        <translation>HEIF 图像序列 (HEVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image sequence</source>
+        <translation>HEIF 图像序列</translation>
+    </message>
+    <message>
+        <source>Adobe Digital Negative</source>
+        <translation>Adobe Digital Negative</translation>
+    </message>
+    <message>
+        <source>Canon RAW 2 image</source>
+        <translation>Canon RAW 2 图像</translation>
+    </message>
+    <message>
+        <source>Canon RAW 3 image</source>
+        <translation>Canon RAW 3 图像</translation>
+    </message>
+    <message>
+        <source>Canon RAW image</source>
+        <translation>Canon RAW 图像</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image</source>
+        <translation>Nikon RAW 图像</translation>
+    </message>
+    <message>
+        <source>Nikon RAW image (Coolpix)</source>
+        <translation>Nikon RAW 图像 (Coolpix)</translation>
+    </message>
+    <message>
+        <source>Sony RAW image</source>
+        <translation>Sony RAW 图像</translation>
+    </message>
+    <message>
+        <source>Sony RAW 2 image</source>
+        <translation>Sony RAW 2 图像</translation>
+    </message>
+    <message>
+        <source>Olympus RAW image</source>
+        <translation>Olympus RAW 图像</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image</source>
+        <translation>Panasonic RAW 图像</translation>
+    </message>
+    <message>
+        <source>Leica RAW image</source>
+        <translation>Leica RAW 图像</translation>
+    </message>
+    <message>
+        <source>Fujifilm RAW image</source>
+        <translation>Fujifilm RAW 图像</translation>
+    </message>
+    <message>
+        <source>Pentax RAW image</source>
+        <translation>Pentax RAW 图像</translation>
+    </message>
+    <message>
+        <source>Samsung RAW image</source>
+        <translation>Samsung RAW 图像</translation>
+    </message>
+    <message>
+        <source>Sigma RAW image</source>
+        <translation>Sigma RAW 图像</translation>
+    </message>
+    <message>
+        <source>Hasselblad RAW image</source>
+        <translation>Hasselblad RAW 图像</translation>
+    </message>
+    <message>
+        <source>Phase One RAW image</source>
+        <translation>Phase One RAW 图像</translation>
+    </message>
+    <message>
+        <source>Minolta RAW image</source>
+        <translation>Minolta RAW 图像</translation>
+    </message>
+    <message>
+        <source>Epson RAW image</source>
+        <translation>Epson RAW 图像</translation>
+    </message>
+    <message>
+        <source>Mamiya RAW image</source>
+        <translation>Mamiya RAW 图像</translation>
+    </message>
+    <message>
+        <source>Leaf RAW image</source>
+        <translation>Leaf RAW 图像</translation>
+    </message>
+    <message>
+        <source>Kodak RAW image</source>
+        <translation>Kodak RAW 图像</translation>
+    </message>
+    <message>
+        <source>Panasonic RAW image (before RW2)</source>
+        <translation>Panasonic RAW 图像 (RW2 之前)</translation>
+    </message>
+    <message>
+        <source>BigTIFF image</source>
+        <translation>BigTIFF 图像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 codestream</source>
+        <translation>JPEG 2000 码流</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 extended image</source>
+        <translation>JPEG 2000 扩展图像</translation>
+    </message>
+    <message>
+        <source>JPEG 2000 compound image</source>
+        <translation>JPEG 2000 复合图像</translation>
+    </message>
+    <message>
+        <source>High-throughput JPEG 2000 image</source>
+        <translation>高通量 JPEG 2000 图像</translation>
+    </message>
+    <message>
+        <source>JPEG XR image</source>
+        <translation>JPEG XR 图像</translation>
+    </message>
+    <message>
+        <source>JPEG-LS image</source>
+        <translation>JPEG-LS 图像</translation>
+    </message>
+    <message>
+        <source>Photoshop large document</source>
+        <translation>Photoshop 大型文档</translation>
+    </message>
+    <message>
+        <source>Windows cursor</source>
+        <translation>Windows 光标</translation>
+    </message>
+    <message>
+        <source>Apple icon image</source>
+        <translation>Apple 图标图像</translation>
+    </message>
+    <message>
+        <source>Truevision Targa image</source>
+        <translation>Truevision Targa 图像</translation>
+    </message>
+    <message>
+        <source>PC Paintbrush image</source>
+        <translation>PC Paintbrush 图像</translation>
+    </message>
+    <message>
+        <source>Portable bitmap</source>
+        <translation>Portable Bitmap 图像</translation>
+    </message>
+    <message>
+        <source>Portable graymap</source>
+        <translation>Portable Graymap 图像</translation>
+    </message>
+    <message>
+        <source>Portable pixmap</source>
+        <translation>Portable Pixmap 图像</translation>
+    </message>
+    <message>
+        <source>Portable arbitrary map</source>
+        <translation>Portable Arbitrary Map 图像</translation>
+    </message>
+    <message>
+        <source>Portable float map</source>
+        <translation>Portable Float Map 图像</translation>
+    </message>
+    <message>
+        <source>Portable half-float map</source>
+        <translation>Portable Half-Float Map 图像</translation>
+    </message>
+    <message>
+        <source>X bitmap</source>
+        <translation>X Bitmap 图像</translation>
+    </message>
+    <message>
+        <source>X pixmap</source>
+        <translation>X Pixmap 图像</translation>
+    </message>
+    <message>
+        <source>Compressed SVG drawing</source>
+        <translation>压缩的 SVG 绘图</translation>
+    </message>
+    <message>
+        <source>OpenEXR image</source>
+        <translation>OpenEXR 图像</translation>
+    </message>
+    <message>
+        <source>Radiance HDR image</source>
+        <translation>Radiance HDR 图像</translation>
+    </message>
+    <message>
+        <source>DirectDraw surface</source>
+        <translation>DirectDraw 表面</translation>
+    </message>
+    <message>
+        <source>Khronos texture</source>
+        <translation>Khronos 纹理</translation>
+    </message>
+    <message>
+        <source>Khronos texture 2</source>
+        <translation>Khronos 纹理 2</translation>
+    </message>
+    <message>
+        <source>Quite OK image</source>
+        <translation>Quite OK 图像</translation>
+    </message>
+    <message>
+        <source>Silicon Graphics image</source>
+        <translation>Silicon Graphics 图像</translation>
+    </message>
+    <message>
+        <source>Sun raster image</source>
+        <translation>Sun 光栅图像</translation>
+    </message>
+    <message>
+        <source>GIMP image</source>
+        <translation>GIMP 图像</translation>
+    </message>
+    <message>
+        <source>Flexible Image Transport System image</source>
+        <translation>Flexible Image Transport System 图像</translation>
+    </message>
+    <message>
+        <source>DICOM medical image</source>
+        <translation>DICOM 医学图像</translation>
+    </message>
+    <message>
+        <source>DjVu document image</source>
+        <translation>DjVu 文档图像</translation>
+    </message>
+    <message>
+        <source>Windows metafile</source>
+        <translation>Windows 图元文件</translation>
+    </message>
+    <message>
+        <source>Windows enhanced metafile</source>
+        <translation>Windows 增强型图元文件</translation>
+    </message>
+    <message>
+        <source>QuickDraw picture</source>
+        <translation>QuickDraw 图片</translation>
+    </message>
+    <message>
+        <source>MacPaint image</source>
+        <translation>MacPaint 图像</translation>
+    </message>
+    <message>
+        <source>QuickTime image</source>
+        <translation>QuickTime 图像</translation>
+    </message>
+    <message>
+        <source>Free Lossless Image Format image</source>
+        <translation>Free Lossless Image Format 图像</translation>
+    </message>
+    <message>
+        <source>Better Portable Graphics image</source>
+        <translation>Better Portable Graphics 图像</translation>
+    </message>
+    <message>
+        <source>OpenRaster image</source>
+        <translation>OpenRaster 图像</translation>
+    </message>
+    <message>
+        <source>Krita document</source>
+        <translation>Krita 文档</translation>
+    </message>
+    <message>
+        <source>Multiple-image Network Graphics animation</source>
+        <translation>Multiple-image Network Graphics 动画</translation>
+    </message>
+    <message>
+        <source>JPEG Network Graphics image</source>
+        <translation>JPEG Network Graphics 图像</translation>
+    </message>
+    <message>
+        <source>farbfeld image</source>
+        <translation>farbfeld 图像</translation>
+    </message>
+    <message>
+        <source>Wireless bitmap</source>
+        <translation>Wireless Bitmap 图像</translation>
+    </message>
+    <message>
+        <source>Windows animated cursor</source>
+        <translation>Windows 动画光标</translation>
+    </message>
+    <message>
+        <source>OS/2 bitmap array</source>
+        <translation>OS/2 位图数组</translation>
+    </message>
+    <message>
+        <source>OS/2 icon</source>
+        <translation>OS/2 图标</translation>
+    </message>
+    <message>
+        <source>OS/2 pointer</source>
+        <translation>OS/2 指针</translation>
+    </message>
+    <message>
+        <source>HEIF image (AVC)</source>
+        <translation>HEIF 图像 (AVC)</translation>
+    </message>
+    <message>
+        <source>HEIF image (JPEG 2000)</source>
+        <translation>HEIF 图像 (JPEG 2000)</translation>
+    </message>
+    <message>
+        <source>Encapsulated PostScript drawing</source>
+        <translation>Encapsulated PostScript 绘图</translation>
+    </message>
+    <message>
+        <source>Stereo JPEG image</source>
+        <translation>立体 JPEG 图像</translation>
+    </message>
+    <message>
+        <source>Kyocera RAW image</source>
+        <translation>Kyocera RAW 图像</translation>
+    </message>
+    <message>
+        <source>FlashPix image</source>
+        <translation>FlashPix 图像</translation>
+    </message>
+    <message>
+        <source>Digital Picture Exchange image</source>
+        <translation>Digital Picture Exchange 图像</translation>
+    </message>
+    <message>
+        <source>IFF interleaved bitmap</source>
+        <translation>IFF 交错位图</translation>
+    </message>
+    <message>
+        <source>Paint Shop Pro image</source>
+        <translation>Paint Shop Pro 图像</translation>
+    </message>
+    <message>
+        <source>ImageMagick image</source>
+        <translation>ImageMagick 图像</translation>
+    </message>
+    <message>
+        <source>X window dump</source>
+        <translation>X 窗口转储</translation>
+    </message>
+    <message>
+        <source>Kodak Photo CD image</source>
+        <translation>Kodak Photo CD 图像</translation>
+    </message>
+    <message>
+        <source>Multi-page PCX image</source>
+        <translation>多页 PCX 图像</translation>
+    </message>
+    <message>
+        <source>PlayStation texture image</source>
+        <translation>PlayStation 纹理图像</translation>
+    </message>
+    <message>
+        <source>Progressive Graphics File image</source>
+        <translation>Progressive Graphics File 图像</translation>
+    </message>
+    <message>
+        <source>WordPerfect graphic</source>
+        <translation>WordPerfect 图形</translation>
+    </message>
+    <message>
+        <source>XV thumbnail</source>
+        <translation>XV 缩略图</translation>
+    </message>
+    <message>
+        <source>GIMP pattern</source>
+        <translation>GIMP 图案</translation>
+    </message>
+    <message>
+        <source>GIMP brush</source>
+        <translation>GIMP 笔刷</translation>
+    </message>
+    <message>
+        <source>GIMP brush pipe</source>
+        <translation>GIMP 管刷</translation>
+    </message>
+    <message>
+        <source>ASTC compressed texture</source>
+        <translation>ASTC 压缩纹理</translation>
+    </message>
+    <message>
+        <source>Extensible Image Serialization Format image</source>
+        <translation>Extensible Image Serialization Format 图像</translation>
+    </message>
+    <message>
+        <source>Zeiss microscopy image</source>
+        <translation>Zeiss 显微图像</translation>
+    </message>
+    <message>
+        <source>MRC electron microscopy image</source>
+        <translation>MRC 电子显微图像</translation>
+    </message>
+    <message>
+        <source>Analyze 7.5 medical image header</source>
+        <translation>Analyze 7.5 医学图像头</translation>
+    </message>
+    <message>
+        <source>FLIR public image</source>
+        <translation>FLIR 公共图像</translation>
+    </message>
+    <message>
+        <source>Lytro light field picture</source>
+        <translation>Lytro 光场图片</translation>
+    </message>
+    <message>
+        <source>Blizzard texture</source>
+        <translation>Blizzard 纹理</translation>
+    </message>
+    <message>
+        <source>Quake 2 texture</source>
+        <translation>Quake 2 纹理</translation>
+    </message>
+    <message>
+        <source>FLI animation</source>
+        <translation>FLI 动画</translation>
+    </message>
+    <message>
+        <source>FLC animation</source>
+        <translation>FLC 动画</translation>
+    </message>
+    <message>
+        <source>Pixar raster image</source>
+        <translation>Pixar 光栅图像</translation>
+    </message>
+    <message>
+        <source>SPIDER electron microscopy image</source>
+        <translation>SPIDER 电子显微图像</translation>
+    </message>
+    <message>
+        <source>IFUNC Image Memory image</source>
+        <translation>IFUNC Image Memory 图像</translation>
+    </message>
+    <message>
+        <source>IM Tools image</source>
+        <translation>IM Tools 图像</translation>
+    </message>
+    <message>
+        <source>GD image</source>
+        <translation>GD 图像</translation>
+    </message>
+    <message>
+        <source>Microsoft Paint image</source>
+        <translation>Microsoft Paint 图像</translation>
+    </message>
+    <message>
+        <source>Microsoft Image Composer image</source>
+        <translation>Microsoft Image Composer 图像</translation>
+    </message>
+    <message>
+        <source>FTEX texture, compressed</source>
+        <translation>FTEX 纹理（压缩）</translation>
+    </message>
+    <message>
+        <source>FTEX texture, uncompressed</source>
+        <translation>FTEX 纹理（未压缩）</translation>
+    </message>
+    <message>
+        <source>ETC1 or ETC2 texture</source>
+        <translation>ETC1 或 ETC2 纹理</translation>
+    </message>
+    <message>
+        <source>Device-independent bitmap</source>
+        <translation>设备无关位图</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Namorex Help</source>
@@ -839,6 +1370,13 @@
         <source>left as it was: %1</source>
         <extracomment>A file of a list that kept its name; %1 is why, e.g. &quot;name taken&quot;.</extracomment>
         <translation>保持原样：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n would be left as it was: %1</source>
+        <extracomment>A part of a dry run&apos;s (a preview&apos;s) summary; %1 is why the files would keep their names, e.g. &quot;name taken&quot; (from the FileOutcome context).</extracomment>
+        <translation>
+            <numerusform>将保持原样 %n 个：%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QSortFilterProxyModel>
@@ -154,9 +153,7 @@ void ShowPreview() {
   // After Rename the waiting lists go once its run has begun (PreviewNoteRunBegan).
   QObject::connect(dialog, &QDialog::rejected, qApp, [] { QTimer::singleShot(0, qApp, HandWaitingOn); });
   dialog->layout()->addWidget(buttons);
-  QRect screen = (MainWindow() && MainWindow()->screen() ? MainWindow()->screen() : QApplication::primaryScreen())
-                     ->availableGeometry();
-  dialog->resize(std::min(900, screen.width() * 9 / 10), std::min(480, screen.height() * 8 / 10));
+  FitRunFilesWindow(dialog, panel, MainWindow());
   panel.view->setFocus();
   dialog->show();
   dialog->raise();

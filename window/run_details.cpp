@@ -234,17 +234,6 @@ RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStr
   QHeaderView* header = view->header();
   header->setStretchLastSection(true);
   header->setSectionResizeMode(QHeaderView::Interactive);
-  // Sized once, to the rows in sight. A name of 250 bytes would take the
-  // whole width, so a name column takes a third of it at most (never less
-  // than its heading's own width, which a larger font widens); the outcome
-  // and the format are short texts, and are never cut.
-  int room = std::max(720, dialog->width());
-  for (int column = 0; column < RunRowsModel::kFolder; ++column) {
-    view->resizeColumnToContents(column);
-    bool name = column == RunRowsModel::kName || column == RunRowsModel::kNewName;
-    int cap = name ? std::max(room / 3, header->sectionSizeHint(column)) : header->sectionSize(column) + 16;
-    header->resizeSection(column, std::min(header->sectionSize(column) + 16, cap));
-  }
   layout->addWidget(view, 1);
 
   QObject::connect(p.show, qOverload<int>(&QComboBox::currentIndexChanged), proxy,
@@ -366,14 +355,40 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
       panel.shown->setText(Wording::User().translate("RunDetails", "No file manager could show %1.").arg(ShownName(folder)));
   });
   dialog->layout()->addWidget(buttons);
-  // No wider than the screen it opens on, however long the names.
-  QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
-  dialog->resize(std::min(900, screen.width() * 9 / 10), std::min(480, screen.height() * 8 / 10));
+  FitRunFilesWindow(dialog, panel, parent);
   // The list has the focus: End and Page Down move in it, not in the choice.
   panel.view->setFocus();
   dialog->show();
   dialog->raise();
   dialog->activateWindow();
+}
+
+void FitRunFilesWindow(QDialog* dialog, const RunFilesPanel& panel, const QWidget* near) {
+  const QRect screen = (near && near->screen() ? near->screen() : QApplication::primaryScreen())->availableGeometry();
+  const int most = screen.width() * 9 / 10;
+  QHeaderView* header = panel.view->header();
+  // Once, not at each scroll: sizeHintForColumn measures at most the
+  // header's resizeContentsPrecision() rows, however long the list.
+  auto* items = static_cast<QAbstractItemView*>(panel.view);
+  int columns = 0;
+  for (int column = 0; column < RunRowsModel::kColumns; ++column) {
+    const int heading = header->sectionSizeHint(column);
+    const int contents = std::max(items->sizeHintForColumn(column), heading) + 16;
+    // A name or a folder of 250 bytes would take the whole width: a third
+    // of the screen at most (never less than the heading, which a larger
+    // font widens). The outcome and the format are short, and never cut.
+    const bool path = column == RunRowsModel::kName || column == RunRowsModel::kNewName ||
+                      column == RunRowsModel::kFolder;
+    const int width = path ? std::min(contents, std::max(most / 3, heading)) : contents;
+    header->resizeSection(column, width);
+    columns += width;
+  }
+  const QMargins margins = dialog->layout()->contentsMargins();
+  const int around = margins.left() + margins.right() + 2 * panel.view->frameWidth() +
+                     panel.view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, panel.view);
+  // Wide enough for every column where the screen has the room, and no
+  // wider than the screen however long the names.
+  dialog->resize(std::clamp(columns + around, std::min(900, most), most), std::min(480, screen.height() * 8 / 10));
 }
 
 QDialog* RunDetailsWindow() { return g_details; }

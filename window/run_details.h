@@ -100,6 +100,12 @@ struct RunFilesPanel {
   RunRowsModel* model = nullptr;
 };
 RunFilesPanel MakeRunFilesPanel(QDialog* dialog, RunRowsModel* model, const QStringList& shows);
+// Once `panel`'s rows and `dialog`'s buttons are in: each column as wide as
+// its contents and its heading (a name or a folder a third of the screen at
+// most), and `dialog` wide enough to show them all on the screen `near` is
+// on, 900 pixels at least and nine tenths of the screen at most; the last
+// column stretches to the edge.
+void FitRunFilesWindow(QDialog* dialog, const RunFilesPanel& panel, const QWidget* near);
 // The rows on the clipboard as text, a header line first, then the selected
 // rows in the order shown, or every row shown when none is selected.
 void CopyShownRows(const RunFilesPanel& panel);

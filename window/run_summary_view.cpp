@@ -81,8 +81,8 @@ bool LeftOutByUser(const FilePath& file) {
   return false;
 }
 
-QString FormatOf(const FileReport& r) {
-  return r.recognition.format ? QString::fromUtf8(r.recognition.format->description) : QString();
+QString FormatOf(const FileReport& r, const Wording& say) {
+  return r.recognition.format ? say.translate("FormatName", r.recognition.format->description) : QString();
 }
 
 FilePath BaseIn(const DocumentList& items, const FilePath& file) {
@@ -98,7 +98,7 @@ RunRow RowOf(const FilePath& file, const FileReport& r, bool dryRun, const Docum
   RunRow row;
   row.path = file;
   row.base = BaseIn(items, file);
-  row.format = FormatOf(r);
+  row.format = FormatOf(r, say);
   row.outcome = RunSummary::RowText(r, say, dryRun);
   row.why = WhyKept(file, r).value_or(QString());
   if (r.outcome == FileOutcome::kFolderNotRead) {
@@ -216,7 +216,7 @@ QString PlacesText() {
 
 void ShowLine(const QString& text, bool warning, bool button) {
   if (g_line) {
-    g_line->setText(text);
+    g_line->setText(Wording::User().Paragraphs(text));
     g_line->show();
   }
   if (g_warning) g_warning->setVisible(warning);
@@ -262,8 +262,7 @@ std::optional<QString> WhyKept(const FilePath& file, const FileReport& r) {
     case FileOutcome::kNoExtension:
       //: Why a file kept its name; %1 is the name of its format, e.g. "Radiance HDR image".
       return say.translate("WhyKept", "no extension found for its format (%1)")
-          .arg(r.recognition.format ? QString::fromUtf8(r.recognition.format->description)
-                                    : say.translate("WhyKept", "unknown"));
+          .arg(r.recognition.format ? FormatOf(r, say) : say.translate("WhyKept", "unknown"));
     case FileOutcome::kRenamed:
     case FileOutcome::kAlreadyCarries:
     case FileOutcome::kNotAnImage:
@@ -333,6 +332,7 @@ void NoteRunEnded(bool stopped, const std::string& journal) {
   bool warning = g_run.summary.SomethingFailed() || !g_run.unreadable.empty();
   QString places = PlacesText();
   if (!places.isEmpty()) g_run.text += QLatin1Char('\n') + places;
+  g_run.text = Wording::User().Paragraphs(g_run.text);  // as the line shows it, for Details' heading
   bool anyListed = !g_run.rows.empty() || !g_run.unreadable.empty() || g_run.notListed > 0;
   ShowLine(g_run.text, warning, anyListed);
   if (RunDetailsWindow() && RunDetailsWindow()->isVisible()) ShowKeptFiles();
@@ -346,7 +346,7 @@ void NoteUndoBegan() {
 void NoteUndoEnded(const ParsedJournal& parsed, const UndoResult& result, const QString& text) {
   g_run = RunAccount();
   g_run.undo = true;
-  g_run.text = text;
+  g_run.text = Wording::User().Paragraphs(text);
   const Wording say = Wording::User();
   std::map<std::string, const UndoProblem*> problems;
   for (const UndoProblem& p : result.problems) problems[p.path] = &p;
