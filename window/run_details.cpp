@@ -327,7 +327,7 @@ void ShowRunDetails(QWidget* parent, std::vector<RunRow> rows, const QString& he
   auto* open = buttons->addButton(say.translate("RunDetails", "&Open Folder"), QDialogButtonBox::ActionRole);
   open->setObjectName(QStringLiteral("openFolderButton"));
   open->setAccessibleDescription(say.translate("RunDetails", "Shows the selected file's folder in the file manager"));
-  QPushButton* copy = AddCopyButton(buttons, dialog, panel);
+  AddCopyButton(buttons, dialog, panel);
   if (!journal.empty()) {
     auto* undo = buttons->addButton(say.translate("RunDetails", "&Undo This Run…"), QDialogButtonBox::ActionRole);
     undo->setObjectName(QStringLiteral("undoRunButton"));
