@@ -3,7 +3,8 @@
 #   scripts/test.sh              the ordinary build, in build/
 #   scripts/test.sh --sanitize   with AddressSanitizer and UndefinedBehaviorSanitizer, in build-asan/
 #   scripts/test.sh --tsan       the threads' tests (the look-ahead, the journal, the run, the trust
-#                                tests over the binary) with ThreadSanitizer, in build-tsan/
+#                                tests, the reports and undo over the binary: folders side by side)
+#                                with ThreadSanitizer, in build-tsan/
 source "$(dirname "$0")/common.sh"
 install_missing
 if [ "${1:-}" = "--tsan" ]; then
@@ -15,7 +16,7 @@ if [ "${1:-}" = "--tsan" ]; then
   # One test a process, as ctest runs them: a test that starts the binary
   # does so through QProcess, whose vfork-style start leaves ThreadSanitizer
   # unsure of the parent's later locks.
-  exec ctest --output-on-failure -j "$(nproc)" --timeout 600 -R '^(BatchTest|TrustTest|ReadAheadTest|JournalTest|WalkTest)\.'
+  exec ctest --output-on-failure -j "$(nproc)" --timeout 600 -R '^(BatchTest|TrustTest|ReadAheadTest|JournalTest|WalkTest|ReportTest|UndoTest)\.'
 fi
 if [ "${1:-}" = "--sanitize" ]; then
   dir="$ROOT/build-asan"
