@@ -179,11 +179,8 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
 
 bool BatchRun::SideBySide(const DroppedFolder& item) const {
   // The log of a verbose run follows each file's steps one file after the
-  // other; the lines of a disk whose renames wait for their journal lines'
-  // sync are written ahead, many to a sync, by one thread.
+  // other.
   if (run_.settings.verbose || !item.fd) return false;
-  struct stat st;
-  if (fstat(item.fd.fd(), &st) != 0 || run_.journal.SyncsBefore(uint64_t(st.st_dev), item.fd.fd())) return false;
   // One folder stays one folder.
   const int32_t total = files_.size();
   const int32_t first = total > 0 ? files_.Get(0).folder : -1;

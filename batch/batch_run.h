@@ -67,7 +67,7 @@ class BatchRun {
   // journal that failed stops the run.
   void Tell(const std::string& path, const FileReport& report, int32_t done, int32_t total);
   // True when the collected files of `item` are renamed folders side by
-  // side (several folders, no verbose log, no sync before each rename).
+  // side (several folders, no verbose log).
   bool SideBySide(const DroppedFolder& item) const;
   // The collected files done `lanes` folders at once; false, with nothing
   // done, when no thread could be had.

@@ -109,6 +109,8 @@ void RunJournal::BeginRun(bool enabled) {
   EndRun();
   aheadTaken_ = aheadEnd_ = 0;
   linesWritten_ = 0;
+  writtenLines_ = 0;
+  syncedLines_ = 0;
   unmadeLines_.clear();
   enabled_ = enabled;
   failed_ = false;
@@ -297,8 +299,33 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
   return !ElsewhereThanJournal(file.folderId.device, file.fd()) || SyncNow(error);
 }
 
+bool RunJournal::SyncLinesUpTo(uint64_t lines, std::string* error) {
+  std::unique_lock<std::mutex> group(groupMutex_);
+  while (syncedLines_ < lines) {
+    if (groupSyncing_) {
+      groupDone_.wait(group);
+      continue;
+    }
+    groupSyncing_ = true;
+    const uint64_t upTo = writtenLines_.load();
+    const int fd = file_.fd();
+    group.unlock();
+    const int failed = fdatasync(fd) == 0 ? 0 : errno;
+    group.lock();
+    groupSyncing_ = false;
+    if (!failed) syncedLines_ = std::max(syncedLines_, upTo);
+    groupDone_.notify_all();
+    if (failed) {
+      group.unlock();
+      std::lock_guard<std::mutex> lock(mutex_);
+      return Fail(path_, strerror(failed), error);
+    }
+  }
+  return true;
+}
+
 bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<uint64_t>* lines, std::string* error) {
-  std::lock_guard<std::mutex> lock(mutex_);
+  std::unique_lock<std::mutex> lock(mutex_);
   lines->clear();
   if (!enabled_ || renames.empty()) return false;
   if (failed_) {
@@ -320,9 +347,16 @@ bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<ui
     elsewhere = elsewhere || ElsewhereThanJournal(a.file->folderId.device, a.file->fd());
   }
   if (!Write(line_, error)) return false;
-  if (elsewhere && !SyncNow(error)) return false;
   for (size_t k = 0; k < renames.size(); ++k) lines->push_back(linesWritten_++);
-  return true;
+  writtenLines_ = linesWritten_;
+  if (!elsewhere) return true;
+  // Synced before their renames, by this thread or by one whose sync
+  // came after these lines, without holding up the lines of the others.
+  const uint64_t mine = linesWritten_;
+  lock.unlock();
+  if (SyncLinesUpTo(mine, error)) return true;
+  lines->clear();
+  return false;
 }
 
 void RunJournal::Made() { made_.fetch_add(1, std::memory_order_relaxed); }

@@ -138,6 +138,14 @@ class RunJournal {
 
   // Held by every call made while a run renames (several threads may).
   mutable std::mutex mutex_;
+  // Syncs shared by the threads that wrote lines meanwhile: one thread
+  // syncs, those whose lines it covers wait for it, outside mutex_.
+  bool SyncLinesUpTo(uint64_t lines, std::string* error);
+  std::mutex groupMutex_;
+  std::condition_variable groupDone_;
+  bool groupSyncing_ = false;
+  uint64_t syncedLines_ = 0;           // under groupMutex_
+  std::atomic<uint64_t> writtenLines_{0};  // linesWritten_, as the syncs read it
   // Every rename line given to the file so far, ahead or not, counted; and
   // those of them since marked unmade one by one (in order): what tells how
   // many lines of other threads follow one not made.

@@ -25,6 +25,7 @@
 #include <functional>
 #include <cstring>
 #include <map>
+#include <set>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -954,6 +955,77 @@ TEST_F(TrustTest, LinesOnAnotherDiskAreSyncedBeforeTheirRenames) {
       EXPECT_LE(syncs, 1) << "the run's thread synced for renames that need no line on disk first";
     }
   }
+  // Folders side by side on another disk: each thread's lines are synced,
+  // by it or by another thread's sync begun after them, before any rename
+  // of that thread begins; and syncs are shared.
+  const std::string tree = elsewhere->path() + "/side by side";
+  MakeDir(tree);
+  for (int f = 0; f < 10; ++f) {
+    MakeDir(tree + "/f" + std::to_string(f));
+    for (int i = 0; i < 30; ++i) WriteFile(tree + "/f" + std::to_string(f) + "/photo " + std::to_string(i), image);
+  }
+  TempDir traceDir;
+  const std::string trace = traceDir / "trace";
+  QProcess run;
+  QProcessEnvironment env = UnderStrace(Environment());
+  env.insert("NAMOREX_FOLDERS", "8");
+  run.setProcessEnvironment(env);
+  run.start("strace", {"-f", "-y", "-o", QString::fromStdString(trace), "-e", "trace=write,fdatasync,renameat2",
+                       NAMOREX_BINARY, "--no-window", "--quiet", QString::fromStdString(tree)});
+  ASSERT_TRUE(run.waitForFinished(60000));
+  ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+  // strace writes a call cut by another thread's as "<unfinished ...>" and
+  // "<... NAME resumed>": a call begins at its first line, ends at its last.
+  struct Call {
+    std::string thread, name;
+    size_t begins, ends = SIZE_MAX;
+    bool journal, inTree;
+  };
+  std::vector<Call> calls;
+  std::map<std::string, size_t> open;  // thread -> its call not yet ended
+  {
+    std::istringstream lines(testing::ReadFile(trace));
+    size_t at = 0;
+    for (std::string line; std::getline(lines, line); ++at) {
+      const size_t space = line.find(' '), rest = line.find_first_not_of(' ', space);
+      if (rest == std::string::npos) continue;
+      const std::string thread = line.substr(0, space), text = line.substr(rest);
+      if (text.rfind("<... ", 0) == 0) {
+        auto it = open.find(thread);
+        if (it != open.end()) calls[it->second].ends = at;
+        open.erase(thread);
+        continue;
+      }
+      const std::string name = text.substr(0, text.find('('));
+      if (name != "write" && name != "fdatasync" && name != "renameat2") continue;
+      const bool journal = text.find("/namorex/journal/") != std::string::npos;
+      calls.push_back({thread, name, at, at, journal, text.find(tree) != std::string::npos});
+      if (text.find("<unfinished ...>") != std::string::npos) {
+        calls.back().ends = SIZE_MAX;
+        open[thread] = calls.size() - 1;
+      }
+    }
+  }
+  int renames = 0, unsynced = 0, syncs = 0;
+  std::map<std::string, size_t> lastWrite;  // thread -> where its last journal write ended
+  std::set<std::string> threads;
+  for (const Call& c : calls) {
+    if (c.journal && c.name == "fdatasync") ++syncs;
+    if (c.name != "renameat2" || !c.inTree) continue;
+    ++renames;
+    threads.insert(c.thread);
+    size_t written = 0;
+    for (const Call& w : calls)
+      if (w.thread == c.thread && w.journal && w.name == "write" && w.ends < c.begins) written = std::max(written, w.ends);
+    const bool synced = std::any_of(calls.begin(), calls.end(), [&](const Call& s) {
+      return s.journal && s.name == "fdatasync" && s.begins > written && s.ends < c.begins;
+    });
+    unsynced += !synced;
+  }
+  EXPECT_EQ(renames, 300);
+  EXPECT_GT(threads.size(), 1u) << "the folders were not renamed side by side";
+  EXPECT_EQ(unsynced, 0);
+  EXPECT_LT(syncs, renames / 8) << "the threads' lines were not synced together";
 }
 
 // The run holds its own journal locked while it renames: held at its 50th
