@@ -7,7 +7,8 @@ Environment: CASES (default "warm cold tmpfs slow svgz syslog window sshfs
 nfs"), SLOW_MS (default "2 10"), SLOW_OPS (the slow medium's operations that
 sleep SLOW_MS, default "read lookup open rename"), SLOW_FILES (default 2000),
 SLOW_FIXED (the fixed depths Namorex is also timed at on the slow medium,
-default "16 64"), FLOOR_FOLDERS (the folders at once of the local cases'
+default "16 64"), SLOW_FLOORS (the slow medium's floors of one renamer with
+that many readers, default "4 16 64"), FLOOR_FOLDERS (the folders at once of the local cases'
 folder floors, default 4), REMOTE_FLOOR_FOLDERS (those of the slow, sshfs
 and NFS cases, default "4 FOLDERS"), SHARE_FILES (the sshfs and NFS trees' size,
 default 2000). NAMOREX_FOLDERS=P, when set, is passed to every Namorex run
@@ -82,6 +83,7 @@ slow_ms = [float(x) for x in os.environ.get("SLOW_MS", "2 10").split()]
 slow_ops = os.environ.get("SLOW_OPS", "read lookup open rename").split()
 slow_files = int(os.environ.get("SLOW_FILES", "2000"))
 slow_fixed = os.environ.get("SLOW_FIXED", "16 64").split()
+slow_floors = [int(d) for d in os.environ.get("SLOW_FLOORS", "4 16 64").split()]
 floor_folders = int(os.environ.get("FLOOR_FOLDERS", "4"))
 remote_folders = [int(x) for x in os.environ.get("REMOTE_FLOOR_FOLDERS", f"4 {folders}").split()]
 share_files = int(os.environ.get("SHARE_FILES", "2000"))
@@ -426,7 +428,7 @@ if "slow" in cases:
                 time.sleep(0.01)
             return (0, 0, 0)
 
-        c = with_baseline([floor_run(4), floor_run(16), floor_run(64)] + remote_folder_floors() + [namorex_run()] +
+        c = with_baseline([floor_run(d) for d in slow_floors] + remote_folder_floors() + [namorex_run()] +
                           [namorex_run("namorex READ_AHEAD=" + d, extra_env={"NAMOREX_READ_AHEAD": d})
                            for d in slow_fixed])
         c = on_mount(c, backing, mount)
