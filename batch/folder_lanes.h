@@ -54,7 +54,7 @@ class FolderLanes {
   // The same for an undo, whose folders are not known before it begins:
   // NAMOREX_FOLDERS, else as on a local disk.
   static int LanesForUndo();
-  static constexpr int kLocalLanes = 4, kRoundTripLanes = 16;
+  static constexpr int kLocalLanes = 4, kRoundTripLanes = 64;
 
   // `files` (collected), `tools` and `settings` outlive the lanes; each
   // thread has its own dry run ledger (a folder's names are its own).
