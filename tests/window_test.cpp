@@ -1109,6 +1109,47 @@ class WindowTest : public QObject {
     QCOMPARE(RunSummaryText(), QStringLiteral("Stopped: %1 renamed").arg(renamed));
   }
 
+  // Esc during a run of eight folders side by side: each folder ends the
+  // file it had begun and no rename begins after it; what the summary and
+  // Details say renamed is what the disk holds renamed, and Details lists
+  // the files in the order of the walk, as one folder at a time lists them.
+  void escStopsFoldersSideBySide() {
+    MakeMainWindowActive();
+    testing::ScopedEnv side("NAMOREX_FOLDERS", "8");
+    TempDir tree;
+    for (int f = 0; f < 8; ++f) {
+      MakeDir(tree / ("f" + std::to_string(f)));
+      for (int i = 0; i < 500; ++i) WriteFile(tree / ("f" + std::to_string(f) + "/" + std::to_string(i)), SampleBytes("holiday"));
+    }
+    bool pressed = false;
+    shell_.onYield = [&] {
+      if (!pressed && RunText(StatusText()).startsWith("File: ")) {
+        QTest::keyClick(MainWindow(), Qt::Key_Escape);
+        pressed = true;
+      }
+    };
+    RunItems({tree.path()});
+    shell_.onYield = nullptr;
+    QVERIFY(pressed);
+    size_t renamed = 0;
+    for (int f = 0; f < 8; ++f)
+      for (const std::string& n : Names(tree / ("f" + std::to_string(f)))) renamed += n.find(".jpg") != std::string::npos;
+    QVERIFY2(renamed > 0 && renamed < 4000, qPrintable(QString::number(renamed)));
+    QCOMPARE(RunSummaryText().section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Stopped: %1 renamed").arg(QLocale().toString(qlonglong(renamed))));
+    QTest::mouseClick(MainWindow()->findChild<QPushButton*>("keptFilesButton"), Qt::LeftButton);
+    QAbstractItemModel* model = RunFilesView(KeptFilesWindow())->model();
+    QCOMPARE(size_t(model->rowCount()), renamed);
+    // Walk order: the folders one after the other, each whole.
+    QStringList folders;
+    for (int i = 0; i < model->rowCount(); ++i) {
+      const QString folder = model->index(i, RunRowsModel::kFolder).data().toString();
+      if (folders.isEmpty() || folders.last() != folder) folders << folder;
+    }
+    QCOMPARE(QSet<QString>(folders.begin(), folders.end()).size(), folders.size());
+    KeptFilesWindow()->hide();
+  }
+
   void runSummaries_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QString>("summary");
