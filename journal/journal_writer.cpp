@@ -203,27 +203,38 @@ void RunJournal::ClearAhead() {
   aheadTaken_ = aheadEnd_;
 }
 
-// The folder's line when the folder is not the one the last folder line
-// named, then the rename's line.
-void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
-                             std::string* out) {
-  if (file.folderId != folderId_ || file.folderPath.str() != folderPath_) {
-    *out += jf::kFolderLineStart;
-    AppendJsonName(out, file.folderPath.str());
-    *out += jf::kDevicePiece;
-    AppendNumber(out, file.folderId.device);
-    *out += jf::kInodePiece;
-    AppendNumber(out, file.folderId.inode);
-    *out += jf::kObjectEnd;
-    *out += jf::kLineEnd;
-    folderPath_.assign(file.folderPath.str());
-    folderId_ = file.folderId;
-  }
+namespace {
+void AppendFolderLine(const FileEntry& file, std::string* out) {
+  *out += jf::kFolderLineStart;
+  AppendJsonName(out, file.folderPath.str());
+  *out += jf::kDevicePiece;
+  AppendNumber(out, file.folderId.device);
+  *out += jf::kInodePiece;
+  AppendNumber(out, file.folderId.inode);
+  *out += jf::kObjectEnd;
+  *out += jf::kLineEnd;
+}
+
+void AppendRenameLine(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                      std::string* out) {
   *out += jf::kRenameLineStart;
   AppendJsonName(out, file.name);
   *out += jf::kNewPiece;
   AppendJsonName(out, newName);
   AppendIdentity(out, identity);
+}
+}  // namespace
+
+// The folder's line when the folder is not the one the last folder line
+// named, then the rename's line.
+void RunJournal::AppendLines(const FileEntry& file, const std::string& newName, const FileIdentity& identity,
+                             std::string* out) {
+  if (file.folderId != folderId_ || file.folderPath.str() != folderPath_) {
+    AppendFolderLine(file, out);
+    folderPath_.assign(file.folderPath.str());
+    folderId_ = file.folderId;
+  }
+  AppendRenameLine(file, newName, identity, out);
 }
 
 void RunJournal::AppendUnmade(std::string* out, size_t andLast) {
@@ -325,9 +336,21 @@ bool RunJournal::SyncLinesUpTo(uint64_t lines, std::string* error) {
 }
 
 bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<uint64_t>* lines, std::string* error) {
-  std::unique_lock<std::mutex> lock(mutex_);
   lines->clear();
-  if (!enabled_ || renames.empty()) return false;
+  if (renames.empty()) return false;
+  // Made before the lock, each batch with its folder's line first (the lines
+  // of other threads may come between two batches of one folder): the lock
+  // is held for the write alone.
+  std::string text;
+  for (size_t k = 0; k < renames.size(); ++k) {
+    const FileEntry& file = *renames[k].file;
+    if (k == 0 || file.folderId != renames[k - 1].file->folderId ||
+        file.folderPath.str() != renames[k - 1].file->folderPath.str())
+      AppendFolderLine(file, &text);
+    AppendRenameLine(file, *renames[k].newName, renames[k].identity, &text);
+  }
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (!enabled_) return false;
   if (failed_) {
     if (error) *error = failure_;
     return false;
@@ -342,11 +365,15 @@ bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<ui
   lastWasAhead_ = false;
   if (aheadTaken_ < aheadEnd_) AppendUnmade(&line_);
   bool elsewhere = false;
-  for (const Ahead& a : renames) {
-    AppendLines(*a.file, *a.newName, a.identity, &line_);
-    elsewhere = elsewhere || ElsewhereThanJournal(a.file->folderId.device, a.file->fd());
+  for (const Ahead& a : renames) elsewhere = elsewhere || ElsewhereThanJournal(a.file->folderId.device, a.file->fd());
+  const FileEntry& last = *renames.back().file;
+  folderPath_.assign(last.folderPath.str());
+  folderId_ = last.folderId;
+  if (!line_.empty()) {
+    line_ += text;
+    text.swap(line_);
   }
-  if (!Write(line_, error)) return false;
+  if (!Write(text, error)) return false;
   for (size_t k = 0; k < renames.size(); ++k) lines->push_back(linesWritten_++);
   writtenLines_ = linesWritten_;
   if (!elsewhere) return true;
