@@ -77,6 +77,8 @@ def renamed_count(root):
 
 
 contenders = [("floor", True, lambda d: [floor, d]), ("floor 4", True, lambda d: [floor, "--threads", "4", d]),
+              ("floor 4 folders", True, lambda d: [floor, "--folders", "4", d]),
+              ("renames", True, lambda d: [floor, "--renames-only", d]),
               ("namorex", False, lambda d: [namorex, "--no-window", "--quiet", d])]
 if baseline:
     contenders.append(("baseline", False, lambda d: [baseline, "--no-window", "--quiet", d]))

@@ -272,11 +272,7 @@ void RunJournal::WriteExpectedLocked() {
   aheadElsewhere_ = false;
 }
 
-bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
-                          const FileIdentity& identity, size_t ticket, std::string* error, uint64_t* line) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (line) *line = kLastLine;
-  if (!enabled_) return true;
+bool RunJournal::ReadyForLines(std::string* error) {
   if (failed_) {
     if (error) *error = failure_;
     return false;
@@ -290,6 +286,15 @@ bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
     if (error) *error = failure_;
     return false;
   }
+  return true;
+}
+
+bool RunJournal::Announce(const FileEntry& file, const std::string& newName,
+                          const FileIdentity& identity, size_t ticket, std::string* error, uint64_t* line) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (line) *line = kLastLine;
+  if (!enabled_) return true;
+  if (!ReadyForLines(error)) return false;
   line_.clear();
   lastWasAhead_ = false;
   if (aheadTaken_ < aheadEnd_) {
@@ -350,17 +355,7 @@ bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<ui
     AppendRenameLine(file, *renames[k].newName, renames[k].identity, &text);
   }
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!enabled_) return false;
-  if (failed_) {
-    if (error) *error = failure_;
-    return false;
-  }
-  if (!Open(error) || !SyncsHeld(error)) return false;
-  WriteExpectedLocked();
-  if (failed_) {
-    if (error) *error = failure_;
-    return false;
-  }
+  if (!enabled_ || !ReadyForLines(error)) return false;
   line_.clear();
   lastWasAhead_ = false;
   if (aheadTaken_ < aheadEnd_) AppendUnmade(&line_);

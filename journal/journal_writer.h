@@ -127,6 +127,9 @@ class RunJournal {
   // fdatasync of the file now; false, failing the journal, when it fails.
   bool SyncNow(std::string* error);
   void WriteExpectedLocked();
+  // Before lines are written: the journal made and not failed, the lines
+  // ahead written; else false with `error`.
+  bool ReadyForLines(std::string* error);
   // Fails the journal when the syncing thread's last sync failed.
   bool SyncsHeld(std::string* error);
   // True when `device` (of the folder `folder`) is another file system's

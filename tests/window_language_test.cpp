@@ -40,6 +40,7 @@
 
 #include "batch/batch_run.h"
 #include "support/wording.h"
+#include "ordinary_user.h"
 #include "test_util.h"
 #include "window/commands.h"
 #include "window/help_windows.h"
@@ -254,22 +255,7 @@ QStringList Misaligned(QLabel* label) {
   return misaligned;
 }
 
-// Runs as the ordinary user "nobody" where the suite runs as root, for whom
-// no folder is read-only: `trees` become that user's.
-struct AsOrdinaryUser {
-  explicit AsOrdinaryUser(const std::vector<std::string>& trees) {
-    for (const std::string& t : trees) {
-      if (lchown(t.c_str(), kNobody, kNobody) != 0) return;
-      for (const auto& e : std::filesystem::recursive_directory_iterator(t))
-        if (lchown(e.path().c_str(), kNobody, kNobody) != 0) return;
-    }
-    ok = true;
-  }
-  void Become() { ok = seteuid(kNobody) == 0; }
-  void Leave() { QVERIFY(seteuid(0) == 0); }
-  static constexpr uid_t kNobody = 65534;
-  bool ok = false;
-};
+using testing::AsOrdinaryUser;
 
 // Lets the layouts settle and the widgets take their sizes.
 void Settle(QWidget* w) {
