@@ -75,6 +75,7 @@
 #include "journal/journal.h"
 #include "window/preferences_sheet.h"
 #include "settings/preferences_store.h"
+#include <string_view>
 #include "ordinary_user.h"
 #include "test_util.h"
 
@@ -2057,8 +2058,15 @@ class WindowTest : public QObject {
 }  // namespace namorex
 
 int main(int argc, char** argv) {
-  namorex::testing::TempDir state;
-  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  // For -functions QTest ends the process itself, past the removal of a
+  // folder made here: none is made then.
+  const bool listing =
+      std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "-functions"; });
+  std::optional<namorex::testing::TempDir> state;
+  if (!listing) {
+    state.emplace();
+    setenv("XDG_STATE_HOME", state->path().c_str(), 1);
+  }
   QApplication app(argc, argv);
   namorex::WindowTest test;
   return QTest::qExec(&test, argc, argv);

@@ -33,6 +33,9 @@
 #include "batch/batch_run.h"
 #include "batch/shell.h"
 #include "support/wording.h"
+#include <algorithm>
+#include <optional>
+#include <string_view>
 #include "test_util.h"
 #include "window/commands.h"
 #include "window/frame_pacer.h"
@@ -369,8 +372,15 @@ class WindowWordsTest : public QObject {
 }  // namespace namorex
 
 int main(int argc, char** argv) {
-  namorex::testing::TempDir state;
-  setenv("XDG_STATE_HOME", state.path().c_str(), 1);
+  // For -functions QTest ends the process itself, past the removal of a
+  // folder made here: none is made then.
+  const bool listing =
+      std::any_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "-functions"; });
+  std::optional<namorex::testing::TempDir> state;
+  if (!listing) {
+    state.emplace();
+    setenv("XDG_STATE_HOME", state->path().c_str(), 1);
+  }
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Namorex"));  // as the window's start sets it
   namorex::WindowWordsTest test;
