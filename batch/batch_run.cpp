@@ -52,6 +52,12 @@ FileReport BatchRun::Process(const FileEntry& file, const FilePlan& plan, int32_
   return report;
 }
 
+void BatchRun::NoteLink(const std::string& path, const std::string& folder, const std::string& linkText,
+                        const FileReport& report) {
+  links_.push_back({report.outcome == FileOutcome::kRenamed ? std::string(report.newPath) : path,
+                    LexicalPath(folder, linkText)});
+}
+
 void BatchRun::Tell(const std::string& path, const FileReport& report, int32_t done, int32_t total) {
   if (report.outcome == FileOutcome::kJournalFailed && notes_.stopReason.empty()) {
     notes_.stopReason = report.error;
@@ -163,9 +169,7 @@ BatchRun::ItemResult BatchRun::ProcessFolder(DroppedFolder& item) {
         PassOver(file.folderPath, file.entry.name, file.openError, i + 1, total);
       } else {
         FileReport report = Process(file.entry, file.plan, i + 1, total);
-        if (file.isLink)
-          links_.push_back({report.outcome == FileOutcome::kRenamed ? report.newPath : file.entry.Path(),
-                            LexicalPath(file.entry.folderPath.str(), file.linkText)});
+        if (file.isLink) NoteLink(file.entry.Path(), file.entry.folderPath.str(), file.linkText, report);
       }
       run_.SetStatusLine(counterText(i + 1), 2);
       if (controls.progressBar) controls.progressBar->SetValue(BarValue(i, total));
@@ -215,12 +219,9 @@ bool BatchRun::RunSideBySide(int lanes, int32_t total) {
     if (!done.reached) {
       PassOver(done.folderPath, done.name, done.openError, i, total);
     } else {
-      Tell(done.path, done.report, i, total);
-      if (done.isLink) {
-        const std::string folder = done.path.substr(0, done.path.size() - done.name.size() - 1);
-        links_.push_back({done.report.outcome == FileOutcome::kRenamed ? std::string(done.report.newPath) : done.path,
-                          LexicalPath(folder, done.linkText)});
-      }
+      const std::string path = JoinPath(done.folderPath, done.name);
+      Tell(path, done.report, i, total);
+      if (done.isLink) NoteLink(path, done.folderPath, done.linkText, done.report);
     }
     run_.SetStatusLine(counterText(i), 2);
     if (controls.progressBar) controls.progressBar->SetValue(BarValue(i - 1, total));

@@ -66,6 +66,10 @@ class BatchRun {
   // A file's outcome told: to the observer, to the link watch, and a
   // journal that failed stops the run.
   void Tell(const std::string& path, const FileReport& report, int32_t done, int32_t total);
+  // A link met at `path`, in `folder`, whose text is `linkText`, for the
+  // watch of links left leading nowhere.
+  void NoteLink(const std::string& path, const std::string& folder, const std::string& linkText,
+                const FileReport& report);
   // True when the collected files of `item` are renamed folders side by
   // side (several folders, no verbose log).
   bool SideBySide(const DroppedFolder& item) const;

@@ -24,9 +24,7 @@ constexpr int32_t kMostAhead = 16384;
 // How many outcomes a thread hands over at once: each handing takes the
 // lock that the run's thread takes too.
 constexpr size_t kHandedTogether = 32;
-}  // namespace
 
-namespace {
 // NAMOREX_FOLDERS when it holds a whole number from 1 (at most 256); else 0.
 int LanesFromEnvironment() {
   if (const char* env = getenv("NAMOREX_FOLDERS"); env && *env) {
@@ -68,7 +66,7 @@ FolderLanes::FolderLanes(FileRefArray& files, int lanes, const RunTools& tools) 
   threads_.reserve(size_t(lanes));
   for (int k = 0; k < lanes; ++k) {
     try {
-      threads_.emplace_back([this, k] { Work(k); });
+      threads_.emplace_back([this] { Work(); });
     } catch (const std::system_error&) {
       // No more threads to be had: those started do every folder (with
       // none, lanes() says so and the caller does the files itself).
@@ -89,7 +87,7 @@ void FolderLanes::Stop() {
   room_.notify_all();
 }
 
-void FolderLanes::Work(int) {
+void FolderLanes::Work() {
   DryRunNames names;  // a folder's names are its own: one ledger a thread serves
   ExtensionMemo memo;  // the extensions of the MIME types met, asked once
   std::vector<Done> done;
@@ -188,7 +186,7 @@ void FolderLanes::RunFolder(size_t index, DryRunNames* names, ExtensionMemo* mem
         done.reached = true;
         FileEntry renamed;
         ProcessFile(file.entry, file.plan, tools, &renamed, &done.report);
-        done.path = file.entry.Path();
+        done.folderPath = file.entry.folderPath.str();
         done.isLink = file.isLink;
         done.linkText = std::move(file.linkText);
       }

@@ -38,9 +38,8 @@ class FolderLanes {
     int32_t slot = -1;
     bool reached = false;      // false: its folder could not be opened (openError)
     int openError = 0;
-    std::string folderPath;    // its folder's, for a file not reached
+    std::string folderPath;
     std::string name;
-    std::string path;          // the file's, for a file reached
     FileReport report;
     bool isLink = false;
     std::string linkText;
@@ -76,7 +75,7 @@ class FolderLanes {
   int lanes() const { return int(threads_.size()); }
 
  private:
-  void Work(int lane);
+  void Work();
   // The files of one folder, each outcome added to `out` and handed over a
   // few at a time.
   void RunFolder(size_t folder, DryRunNames* names, ExtensionMemo* memo, std::vector<Done>* out);

@@ -170,7 +170,7 @@ bool ApplyPlan(const FileEntry& file, const FilePlan& plan, const RunTools& tool
   // its line; without the line, there is no rename.
   RunJournal& journal = tools.journal;
   std::string journalError;
-  uint64_t line = ahead.line();
+  uint64_t line = ahead.written() ? ahead.line() : RunJournal::kLastLine;
   if (ahead.written()) {
     ahead.Settled();  // Made or Unmade, below
   } else if (!journal.Announce(file, rename.newName, identity, plan.journalTicket, &journalError, &line)) {

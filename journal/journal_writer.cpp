@@ -109,7 +109,6 @@ void RunJournal::BeginRun(bool enabled) {
   EndRun();
   aheadTaken_ = aheadEnd_ = 0;
   linesWritten_ = 0;
-  writtenLines_ = 0;
   syncedLines_ = 0;
   unmadeLines_.clear();
   enabled_ = enabled;
@@ -323,8 +322,13 @@ bool RunJournal::SyncLinesUpTo(uint64_t lines, std::string* error) {
       continue;
     }
     groupSyncing_ = true;
-    const uint64_t upTo = writtenLines_.load();
-    const int fd = file_.fd();
+    uint64_t upTo;
+    int fd;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      upTo = linesWritten_;
+      fd = file_.fd();
+    }
     group.unlock();
     const int failed = fdatasync(fd) == 0 ? 0 : errno;
     group.lock();
@@ -364,13 +368,9 @@ bool RunJournal::AnnounceAhead(const std::vector<Ahead>& renames, std::vector<ui
   const FileEntry& last = *renames.back().file;
   folderPath_.assign(last.folderPath.str());
   folderId_ = last.folderId;
-  if (!line_.empty()) {
-    line_ += text;
-    text.swap(line_);
-  }
-  if (!Write(text, error)) return false;
+  line_ += text;
+  if (!Write(line_, error)) return false;
   for (size_t k = 0; k < renames.size(); ++k) lines->push_back(linesWritten_++);
-  writtenLines_ = linesWritten_;
   if (!elsewhere) return true;
   // Synced before their renames, by this thread or by one whose sync
   // came after these lines, without holding up the lines of the others.

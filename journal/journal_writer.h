@@ -142,13 +142,13 @@ class RunJournal {
   // Held by every call made while a run renames (several threads may).
   mutable std::mutex mutex_;
   // Syncs shared by the threads that wrote lines meanwhile: one thread
-  // syncs, those whose lines it covers wait for it, outside mutex_.
+  // syncs, those whose lines it covers wait for it, outside mutex_ (taken
+  // only briefly, inside groupMutex_, never the other way round).
   bool SyncLinesUpTo(uint64_t lines, std::string* error);
   std::mutex groupMutex_;
   std::condition_variable groupDone_;
   bool groupSyncing_ = false;
-  uint64_t syncedLines_ = 0;           // under groupMutex_
-  std::atomic<uint64_t> writtenLines_{0};  // linesWritten_, as the syncs read it
+  uint64_t syncedLines_ = 0;  // under groupMutex_
   // Every rename line given to the file so far, ahead or not, counted; and
   // those of them since marked unmade one by one (in order): what tells how
   // many lines of other threads follow one not made.
